@@ -1,0 +1,104 @@
+#include "engine/storage/DurableFile.hpp"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace Engine::DurableFile {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(std::string_view action, const std::string& path) {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path));
+}
+
+/// An open file or folder, or a negative number with `errno` set.
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : mNumber(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (mNumber >= 0)
+            close(mNumber);
+    }
+
+    int Number() const { return mNumber; }
+
+private:
+    int mNumber;
+};
+
+void writeAndFlush(const std::string& path, std::string_view content) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (file.Number() < 0)
+        fail("create", path);
+    while (!content.empty()) {
+        const ssize_t written = write(file.Number(), content.data(), content.size());
+        if (written >= 0)
+            content.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            fail("write", path);
+    }
+    if (fsync(file.Number()) != 0)
+        fail("flush", path);
+}
+
+/// Makes a rename survive a power cut. Some file systems cannot, and then the old content survives instead.
+void flushFolder(const fs::path& folder) {
+    const Descriptor handle(folder, O_RDONLY | O_DIRECTORY);
+    if (handle.Number() >= 0)
+        fsync(handle.Number());
+}
+
+} // namespace
+
+std::optional<std::string> Read(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (file.Number() < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        fail("open", path);
+    }
+    std::string content;
+    char block[16384];
+    while (const ssize_t count = read(file.Number(), block, sizeof block)) {
+        if (count > 0)
+            content.append(block, static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            fail("read", path);
+    }
+    return content;
+}
+
+void Replace(const std::string& path, std::string_view content) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    const std::string temporary = path + ".tmp";
+    fs::create_directories(folder);
+    try {
+        writeAndFlush(temporary, content);
+        fs::rename(temporary, path);
+    } catch (const std::system_error&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    flushFolder(folder);
+}
+
+std::string MoveAside(const std::string& path) {
+    for (int number = 1;; ++number) {
+        const std::string backup = fmt::format("{}.unreadable{}", path, number);
+        if (!fs::exists(fs::symlink_status(backup))) {
+            fs::rename(path, backup);
+            return backup;
+        }
+    }
+}
+
+} // namespace Engine::DurableFile
