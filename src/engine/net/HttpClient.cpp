@@ -2,8 +2,8 @@
 
 #include "engine/net/Url.hpp"
 
-#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/connect.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -81,7 +81,8 @@ private:
         const X509* presented = SSL_get0_peer_certificate(mStream.native_handle());
         if (!presented || !mCheck(describe(presented)))
             return finish({.error = "the server's certificate was refused"});
-        mRequest = fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n\r\n", mUrl.target, mUrl.Authority());
+        mRequest =
+            fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n\r\n", mUrl.target, mUrl.Authority());
         asio::async_write(mStream, asio::buffer(mRequest), then(&Exchange::receiveHeader));
     }
 
@@ -89,7 +90,8 @@ private:
     void receiveHeader() { http::async_read_header(mStream, mBuffer, mReply, then(&Exchange::receiveBody)); }
 
     void receiveBody() {
-        if (const auto status = mReply.get().result_int(); http::to_status_class(status) != http::status_class::successful)
+        if (const auto status = mReply.get().result_int();
+            http::to_status_class(status) != http::status_class::successful)
             return finish({.error = fmt::format("the server answered with status {}", status)});
         http::async_read(mStream, mBuffer, mReply, then(&Exchange::deliver));
     }

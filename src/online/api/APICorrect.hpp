@@ -1,0 +1,35 @@
+#pragma once
+
+#include "online/api/APIBase.hpp"
+
+#include <cstdint>
+
+namespace Deepcall {
+
+/// Collects a slot of the player's stall: the gold of a sold listing, or the goods of an unsold one.
+class APICorrect final : public APIBase {
+public:
+    /// After a successful reply the gold, `Price() * Count()`, fits 64 bits.
+    struct Data {
+        std::string p; ///< Negative when the goods come back.
+        std::string n;
+
+        std::int64_t Price() const;
+        std::int64_t Count() const;
+        bool WasSold() const { return Price() >= 0; }
+
+        void Fields(auto& field) {
+            field("p", p);
+            field("n", n);
+        }
+    };
+
+    ~APICorrect() override { Abandon(); }
+
+    void Call(int boxindex_, OnSuccess success_, OnFailed failed_);
+    void ParseResponse(std::string_view content_) override;
+
+    Data d;
+};
+
+} // namespace Deepcall

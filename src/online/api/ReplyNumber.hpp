@@ -1,0 +1,20 @@
+#pragma once
+
+#include <charconv>
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace Deepcall {
+
+/// The number that a value of a reply spells; none unless the whole text is a decimal number that fits.
+template <std::integral T = std::int64_t>
+std::optional<T> ReplyNumber(std::string_view text_) {
+    T number{};
+    const char* last = text_.data() + text_.size();
+    const auto [end, error] = std::from_chars(text_.data(), last, number);
+    return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
+}
+
+} // namespace Deepcall
