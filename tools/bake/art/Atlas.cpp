@@ -1,0 +1,79 @@
+#include "bake/art/Atlas.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace Bake {
+namespace {
+
+constexpr int SmallestSide = 64, LargestSide = 2048;
+/// Each picture's outermost pixels are repeated this far, so that sampling at its rim never meets a neighbour.
+constexpr int Bleed = 1;
+
+using Places = std::map<Image, Area>;
+
+/// Fills shelves of the given width, tallest pictures first, and answers the height used.
+int shelve(Places& places, int width) {
+    std::vector<Area*> order;
+    for (auto& [image, area] : places)
+        order.push_back(&area);
+    std::ranges::stable_sort(order, std::greater{}, &Area::height);
+    int x = 0, y = 0, bottom = 0;
+    for (Area* area : order) {
+        if (area->width + 2 * Bleed > width)
+            return LargestSide + 1;
+        if (x + area->width + 2 * Bleed > width) {
+            x = 0;
+            y = bottom;
+        }
+        area->x = x + Bleed;
+        area->y = y + Bleed;
+        x += area->width + 2 * Bleed;
+        bottom = std::max(bottom, y + area->height + 2 * Bleed);
+    }
+    return bottom;
+}
+
+void drawWithBleed(Image& sheet, const Image& image, Area area) {
+    for (int y = -Bleed; y < area.height + Bleed; ++y)
+        for (int x = -Bleed; x < area.width + Bleed; ++x)
+            sheet.Set(area.x + x, area.y + y,
+                      image.Get(std::clamp(x, 0, area.width - 1), std::clamp(y, 0, area.height - 1)));
+}
+
+} // namespace
+
+std::optional<Atlas> PackAtlas(const std::vector<Sprite>& sprites) {
+    Places places;
+    for (const Sprite& sprite : sprites)
+        places[sprite.image] = {0, 0, sprite.image.Width(), sprite.image.Height()};
+    int width = SmallestSide;
+    while (shelve(places, width) > width)
+        if ((width *= 2) > LargestSide)
+            return std::nullopt;
+
+    Atlas atlas{Image(width, shelve(places, width))};
+    for (const auto& [image, area] : places)
+        drawWithBleed(atlas.image, image, area);
+    for (const Sprite& sprite : sprites) {
+        const Area area = places.at(sprite.image);
+        atlas.index += fmt::format("{} {} {} {} {} {:g} {:g} {}\n", sprite.name, area.x, area.y, area.width,
+                                   area.height, sprite.pivotX, sprite.pivotY, fmt::join(sprite.border, " "));
+    }
+    return atlas;
+}
+
+Image LayOutTiles(const std::vector<SpritePlan>& plans, const Palette& palette) {
+    int width = 0, height = 0;
+    for (const SpritePlan& plan : plans) {
+        width = std::max(width, plan.sheetX + plan.box.width);
+        height = std::max(height, plan.sheetY + plan.box.height);
+    }
+    Image sheet(width, height);
+    const std::vector<Sprite> tiles = PaintSprites(plans, palette);
+    for (std::size_t index = 0; index < plans.size(); ++index)
+        sheet.Draw(tiles[index].image, plans[index].sheetX, plans[index].sheetY);
+    return sheet;
+}
+
+} // namespace Bake

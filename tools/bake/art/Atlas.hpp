@@ -1,0 +1,20 @@
+#pragma once
+
+#include "bake/art/Sprite.hpp"
+
+#include <optional>
+
+namespace Bake {
+
+struct Atlas {
+    Image image;
+    /// A line per sprite: name x y w h pivotX pivotY left top right bottom.
+    std::string index;
+};
+
+/// Packs sprites onto one sheet, equal pictures only once. None if they do not fit into 2048 × 2048.
+std::optional<Atlas> PackAtlas(const std::vector<Sprite>& sprites);
+/// Puts each tile at the place that its plan gives it.
+Image LayOutTiles(const std::vector<SpritePlan>& plans, const Palette& palette);
+
+} // namespace Bake

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "bake/art/Layer.hpp"
+#include "bake/art/Library.hpp"
+
+#include <array>
+
+namespace Bake {
+
+/// A sprite as its source declares it, ready to be painted. Positions are in the drawing's coordinates.
+struct SpritePlan {
+    const Element* source = nullptr;
+    std::string name;
+    Layer drawing;
+    Area box;
+    double pivotX = 0, pivotY = 0;
+    /// Left, top, right, bottom.
+    std::array<int, 4> border{};
+    bool trim = false;
+    /// For a tile: "<bundle>/<name>" of its sheet, and its place there in pixels.
+    std::string sheet;
+    int sheetX = 0, sheetY = 0;
+
+    /// A text that differs whenever the sprite would.
+    std::string Describe() const;
+};
+
+struct Sprite {
+    std::string name;
+    Image image;
+    /// In pixels from the picture's bottom left.
+    double pivotX = 0, pivotY = 0;
+    std::array<int, 4> border{};
+};
+
+/// Every sprite declared in a top-level folder, in the order written. The plans refer into the library.
+std::vector<SpritePlan> PlanSprites(const Library& library, const std::string& folder);
+std::vector<Sprite> PaintSprites(const std::vector<SpritePlan>& plans, const Palette& palette);
+
+} // namespace Bake

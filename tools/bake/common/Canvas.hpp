@@ -1,0 +1,23 @@
+#pragma once
+
+#include "bake/common/Image.hpp"
+
+struct _cairo;
+
+namespace Bake {
+
+/// A cairo context that draws straight into an image for as long as it lives.
+class Canvas {
+public:
+    explicit Canvas(Image& image);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    _cairo* Context() const { return mContext; }
+
+private:
+    _cairo* mContext;
+};
+
+} // namespace Bake
