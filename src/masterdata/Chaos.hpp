@@ -5,7 +5,7 @@
 #include "masterdata/Point.hpp"
 
 namespace Deepcall {
-class MapInfo;
+struct MapInfo;
 }
 
 /// The deep floors: which layout a floor gets, what lies in it and which monsters live there.
