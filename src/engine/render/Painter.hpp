@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Affine.hpp"
+#include "engine/base/Color.hpp"
+
+namespace Engine {
+
+class DrawList;
+class Mesh;
+class Texture;
+struct Material;
+struct Sprite;
+
+/// What renderers and interface graphics draw with. It places, tints, clips and culls into a `DrawList`.
+/// A copy with other fields paints a part of the scene differently.
+class Painter {
+public:
+    Painter(DrawList& list, const Affine& view, const Rect& clip) : pView(view), pClip(clip), mList(&list) {}
+
+    /// From the world to pixels of the target, y upward.
+    Affine pView;
+    /// In pixels of the target.
+    Rect pClip;
+    Color pTint;
+
+    /// Fills `area`, placed by `toWorld`, with the texels `source` (counted from the texture's top left).
+    void DrawQuad(const Affine& toWorld, const Rect& area, const Texture& texture, const Rect& source, Color color,
+                  bool additive = false);
+    /// With its pivot on the origin of `toWorld`, on a whole pixel so that it does not shimmer as it moves.
+    void DrawSprite(const Affine& toWorld, const Sprite& sprite, Color color, bool additive = false);
+    /// Triangles outside the clip are dropped; those across its edge are not cut.
+    void DrawMesh(const Affine& toWorld, const Mesh& mesh, const Material& material, Color color);
+
+private:
+    void quad(const Affine& toTarget, const Rect& area, const Texture& texture, const Rect& source, Color32 color);
+
+    DrawList* mList;
+};
+
+} // namespace Engine

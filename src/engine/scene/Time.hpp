@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine::Time {
+
+/// The length of a frame in seconds. It is also the length of a physics step.
+float Delta();
+/// Seconds of frame time since the game started.
+double Now();
+std::int64_t FrameCount();
+/// Whole seconds from 1970-01-01 00:00 to the local date and time on the wall clock.
+std::int64_t UnixNow();
+
+} // namespace Engine::Time
