@@ -1,5 +1,6 @@
 #include "bake/art/ArtSteps.hpp"
 #include "bake/art/ContactSheet.hpp"
+#include "bake/audio/AudioSteps.hpp"
 #include "bake/common/Step.hpp"
 
 #include <fmt/core.h>
@@ -13,6 +14,7 @@ constexpr auto Usage = "usage: bake all <output folder>\n"
 
 /// Each kind of asset contributes its steps here.
 constexpr Planner Planners[] = {
+    PlanAudio,
     PlanArt,
 };
 
