@@ -13,16 +13,18 @@
 namespace Bake {
 namespace {
 
-template <class T> using Table = std::map<std::string, T>;
+template <class T>
+using Table = std::map<std::string, T>;
 
 const Table<Wave> Waves{{"sine", Wave::Sine},   {"triangle", Wave::Triangle}, {"square", Wave::Square},
                         {"saw", Wave::Saw},     {"bell", Wave::Bell},         {"metal", Wave::Metal},
                         {"noise", Wave::Noise}, {"crackle", Wave::Crackle}};
 const Table<double Recipe::*> RecipeNumbers{{"level", &Recipe::level}, {"reverb", &Recipe::reverb}};
-const Table<double Layer::*> LayerNumbers{
-    {"at", &Layer::at},       {"length", &Layer::length}, {"attack", &Layer::attack}, {"decay", &Layer::decay},
-    {"gain", &Layer::gain},   {"repeat", &Layer::repeat}, {"step", &Layer::step},     {"fade", &Layer::fade},
-    {"drive", &Layer::drive}, {"q", &Layer::q}};
+const Table<double Layer::*> LayerNumbers{{"at", &Layer::at},         {"length", &Layer::length},
+                                          {"attack", &Layer::attack}, {"decay", &Layer::decay},
+                                          {"gain", &Layer::gain},     {"repeat", &Layer::repeat},
+                                          {"step", &Layer::step},     {"fade", &Layer::fade},
+                                          {"drive", &Layer::drive},   {"q", &Layer::q}};
 const Table<Glide Layer::*> Glides{
     {"pitch", &Layer::pitch}, {"low", &Layer::low}, {"band", &Layer::band}, {"high", &Layer::high}};
 const Table<Wobble Layer::*> Wobbles{{"vibrato", &Layer::vibrato}, {"tremolo", &Layer::tremolo}};
@@ -33,7 +35,8 @@ void require(bool holds, std::string_view what, std::string_view word) {
     }
 }
 
-template <class T> T lookUp(const Table<T>& table, const std::string& word) {
+template <class T>
+T lookUp(const Table<T>& table, const std::string& word) {
     require(table.contains(word), "unknown word", word);
     return table.at(word);
 }

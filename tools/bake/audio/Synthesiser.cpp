@@ -111,7 +111,8 @@ Samples renderLayer(const Layer& layer, std::uint32_t& seed) {
 }
 
 Samples echoes(const Samples& dry, std::size_t delay) {
-    const auto feedback = static_cast<float>(std::pow(Inaudible, static_cast<double>(delay) / SampleRate / ReverbSeconds));
+    const auto feedback =
+        static_cast<float>(std::pow(Inaudible, static_cast<double>(delay) / SampleRate / ReverbSeconds));
     Samples wet(dry.size());
     float damped = 0;
     for (std::size_t i = delay; i < wet.size(); ++i) {
