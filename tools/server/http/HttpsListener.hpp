@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Market {
+
+/// Answers HTTPS GET requests with JSON, one request per connection, from its construction to its destruction.
+class HttpsListener {
+public:
+    struct Options {
+        std::string address = "127.0.0.1";
+        /// 0 takes any free one.
+        std::uint16_t port = 0;
+        /// For a whole connection, from the handshake to the last byte of the reply.
+        std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    };
+
+    /// From a request's path and query to the reply's body. Runs on the listener's one thread, so never twice at once.
+    using Handler = std::function<std::string(std::string_view target)>;
+
+    /// A home layout travels in the request line; the fullest home comes to 1.75 MB.
+    static constexpr std::uint32_t MaxRequestBytes = 4 << 20;
+
+    /// Throws `std::runtime_error` when the identity cannot be used or the port cannot be had.
+    HttpsListener(const Options& options, const std::string& identityFile, Handler handler);
+    ~HttpsListener();
+
+    std::uint16_t Port() const;
+
+private:
+    class Acceptor;
+
+    std::unique_ptr<Acceptor> mAcceptor;
+};
+
+} // namespace Market

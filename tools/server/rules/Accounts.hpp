@@ -1,0 +1,17 @@
+#pragma once
+
+#include "server/rules/Call.hpp"
+
+/// Players and their tokens. A token is random and stored only as its hash.
+namespace Market::Accounts {
+
+void Register(const Call& call);
+void RefreshToken(const Call& call);
+
+/// The user id behind the request's access token, whose life this prolongs.
+std::int64_t Authenticate(const Call& call);
+
+/// Refuses an unknown user.
+std::string NameOf(const Call& call, std::int64_t user);
+
+} // namespace Market::Accounts

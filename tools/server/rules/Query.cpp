@@ -1,0 +1,66 @@
+#include "server/rules/Query.hpp"
+
+#include "server/rules/Refusal.hpp"
+
+#include <charconv>
+
+namespace Market {
+namespace {
+
+/// Takes the text up to the first separator, and the separator, off `rest`.
+std::string_view takeUntil(std::string_view& rest, char separator) {
+    const auto taken = rest.substr(0, rest.find(separator));
+    rest.remove_prefix(std::min(taken.size() + 1, rest.size()));
+    return taken;
+}
+
+template <class T>
+T parse(std::string_view digits, int base) {
+    T number{};
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, base);
+    Require(error == std::errc() && end == digits.data() + digits.size());
+    return number;
+}
+
+std::string unescape(std::string_view escaped) {
+    std::string value;
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] == '%') {
+            Require(i + 2 < escaped.size());
+            value += static_cast<char>(parse<unsigned char>(escaped.substr(i + 1, 2), 16));
+            i += 2;
+        } else {
+            value += escaped[i] == '+' ? ' ' : escaped[i];
+        }
+    }
+    return value;
+}
+
+} // namespace
+
+Query::Query(std::string_view target) {
+    mPath = takeUntil(target, '?');
+    while (!target.empty()) {
+        auto parameter = takeUntil(target, '&');
+        const auto key = takeUntil(parameter, '=');
+        Require(mValues.emplace(key, unescape(parameter)).second);
+    }
+}
+
+bool Query::Holds(std::string_view key, std::string_view value) const {
+    return mValues.contains(key) && Text(key) == value;
+}
+
+const std::string& Query::Text(std::string_view key) const {
+    const auto found = mValues.find(key);
+    Require(found != mValues.end());
+    return found->second;
+}
+
+std::int64_t Query::Number(std::string_view key, std::int64_t least, std::int64_t most) const {
+    const auto number = parse<std::int64_t>(Text(key), 10);
+    Require(number >= least && number <= most);
+    return number;
+}
+
+} // namespace Market

@@ -1,0 +1,42 @@
+#pragma once
+
+namespace Market {
+
+/// Times are unix seconds. AUTOINCREMENT keeps the id of a collected sale from ever naming another.
+inline constexpr const char* Schema = R"sql(
+CREATE TABLE IF NOT EXISTS users (
+    id           INTEGER PRIMARY KEY AUTOINCREMENT,
+    name         TEXT    NOT NULL,
+    refresh_hash TEXT    NOT NULL UNIQUE,
+    slots        INTEGER NOT NULL,
+    portrait     INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS homes (
+    owner  INTEGER PRIMARY KEY REFERENCES users,
+    layout TEXT    NOT NULL
+);
+CREATE TABLE IF NOT EXISTS access_tokens (
+    hash      TEXT    PRIMARY KEY,
+    owner     INTEGER NOT NULL REFERENCES users,
+    last_used INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS sales (
+    id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    seller   INTEGER NOT NULL REFERENCES users,
+    slot     INTEGER NOT NULL,
+    category INTEGER NOT NULL,
+    model    INTEGER NOT NULL,
+    price    INTEGER NOT NULL,
+    count    INTEGER NOT NULL,
+    listed   INTEGER NOT NULL,
+    buyer    INTEGER REFERENCES users,
+    UNIQUE (seller, slot)
+);
+CREATE VIEW IF NOT EXISTS listings AS
+    SELECT sales.id, slot, category, model, price, count, listed,
+           seller, s.name AS seller_name, s.portrait AS seller_portrait,
+           IFNULL(buyer, 0) AS buyer, IFNULL(b.name, '') AS buyer_name, IFNULL(b.portrait, 0) AS buyer_portrait
+    FROM sales JOIN users s ON s.id = seller LEFT JOIN users b ON b.id = sales.buyer;
+)sql";
+
+} // namespace Market
