@@ -53,10 +53,10 @@ void create(const fs::path& file) {
     if (descriptor < 0)
         throw std::runtime_error("cannot write " + file.string());
     const Stream out(BIO_new_fd(descriptor, BIO_CLOSE));
-    const bool isInPlace =
-        out && PEM_write_bio_PrivateKey(out.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) &&
-        PEM_write_bio_X509(out.get(), certificate.get()) && fsync(descriptor) == 0 &&
-        (link(draft.c_str(), file.c_str()) == 0 || errno == EEXIST);
+    const bool isInPlace = out &&
+                           PEM_write_bio_PrivateKey(out.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) &&
+                           PEM_write_bio_X509(out.get(), certificate.get()) && fsync(descriptor) == 0 &&
+                           (link(draft.c_str(), file.c_str()) == 0 || errno == EEXIST);
     fs::remove(draft);
     if (!isInPlace)
         throw std::runtime_error("cannot write " + file.string());

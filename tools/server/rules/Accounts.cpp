@@ -50,7 +50,8 @@ void Register(const Call& call) {
     const std::string& name = call.query.Text("n");
     Require(name.size() <= MaxNameBytes);
     const std::string token = newToken();
-    call.database.Run("INSERT INTO users (name, refresh_hash, slots) VALUES (?, ?, ?)", name, hashOf(token), FirstSlots);
+    call.database.Run("INSERT INTO users (name, refresh_hash, slots) VALUES (?, ?, ?)", name, hashOf(token),
+                      FirstSlots);
     grantAccess(call, call.database.LastInsertedId());
     call.Put("rt", token);
 }
@@ -62,9 +63,9 @@ void RefreshToken(const Call& call) {
 }
 
 std::int64_t Authenticate(const Call& call) {
-    Rows token = call.database.Select(
-        "UPDATE access_tokens SET last_used = ? WHERE hash = ? AND last_used > ? RETURNING owner", call.now,
-        hashOf(call.query.Text("at")), call.now - AccessTokenSeconds);
+    Rows token =
+        call.database.Select("UPDATE access_tokens SET last_used = ? WHERE hash = ? AND last_used > ? RETURNING owner",
+                             call.now, hashOf(call.query.Text("at")), call.now - AccessTokenSeconds);
     Require(token.Next(), Result::TokenExpired);
     return token.Number(0);
 }

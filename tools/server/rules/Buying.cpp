@@ -18,9 +18,9 @@ Listing listingWith(const Call& call, std::int64_t id) {
 
 void ShowBoard(const Call& call) {
     // A game does not know its own user id, so it could not leave its own adverts out.
-    const auto adverts =
-        Listing::Read(call.database.Select("SELECT * FROM listings WHERE listed > ? AND seller != ? ORDER BY id DESC LIMIT ?",
-                                           call.now - Listing::AdvertSeconds, call.caller, BoardLines));
+    const auto adverts = Listing::Read(
+        call.database.Select("SELECT * FROM listings WHERE listed > ? AND seller != ? ORDER BY id DESC LIMIT ?",
+                             call.now - Listing::AdvertSeconds, call.caller, BoardLines));
     call.Put("boxnum", std::ssize(adverts));
     PutRows(call, adverts, &Listing::PutAsAdvert);
 }

@@ -26,7 +26,8 @@ std::int64_t lotOf(std::int64_t category, std::int64_t model) {
 }
 
 std::vector<Listing> listingsIn(const Call& call, std::int64_t slot) {
-    return Listing::Read(call.database.Select("SELECT * FROM listings WHERE seller = ? AND slot = ?", call.caller, slot));
+    return Listing::Read(
+        call.database.Select("SELECT * FROM listings WHERE seller = ? AND slot = ?", call.caller, slot));
 }
 
 } // namespace

@@ -1,0 +1,101 @@
+#include "engine/net/HttpClient.hpp"
+#include "engine/net/Url.hpp"
+#include "support/ScriptedServer.hpp"
+
+#include <gmock/gmock.h>
+
+namespace Deepcall::Testing {
+namespace {
+
+using namespace Engine;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class Https : public testing::Test {
+protected:
+    HttpResponse Fetch(const ServerEndpoint& endpoint, const std::string& target = "") {
+        std::vector<HttpResponse> responses;
+        pClient.Get(
+            endpoint.address + target,
+            [&](const Certificate& shown) { return shown.fingerprint == endpoint.fingerprint; },
+            [&](const HttpResponse& response) { responses.push_back(response); });
+        pClient.WaitUntilIdle();
+        EXPECT_EQ(responses.size(), 1u);
+        return responses.at(0);
+    }
+
+    ScriptedServer pServer;
+    HttpClient pClient;
+};
+
+TEST(Url, EscapesWithLowerCaseDigitsAndAPlusForASpace) {
+    EXPECT_EQ(Url::Escape("aZ09*()~-_. 勇\x7f\n"), "aZ09*()~-_.+%e5%8b%87%7f%0a");
+    EXPECT_EQ(Url::Escape(R"(@&;:<>=?"'/\!#%+$,{}|^[]`)"),
+              "%40%26%3b%3a%3c%3e%3d%3f%22%27%2f%5c%21%23%25%2b%24%2c%7b%7d%7c%5e%5b%5d%60");
+}
+
+TEST(Url, SplitsAnHttpsAddressAndNothingElse) {
+    const auto parts = [](std::string_view address) {
+        const auto url = Url::Parse(address);
+        return url ? fmt::format("{} {} {} {}", url->host, url->port, url->target, url->Authority()) : "none";
+    };
+    EXPECT_EQ(parts("https://a.example/x?y=:/"), "a.example 443 /x?y=:/ a.example");
+    EXPECT_EQ(parts("https://[::1]:8/"), "::1 8 / [::1]:8");
+    for (const auto* address : {"", "api1/R0001", "http://a/", "https:///", "https://a:65536/", "https://a/\r\nX: y"})
+        EXPECT_EQ(parts(address), "none") << address;
+}
+
+TEST_F(Https, SendsTheTargetUntouchedAndReadsAChunkedReply) {
+    pServer.QueueBytes("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n1\r\nc\r\n0\r\n\r\n");
+    EXPECT_EQ(Fetch(pServer.Endpoint(), "a/../b?c=%7b+~").body, "abc");
+    EXPECT_THAT(pServer.Received(), ElementsAre(StartsWith("GET /a/../b?c=%7b+~ HTTP/1.1\r\nHost: 127.0.0.1:")));
+}
+
+TEST_F(Https, AServerWithAnotherCertificateGetsNoByteOfTheRequest) {
+    pServer.QueueReply("{}");
+    EXPECT_NE(Fetch({pServer.Endpoint().address, std::string(40, 'A')}, "secret").error, "");
+    // The server takes one connection after the other, so it has finished with the first when it answers this one.
+    EXPECT_EQ(Fetch(pServer.Endpoint()).body, "{}");
+    EXPECT_THAT(pServer.Received(), ElementsAre("", StartsWith("GET / ")));
+}
+
+TEST_F(Https, AnythingButAWholeSuccessfulReplyIsAnErrorAndIsNotRetried) {
+    const std::string answers[]{
+        "",
+        "\x16\xff garbage\r\n\r\n",
+        "HTTP/1.1 500 Oops\r\nContent-Length: 2\r\n\r\n{}",
+        "HTTP/1.1 302 Found\r\nLocation: /\r\nContent-Length: 0\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nContent-Length: 20\r\n\r\n{}",
+        "HTTP/1.1 200 OK\r\nContent-Length: 999999999999\r\n\r\n{}",
+        "HTTP/1.1 200 OK\r\n\r\n{}",
+    };
+    for (const auto& answer : answers) {
+        pServer.QueueBytes(answer);
+        EXPECT_NE(Fetch(pServer.Endpoint()).error, "") << answer;
+    }
+    EXPECT_EQ(pServer.Received().size(), std::size(answers));
+}
+
+TEST_F(Https, ADeadServerFailsAndASilentOneTimesOut) {
+    const ServerEndpoint dead = ScriptedServer().Endpoint();
+    EXPECT_NE(Fetch(dead).error, "");
+    pClient.SetTimeout(100ms);
+    EXPECT_EQ(Fetch(pServer.Endpoint()).error, "the request timed out");
+}
+
+TEST_F(Https, DestroyingTheClientDropsARequestUnderWay) {
+    bool completed = false;
+    {
+        HttpClient client;
+        client.Get(
+            pServer.Endpoint().address, [](const Certificate&) { return true; },
+            [&](const HttpResponse&) { completed = true; });
+        while (pServer.Received().empty())
+            std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_FALSE(completed);
+}
+
+} // namespace
+} // namespace Deepcall::Testing

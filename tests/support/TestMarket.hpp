@@ -1,0 +1,46 @@
+#pragma once
+
+#include "online/api/ServerEndpoint.hpp"
+#include "server/Server.hpp"
+#include "support/TempFolder.hpp"
+
+#include <fmt/core.h>
+
+#include <atomic>
+#include <optional>
+
+namespace Deepcall::Testing {
+
+inline ServerEndpoint LoopbackEndpoint(std::uint16_t port, std::string fingerprint) {
+    return {fmt::format("https://127.0.0.1:{}/", port), std::move(fingerprint)};
+}
+
+/// The real market server on a free loopback port, with files of its own and a clock that moves only when told.
+/// A game uses it after `PerGame<ServerEndpoint>() = market.Endpoint()`. The test program must link `market`.
+class TestMarket {
+public:
+    TestMarket() { Start(); }
+
+    /// After `Stop`: the same accounts, certificate and port again.
+    void Start() {
+        mServer.emplace(
+            Market::Server::Options{{.port = mPort}, DatabaseFile(), mFolder.Path(), [this] { return mNow.load(); }});
+        mPort = mServer->Port();
+        mEndpoint = LoopbackEndpoint(mPort, mServer->Fingerprint());
+    }
+
+    void Stop() { mServer.reset(); }
+    void AdvanceClock(std::int64_t seconds) { mNow += seconds; }
+
+    const ServerEndpoint& Endpoint() const { return mEndpoint; }
+    std::string DatabaseFile() const { return mFolder.Path() + "/market.db"; }
+
+private:
+    TempFolder mFolder;
+    std::atomic<std::int64_t> mNow = 1'700'000'000;
+    std::uint16_t mPort = 0;
+    ServerEndpoint mEndpoint;
+    std::optional<Market::Server> mServer;
+};
+
+} // namespace Deepcall::Testing
