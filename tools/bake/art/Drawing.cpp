@@ -84,9 +84,9 @@ public:
             return appendSvg(layer, around, pixelsOf(scope, around.tone));
         if (!GroupTags.contains(element.tag))
             element.Fail(fmt::format("<{}> cannot be drawn", element.tag));
-        for (const std::string& reference : Split(scope.Attribute("href").value_or("")))
+        for (const std::string& reference : Split(scope.Attribute("href").value_or(""), " ,"))
             if (reference != "#none")
-                draw(mLibrary.Resolve(reference, element), scope, around, layer);
+                draw(mLibrary.Resolve(reference, scope), scope, around, layer);
         for (const Element& child : element.children)
             if (!DefinitionTags.contains(child.tag))
                 draw(child, scope, around, layer);
@@ -133,7 +133,7 @@ private:
                 continue;
             std::string value = scope.Expand(written);
             if (value.starts_with("url(") && value.ends_with(')')) {
-                const Element& target = mLibrary.Resolve(value.substr(4, value.size() - 5), scope.Source());
+                const Element& target = mLibrary.Resolve(value.substr(4, value.size() - 5), scope);
                 const std::string id = fmt::format("d{}", mDefinitionCount++);
                 const std::string definition = plainSvgOf(target, scope, tone, fmt::format(R"( id="{}")", id));
                 definitions += fmt::format("<defs>{}</defs>", definition);

@@ -13,22 +13,28 @@ Library::Library(const Path& artFolder)
             index(root, folder);
 }
 
-const Element& Library::Resolve(std::string_view reference, const Element& user) const {
-    const std::string name(reference);
-    const bool isLocal = name.starts_with('#');
-    auto found = mParts.find(isLocal ? user.file->string() + name : name);
-    if (isLocal && found == mParts.end())
-        found = mParts.find(folderOf(*user.file) + name);
-    if (isLocal && found == mParts.end())
-        found = mParts.find("shared" + name);
-    if (found == mParts.end())
-        user.Fail(fmt::format("there is no part \"{}\"", name));
+const Element& Library::Resolve(std::string_view reference, const Scope& user) const {
+    for (const Scope* scope = &user; scope->Outer(); scope = scope->Outer()) {
+        const auto* parts = find(std::string(reference), *scope->Source().file);
+        if (!parts)
+            continue;
+        const Element &first = *parts->front(), &last = *parts->back();
+        if (parts->size() > 1)
+            user.Source().Fail(fmt::format("\"{}\" is both at {}:{} and at {}:{}", reference, first.file->string(),
+                                           first.line, last.file->string(), last.line));
+        return first;
+    }
+    user.Source().Fail(fmt::format("there is no part \"{}\"", reference));
+}
 
-    const std::vector<const Element*>& parts = found->second;
-    if (parts.size() > 1)
-        user.Fail(fmt::format("\"{}\" is both at {}:{} and at {}:{}", name, parts[0]->file->string(), parts[0]->line,
-                              parts[1]->file->string(), parts[1]->line));
-    return *parts.front();
+const std::vector<const Element*>* Library::find(const std::string& reference, const Path& file) const {
+    const bool isLocal = reference.starts_with('#');
+    auto found = mParts.find(isLocal ? file.string() + reference : reference);
+    if (isLocal && found == mParts.end())
+        found = mParts.find(folderOf(file) + reference);
+    if (isLocal && found == mParts.end())
+        found = mParts.find("shared" + reference);
+    return found == mParts.end() ? nullptr : &found->second;
 }
 
 std::string Library::folderOf(const Path& file) const {

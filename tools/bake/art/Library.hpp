@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/art/Palette.hpp"
-#include "bake/art/Xml.hpp"
+#include "bake/art/Scope.hpp"
 
 namespace Bake {
 
@@ -13,11 +13,12 @@ public:
     const Palette& Colours() const { return mPalette; }
     const std::map<std::string, std::vector<Element>>& Folders() const { return mFolders; }
 
-    /// "#id" is sought in the file of `user`, then in its top-level folder, then in "shared"; "Folder#id" only in
-    /// that folder.
-    const Element& Resolve(std::string_view reference, const Element& user) const;
+    /// "#id" is sought in the file of the scope's element, then in its top-level folder, then in "shared", and then
+    /// likewise from the scopes around it; "Folder#id" only in that folder.
+    const Element& Resolve(std::string_view reference, const Scope& user) const;
 
 private:
+    const std::vector<const Element*>* find(const std::string& reference, const Path& file) const;
     std::string folderOf(const Path& file) const;
     void index(const Element& element, const std::string& folder);
 

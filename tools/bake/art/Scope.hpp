@@ -17,6 +17,7 @@ public:
     void Enter(const Element& element, const std::function<void(const Scope&)>& visit) const;
 
     const Element& Source() const { return mElement; }
+    const Scope* Outer() const { return mOuter; }
     const std::string* Variable(std::string_view name) const;
     /// The text with each "$name" and "{formula}" replaced by its value.
     std::string Expand(std::string_view text) const;

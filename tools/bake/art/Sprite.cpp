@@ -49,9 +49,10 @@ private:
         if (lists.empty())
             add(sprite, sheet, "");
         for (const std::string& list : lists)
-            for (const Element& frame : mLibrary.Resolve(list, sprite.Source()).children)
-                sprite.Enter(frame,
-                             [&](const Scope& pose) { add(Scope(sprite.Source(), &pose), sheet, '_' + nameOf(pose)); });
+            for (const Element& frame : mLibrary.Resolve(list, sprite).children)
+                sprite.Enter(frame, [&](const Scope& pose) {
+                    add(Scope(sprite.Source(), &pose), sheet, frame.Find("name") ? '_' + nameOf(pose) : "");
+                });
     }
 
     void add(const Scope& scope, const std::string& sheet, const std::string& suffix) {
