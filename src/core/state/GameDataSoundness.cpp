@@ -1,0 +1,132 @@
+// What a save must satisfy to be played: every kind has a row in its table, and parallel lists are equally long.
+
+#include "core/state/GameData.hpp"
+
+#include "core/Floors.hpp"
+#include "creatures/CreatureStatus.hpp"
+#include "masterdata/Chaos.hpp"
+#include "masterdata/Hero.hpp"
+#include "masterdata/Plant.hpp"
+#include "world/map/MapInfo.hpp"
+
+#include <algorithm>
+
+namespace Deepcall {
+namespace {
+
+using Place = GameContainer::Place;
+
+bool within(auto kind_, int count_) {
+    return static_cast<std::int64_t>(kind_) >= 0 && static_cast<std::int64_t>(kind_) < count_;
+}
+
+bool allWithin(const auto& kinds_, int count_) {
+    return std::ranges::all_of(kinds_, [count_](auto kind) { return within(kind, count_); });
+}
+
+bool sameLength(const auto& first_, const auto&... others_) {
+    return ((first_.size() == others_.size()) && ...);
+}
+
+bool sound(const GameContainer& container_) {
+    return within(container_.pType, Master::Container::Count) &&
+           within(container_.pPlace, static_cast<int>(Place::TempBox) + 1);
+}
+
+bool sound(const GameItem& item_) {
+    return GameItem::IsKnownKind(item_.pCategory, item_.pModel) && allWithin(item_.pSouls, Master::Enemy::Count) &&
+           allWithin(item_.pAttrKeys, Master::EquipProperty::Count) && sameLength(item_.pAttrKeys, item_.pAttrVals) &&
+           allWithin(item_.pEnhanceAttrKeys, Master::EquipProperty::Count) &&
+           sameLength(item_.pEnhanceAttrKeys, item_.pEnhanceAttrVals);
+}
+
+bool sound(const CreatureStatus& hero_) {
+    return hero_.pSpecie == Defines::Specie::Hero && within(hero_.pType, Master::Hero::Count) &&
+           (hero_.pFoodType == CreatureStatus::NoFood || within(hero_.pFoodType, Master::Resource::Count));
+}
+
+bool sound(const FarmGrow& farm_) {
+    return farm_.pPlantType < Master::Plant::Count;
+}
+
+bool sound(const MissionEnemy& page_) {
+    return within(page_.pType, Master::Enemy::Count);
+}
+
+bool sound(const Quest& quest_) {
+    using Master::Quest::RewardType;
+    using Master::Quest::Type;
+    const bool target = (quest_.pQuestType == Type::Battle && within(quest_.pTargetModel, Master::Enemy::Count)) ||
+                        (quest_.pQuestType == Type::Correct && within(quest_.pTargetModel, Master::Resource::Count));
+    const bool reward =
+        quest_.pRewardType == RewardType::Gold || quest_.pRewardType == RewardType::Gem ||
+        (quest_.pRewardType == RewardType::Resource && within(quest_.pRewardModel, Master::Resource::Count));
+    return target && reward;
+}
+
+bool hasLayout(const MapInfo& map_) {
+    if (!within(map_.pFieldType, Master::Chaos::FieldNum.size()))
+        return false;
+    if (map_.pFieldType <= Defines::FloorType::ChaosRoad)
+        return within(map_.pFieldIndex, Floors::LastFixed + 1);
+    return within(map_.pFieldIndex, Master::Chaos::FieldNum[map_.pFieldType]);
+}
+
+bool sound(const MapInfo& map_) {
+    const int colours = Master::Treasure::ImageNames.size();
+    return hasLayout(map_) && within(map_.pTreasureGateColor, colours) && allWithin(map_.pTreasureColors, colours) &&
+           allWithin(map_.pTreasureTypes, Master::Treasure::Count) &&
+           allWithin(map_.pDragonShopResModels, Master::Resource::Count) &&
+           sameLength(map_.pDragonShopResModels, map_.pDragonShopPriceType, map_.pDragonShopPrice);
+}
+
+bool allSound(const auto&... lists_) {
+    return (std::ranges::all_of(lists_, [](const auto& record) { return sound(*record); }) && ...);
+}
+
+bool allNameChests(const auto&... lists_) {
+    const auto namesChest = [](const auto& point) { return within(point.pType, Master::Treasure::Count); };
+    return (std::ranges::all_of(lists_, namesChest) && ...);
+}
+
+bool areShortcutsSound(const GameData& data_) {
+    using enum GameData::ShortcutType;
+    for (int i = 0; i < GameData::MaxShortcutNum; ++i) {
+        const GameData::ShortcutType type = data_.pShortcutTypes[i];
+        const std::int64_t id = data_.pShortcutIds[i];
+        if (type != None && !(type == Skill && within(id, Master::Skill::Count)) &&
+            !(type == Resource && within(id, Master::Resource::Count)))
+            return false;
+    }
+    return within(data_.pShortcutNum, GameData::MaxShortcutNum + 1);
+}
+
+bool areUnlocksSound(const GameData& data_) {
+    return allWithin(data_.pAddonUnlocks, Master::Addon::Count) &&
+           allWithin(data_.pAlchemyUnlocks, Master::Resource::Count) &&
+           allWithin(data_.pCookingUnlocks, Master::Resource::Count) &&
+           allWithin(data_.pAvatars, Master::Avatar::Count) && within(data_.pCurrentAvatar, Master::Avatar::Count);
+}
+
+} // namespace
+
+bool GameData::isSound() const {
+    const bool containers = std::ranges::all_of(std::array{Place::Ground, Place::HouseFloor, Place::Equip, Place::Personal},
+                                                [this](Place place) { return findContainer(place) != nullptr; });
+    const bool floors = pFloor >= Floors::TreasureRoom && pMaxFloor >= Floors::Home &&
+                        pTreasureBackupFloorNo >= Floors::TreasureRoom;
+    const bool spawns = allWithin(mChaosEnemyTypes_vals, Master::Enemy::Count) &&
+                        allWithin(mTreasureEnemyTypes_vals, Master::Enemy::Count) &&
+                        allNameChests(pTreasureSpawnItems, pTreasureSpawnCoolTimers, pChaosTreasureSpawnItems,
+                                      pChaosTreasureSpawnCoolTimers);
+    return containers && floors && spawns && areHeroesSound() && areShortcutsSound(*this) && areUnlocksSound(*this) &&
+           allSound(pContainers, pItems, pFarms, pMissionEnemies, pQuestBoardList, pQuestReceivedList, mMaps);
+}
+
+bool GameData::areHeroesSound() const {
+    return allSound(mPartyStatusBase, mPartyStatusEquiped, mPartyStatus, mGraveStatusBase, mEmployStatusBase) &&
+           sameLength(mPartyStatusBase, mPartyStatusEquiped, mPartyStatus, mPartyEquipCSV) &&
+           sameLength(mGraveStatusBase, mGraveEquipCSV) && sameLength(mEmployStatusBase, mEmployEquipCSV);
+}
+
+} // namespace Deepcall
