@@ -67,9 +67,10 @@ public:
 
     // Changing the map
 
-    /// Takes the party to a cell of a floor; the caller sets `GameData::pFloor` first. It kills every tween, and without
-    /// `in_fade_` clears the old map before it returns. The callback runs once the new map is revealed and populated.
-    /// A call during a change takes that change over, and both callbacks run. With no living hero nothing happens.
+    /// Takes the party to a cell of a floor; the caller sets `GameData::pFloor` first. It kills every tween, and
+    /// without `in_fade_` clears the old map before it returns. The callback runs once the new map is revealed and
+    /// populated. A call during a change takes that change over, and both callbacks run. With no living hero nothing
+    /// happens.
     void JumpMap(int floor_no_, int xloc_, int yloc_, bool in_fade_, bool out_fade_,
                  JumpMapDelegate complete_callback_ = {});
     bool IsChangingMap() const { return mMapChange.has_value(); }

@@ -32,7 +32,9 @@ void Log::appear(std::string text_, Color color_, bool reversed_) {
             this->*axis = value;
             place();
         };
-        return Tweens::Float(*this, [this, axis] { return this->*axis; }, set, to, seconds).SetEase(Ease::OutExpo);
+        return Tweens::Float(
+                   *this, [this, axis] { return this->*axis; }, set, to, seconds)
+            .SetEase(Ease::OutExpo);
     };
     Tweens::Sequence(*this)
         .Append(glide(&Log::mAnimX, RestX * side, SlideSeconds))

@@ -2,8 +2,8 @@
 
 #include "core/Prelude.hpp"
 #include "core/state/Records.hpp"
-#include "engine/base/Math.hpp"
 #include "engine/assets/Sprite.hpp"
+#include "engine/base/Math.hpp"
 #include "masterdata/Container.hpp"
 
 #include <cstdint>

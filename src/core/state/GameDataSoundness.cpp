@@ -111,10 +111,11 @@ bool areUnlocksSound(const GameData& data_) {
 } // namespace
 
 bool GameData::isSound() const {
-    const bool containers = std::ranges::all_of(std::array{Place::Ground, Place::HouseFloor, Place::Equip, Place::Personal},
-                                                [this](Place place) { return findContainer(place) != nullptr; });
-    const bool floors = pFloor >= Floors::TreasureRoom && pMaxFloor >= Floors::Home &&
-                        pTreasureBackupFloorNo >= Floors::TreasureRoom;
+    const bool containers =
+        std::ranges::all_of(std::array{Place::Ground, Place::HouseFloor, Place::Equip, Place::Personal},
+                            [this](Place place) { return findContainer(place) != nullptr; });
+    const bool floors =
+        pFloor >= Floors::TreasureRoom && pMaxFloor >= Floors::Home && pTreasureBackupFloorNo >= Floors::TreasureRoom;
     const bool spawns = allWithin(mChaosEnemyTypes_vals, Master::Enemy::Count) &&
                         allWithin(mTreasureEnemyTypes_vals, Master::Enemy::Count) &&
                         allNameChests(pTreasureSpawnItems, pTreasureSpawnCoolTimers, pChaosTreasureSpawnItems,

@@ -29,7 +29,6 @@ namespace Armor = Master::Armor;
 namespace Legs = Master::Legs;
 namespace Acc = Master::Acc;
 
-
 constexpr std::int64_t SoulPrice = 1000;
 constexpr std::int64_t PricePerEnhanceLevel = 60;
 
@@ -44,7 +43,7 @@ struct Table {
 
 template <class Key, int Count>
 Table gather(const Column<Key, std::string_view, Count>& keys_, const auto& names_, const auto& details_,
-            int (*order_)(int), const Column<Key, std::int64_t, Count>* prices_ = nullptr) {
+             int (*order_)(int), const Column<Key, std::int64_t, Count>* prices_ = nullptr) {
     return {{keys_.begin(), Count},
             {names_.begin(), Count},
             {details_.begin(), Count},
@@ -56,11 +55,15 @@ Table gather(const Column<Key, std::string_view, Count>& keys_, const auto& name
 Table tableOf(Category category_) {
     switch (category_) {
     case Category::Soul: return gather(Enemy::Names, Enemy::LocNames, Enemy::SoulDetails, Enemy::GetOrder);
-    case Category::Resource: return gather(Resource::Names, Resource::LocNames, Resource::Details, Resource::GetOrder, &Resource::SellPirce);
-    case Category::Addon: return gather(Addon::Names, Addon::LocNames, Addon::Details, Addon::GetOrder, &Addon::SellPirce);
-    case Category::Weapon: return gather(Weapon::Names, Weapon::LocNames, Weapon::Details, Weapon::GetOrder, &Weapon::SellPirce);
+    case Category::Resource:
+        return gather(Resource::Names, Resource::LocNames, Resource::Details, Resource::GetOrder, &Resource::SellPirce);
+    case Category::Addon:
+        return gather(Addon::Names, Addon::LocNames, Addon::Details, Addon::GetOrder, &Addon::SellPirce);
+    case Category::Weapon:
+        return gather(Weapon::Names, Weapon::LocNames, Weapon::Details, Weapon::GetOrder, &Weapon::SellPirce);
     case Category::Helm: return gather(Helm::Names, Helm::LocNames, Helm::Details, Helm::GetOrder, &Helm::SellPirce);
-    case Category::Armor: return gather(Armor::Names, Armor::LocNames, Armor::Details, Armor::GetOrder, &Armor::SellPirce);
+    case Category::Armor:
+        return gather(Armor::Names, Armor::LocNames, Armor::Details, Armor::GetOrder, &Armor::SellPirce);
     case Category::Legs: return gather(Legs::Names, Legs::LocNames, Legs::Details, Legs::GetOrder, &Legs::SellPirce);
     case Category::Acc: return gather(Acc::Names, Acc::LocNames, Acc::Details, Acc::GetOrder, &Acc::SellPirce);
     default: return {};

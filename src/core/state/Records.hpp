@@ -32,7 +32,7 @@ class ItemModel {
 public:
     constexpr ItemModel(int row_) : mRow(row_) {}
     template <class Type>
-        requires std::is_enum_v<Type>
+    requires std::is_enum_v<Type>
     constexpr ItemModel(Type type_) : mRow(static_cast<int>(type_)) {}
 
     constexpr operator int() const { return mRow; }

@@ -1,0 +1,23 @@
+#include "content/Scene.hpp"
+
+#include "BuildSettings.hpp"
+#include "content/SceneCore.hpp"
+#include "core/DirectorMain.hpp"
+#include "core/debug/Tester.hpp"
+#include "engine/scene/Scene.hpp"
+
+namespace Deepcall {
+
+void BuildScene() {
+    Scene::Build([] {
+        auto& director = GameObject::Create(std::string(DirectorMain::ObjectName)).Add<DirectorMain>();
+        if (BuildSettings::DebugStart)
+            director.pTester = &director.Object().Add<Tester>();
+
+        // Each of these makes its managers and screens, registers its templates and fills in the director's
+        // references. Nothing may ask for the game state yet, nor in `Awake`: that would load the save too early.
+        BuildCore(director);
+    });
+}
+
+} // namespace Deepcall
