@@ -119,8 +119,14 @@ private:
     std::thread mThread;
 };
 
-HttpsListener::HttpsListener(const Options& options, const std::string& identityFile, Handler handler)
-    : mAcceptor(std::make_unique<Acceptor>(options, identityFile, std::move(handler))) {}
+HttpsListener::HttpsListener(const Options& options, const std::string& identityFile, Handler handler) {
+    try {
+        mAcceptor = std::make_unique<Acceptor>(options, identityFile, std::move(handler));
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(
+            fmt::format("cannot serve on {} port {}: {}", options.address, options.port, error.code().message()));
+    }
+}
 
 HttpsListener::~HttpsListener() = default;
 
