@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/Avatar.hpp"
 #include "online/api/APIBase.hpp"
 #include "online/api/Listing.hpp"
 
@@ -16,6 +17,8 @@ public:
             std::string sa; ///< The seller's portrait.
 
             std::int64_t SellerId() const;
+            /// The first hero's for a portrait that the game does not have.
+            Master::Avatar::Type SellerAvatar() const;
             bool IsUsable() const;
 
             void Fields(auto& field) {
@@ -32,6 +35,7 @@ public:
 
         /// How many of the rows the board shows.
         int LineCount() const;
+        bool Sanitize();
 
         void Fields(auto& field) {
             field("boxnum", boxnum);

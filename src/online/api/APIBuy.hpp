@@ -22,6 +22,8 @@ public:
 
         Item item;
 
+        bool Sanitize() const { return item.Listing::IsUsable(); }
+
         void Fields(auto& field) { field("item", item); }
     };
 

@@ -17,6 +17,7 @@ public:
         std::int64_t Price() const;
         std::int64_t Count() const;
         bool WasSold() const { return Price() >= 0; }
+        bool Sanitize() const;
 
         void Fields(auto& field) {
             field("p", p);

@@ -17,7 +17,6 @@ public:
         std::vector<Row> rows; ///< One per occupied slot.
 
         int SlotCount() const;
-        /// Drops the unusable rows and answers whether the rest makes a stall.
         bool Sanitize();
 
         void Fields(auto& field) {

@@ -15,6 +15,8 @@ public:
         std::string sn;
         std::vector<Row> rows;
 
+        bool Sanitize();
+
         void Fields(auto& field) {
             field("si", si);
             field("sn", sn);

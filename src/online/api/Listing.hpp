@@ -1,9 +1,14 @@
 #pragma once
 
+#include "masterdata/Item.hpp"
+
 #include <cstdint>
 #include <string>
 
 namespace Deepcall {
+
+/// Neither is negative, and their product fits 64 bits.
+bool IsUsableAmount(std::int64_t price_, std::int64_t count_);
 
 /// What every reply says about goods on sale. Another player chose these values, so a request keeps only the listings
 /// that are usable; the accessors are for those.
@@ -15,13 +20,14 @@ struct Listing {
     std::string bi; ///< The buyer's user id; "0" while unsold.
     std::string bn; ///< The buyer's name.
 
+    Master::Item::Category Category() const;
     int Model() const;
     std::int64_t Price() const;
     std::int64_t Count() const;
     std::int64_t Total() const { return Price() * Count(); }
     bool IsSold() const { return bi != "0"; }
 
-    /// The kind is in the item tables, price and count are not negative, and the total fits 64 bits.
+    /// The numbers can be read, the kind is in the item tables and the amount is usable.
     bool IsUsable() const;
 
     void Fields(auto& field) {

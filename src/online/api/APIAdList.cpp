@@ -1,0 +1,40 @@
+#include "online/api/APIAdList.hpp"
+
+#include "online/api/ReadReply.hpp"
+#include "online/api/ReplyNumber.hpp"
+
+#include <algorithm>
+
+namespace Deepcall {
+
+std::int64_t APIAdList::Data::Row::SellerId() const {
+    return ReplyNumber(si).value();
+}
+
+Master::Avatar::Type APIAdList::Data::Row::SellerAvatar() const {
+    const Master::Avatar::Type avatar{ReplyNumber<int>(sa).value_or(-1)};
+    return Master::Avatar::Order.Find(avatar) >= 0 ? avatar : Master::Avatar::Type::HeroFighter;
+}
+
+bool APIAdList::Data::Row::IsUsable() const {
+    return SlotListing::IsUsable() && ReplyNumber(si);
+}
+
+int APIAdList::Data::LineCount() const {
+    return std::min(ReplyNumber<int>(boxnum).value(), static_cast<int>(rows.size()));
+}
+
+bool APIAdList::Data::Sanitize() {
+    std::erase_if(rows, std::not_fn(&Row::IsUsable));
+    return ReplyNumber<int>(boxnum) && LineCount() >= 0;
+}
+
+void APIAdList::Call(OnSuccess success_, OnFailed failed_) {
+    RequestWithToken("R0103", {}, std::move(success_), std::move(failed_));
+}
+
+void APIAdList::ParseResponse(std::string_view content_) {
+    r = ReadReply(content_, d);
+}
+
+} // namespace Deepcall
