@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Mesh.hpp"
+#include "tilemap/Fwd.hpp"
+
+namespace Tessary {
+
+/// Turns the cells of a chunk into quads. One serves all chunks, so that its buffers keep their capacity.
+class ChunkMesher {
+public:
+    /// One corner of the sheet square at `pos`. Edges that are edges of the cell, which are those on the side of
+    /// quarter (x, y), move half a pixel inward so that the neighbouring picture never bleeds in.
+    static Vec2 GetUV(Vec2 pos, int x, int y, int index, float tileSize, Vec2 textureSize);
+
+    /// The chunk's map must have a tile set with a material.
+    void Build(const Chunk& chunk, Mesh& mesh);
+
+private:
+    void updateTile(const Cell& cell, const Tile& tile);
+    void addQuadIndices();
+
+    Vec2 mTextureSize;
+    std::vector<MeshVertex> mVertices;
+    std::vector<int> mIndices;
+};
+
+} // namespace Tessary

@@ -1,0 +1,17 @@
+#include "tilemap/Point2.hpp"
+
+#include <fmt/compile.h>
+
+namespace Tessary {
+
+float Point2::sqrMagnitude() const {
+    const auto square = [](int value) { return static_cast<std::uint32_t>(value) * static_cast<std::uint32_t>(value); };
+    return static_cast<float>(static_cast<std::int32_t>(square(x) + square(y)));
+}
+
+std::string Point2::ToString() const {
+    char text[sizeof "(-2147483648, -2147483648)"];
+    return {text, fmt::format_to(text, FMT_COMPILE("({}, {})"), x, y)};
+}
+
+} // namespace Tessary
