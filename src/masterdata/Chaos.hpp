@@ -15,6 +15,7 @@ inline constexpr int LayoutCount = 42;
 inline constexpr int BlockCount = 10;
 /// The blocks before this one hold the monsters of the fixed floors.
 inline constexpr int FirstDeepBlock = 5;
+inline constexpr int LastRoadBlock = FirstDeepBlock - 1;
 inline constexpr int FlameBlock = 7;
 inline constexpr int IceBlock = 8;
 

@@ -32,7 +32,6 @@ constexpr Row Rows[]{
 };
 // clang-format on
 
-constexpr int LastRoadBlock = FirstDeepBlock - 1;
 constexpr int LastBlock = BlockCount - 1;
 
 bool standsIn(const Blocks& blocks, int first, int last, Enemy::Type type) {

@@ -30,7 +30,8 @@ Cell::Cell(Map& owner, const Cell& cell)
     mCellObject = &CellObject::Instantiate(owner, *source);
     const auto sources = source->Object().GetAll<Collider>();
     const auto clones = mCellObject->Object().GetAll<Collider>();
-    if (const auto place = std::ranges::find(sources, cell.collider.Get()) - sources.begin(); place < std::ssize(clones))
+    if (const auto place = std::ranges::find(sources, cell.collider.Get()) - sources.begin();
+        place < std::ssize(clones))
         collider = clones[place];
 }
 

@@ -14,8 +14,8 @@ public:
     Ref<Map> map;
     Point2 position;
     Ref<Tile> tile;
-    Point2 tilePos; ///< Which cell of a `Normal` tile's pattern it shows, y counted downward.
-    int partsID = 0; ///< The four quarters' parts, three bits each.
+    Point2 tilePos;         ///< Which cell of a `Normal` tile's pattern it shows, y counted downward.
+    int partsID = 0;        ///< The four quarters' parts, three bits each.
     int tileIDObsolete = 0; ///< The tile's index in its set, kept for when the tile itself is gone.
     /// Its own collider, on its cell object or on the map's object; none while it is merged.
     Ref<Collider> collider;
@@ -34,7 +34,9 @@ public:
     TileColliderBase* tileCollider() const { return tile ? tile->tileCollider() : nullptr; }
 
     /// The setters OR the part in: the word must have been cleared.
-    static constexpr int SetPartsIndex(int partsID, int x, int y, int index) { return partsID | index << shiftOf(x, y); }
+    static constexpr int SetPartsIndex(int partsID, int x, int y, int index) {
+        return partsID | index << shiftOf(x, y);
+    }
     static constexpr int GetPartsIndex(int partsID, int x, int y) { return partsID >> shiftOf(x, y) & PartMask; }
     void SetPartsIndex(int x, int y, int index) { partsID = SetPartsIndex(partsID, x, y, index); }
     int GetPartsIndex(int x, int y) const { return GetPartsIndex(partsID, x, y); }
@@ -51,7 +53,9 @@ public:
     bool IsDestroyed() const { return mDestroyed; }
 
     /// The same place on the same map.
-    bool operator==(const Cell& other) const { return map.InstanceId() == other.map.InstanceId() && position == other.position; }
+    bool operator==(const Cell& other) const {
+        return map.InstanceId() == other.map.InstanceId() && position == other.position;
+    }
     int GetHashCode() const { return static_cast<int>(map.InstanceId()) ^ position.GetHashCode(); }
 
 private:

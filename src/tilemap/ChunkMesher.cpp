@@ -19,7 +19,8 @@ float edgeAt(float start, float size, int corner, int side) {
 } // namespace
 
 Vec2 ChunkMesher::GetUV(Vec2 pos, int x, int y, int index, float tileSize, Vec2 textureSize) {
-    return {edgeAt(pos.x, tileSize, index % 2, x) / textureSize.x, 1 - edgeAt(pos.y, tileSize, index / 2, y) / textureSize.y};
+    return {edgeAt(pos.x, tileSize, index % 2, x) / textureSize.x,
+            1 - edgeAt(pos.y, tileSize, index / 2, y) / textureSize.y};
 }
 
 void ChunkMesher::Build(const Chunk& chunk, Mesh& mesh) {
@@ -50,7 +51,8 @@ void ChunkMesher::updateTile(const Cell& cell, const Tile& tile) {
         // Each corner of the whole cell is the same corner of the quarter that lies there.
         for (int i = 0; i < Quarter::VertexCount; ++i) {
             const Quarter corner = Quarters[i];
-            mVertices.push_back({origin + corner.Vertex(i), packed, GetUV(source, corner.x, corner.y, i, size, mTextureSize), frames, rate});
+            mVertices.push_back({origin + corner.Vertex(i), packed,
+                                 GetUV(source, corner.x, corner.y, i, size, mTextureSize), frames, rate});
         }
         return;
     }
@@ -60,7 +62,8 @@ void ChunkMesher::updateTile(const Cell& cell, const Tile& tile) {
         addQuadIndices();
         for (int i = 0; i < Quarter::VertexCount; ++i) {
             const Color32 packed = Color32::From(cell.GetVertexColor(x, y, i) * tile.color);
-            mVertices.push_back({origin + quarter.Vertex(i), packed, GetUV(source, x, y, i, size / 2, mTextureSize), frames, rate});
+            mVertices.push_back(
+                {origin + quarter.Vertex(i), packed, GetUV(source, x, y, i, size / 2, mTextureSize), frames, rate});
         }
     }
 }

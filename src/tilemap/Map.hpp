@@ -111,7 +111,8 @@ public:
 
     /// Without `changeParts` the parts stay; with it they become `partsID`, or with `autoTiling` those of the cell and
     /// its neighbours are worked out. Making or destroying the cell object or the collider counts as no change.
-    bool PutTile(Point2 pos, Tile* tile, int partsID, Point2 tilePos, bool autoTiling, bool changeParts, bool isCreateCellObject);
+    bool PutTile(Point2 pos, Tile* tile, int partsID, Point2 tilePos, bool autoTiling, bool changeParts,
+                 bool isCreateCellObject);
     bool RemoveTile(Cell* cell, bool autoTiling);
     bool RemoveTile(Point2 pos, bool autoTiling) { return RemoveTile(GetCell(pos), autoTiling); }
     /// From 0 to `b` - 1; `a` itself when `b` is 0.
@@ -191,8 +192,10 @@ public:
 
     // The same, one cell a step. Building an edit changes nothing.
 
-    std::unique_ptr<PutTileAsync> FillTileAsync(Point2 pos, int width, int height, Tile* tile, int partsID, bool autoTiling, bool isCreateCellObject);
-    std::unique_ptr<PutTileAsync> BucketTileAsync(Point2 pos, Tile* tile, int partsID, bool autoTiling, bool isCreateCellObject);
+    std::unique_ptr<PutTileAsync> FillTileAsync(Point2 pos, int width, int height, Tile* tile, int partsID,
+                                                bool autoTiling, bool isCreateCellObject);
+    std::unique_ptr<PutTileAsync> BucketTileAsync(Point2 pos, Tile* tile, int partsID, bool autoTiling,
+                                                  bool isCreateCellObject);
     /// None when the rectangle holds no cell.
     std::unique_ptr<RemoveTileAsync> RemoveRectangleTileAsync(Point2 pos, int width, int height, bool autoTiling);
     std::unique_ptr<RemoveTileAsync> RemoveBucketTileAsync(Point2 pos, bool autoTiling);

@@ -69,7 +69,8 @@ CombinationSideFlags Map::joinedSides(const Tile& tile, Point2 pos) const {
 
 bool Map::GenerateIndices(Cell& cell) {
     const Tile* tile = cell.tile;
-    const int parts = tile ? partsOf(joinedSides(*tile, cell.position), tile->combinationSideFlags) : partsOf(None, None);
+    const int parts =
+        tile ? partsOf(joinedSides(*tile, cell.position), tile->combinationSideFlags) : partsOf(None, None);
     if (parts == cell.partsID)
         return false;
     if (cell.mChunk) {

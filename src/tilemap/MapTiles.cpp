@@ -36,7 +36,8 @@ int Map::Mod(int a, int b) {
     return remainder < 0 ? remainder + b : remainder;
 }
 
-bool Map::PutTile(Point2 pos, Tile* tile, int partsID, Point2 tilePos, bool autoTiling, bool changeParts, bool isCreateCellObject) {
+bool Map::PutTile(Point2 pos, Tile* tile, int partsID, Point2 tilePos, bool autoTiling, bool changeParts,
+                  bool isCreateCellObject) {
     if (!tile || !IsCellContains(pos))
         return false;
 

@@ -78,7 +78,8 @@ public:
     float GetPartsWidth() const;
 
     bool IsCombinationTile(const Tile* tile) const {
-        return tile == this || (tile && !combinationGroupName.empty() && combinationGroupName == tile->combinationGroupName);
+        return tile == this ||
+               (tile && !combinationGroupName.empty() && combinationGroupName == tile->combinationGroupName);
     }
 
     // The collider description. Cells follow a change at their next collider update.

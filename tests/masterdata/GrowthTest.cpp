@@ -19,7 +19,8 @@ TEST(HeroGrowth, ExperienceChangesPaceAfterLevelTwenty) {
 }
 
 TEST(HeroGrowth, PointsCompoundSinglePrecisionFactors) {
-    for (auto [level, hp] : ByLevel<int>{{1, 24}, {2, 25}, {50, 262}, {100, 3005}, {101, 3156}, {102, 3156}, {150, 3187}})
+    for (auto [level, hp] :
+         ByLevel<int>{{1, 24}, {2, 25}, {50, 262}, {100, 3005}, {101, 3156}, {102, 3156}, {150, 3187}})
         EXPECT_EQ(Hero::CalcMaxHP(level, Fighter), hp) << "level " << level;
     // 20 x 1.05f is just below 21.
     for (auto [level, mp] : ByLevel<int>{{1, 20}, {2, 20}, {10, 31}, {25, 64}, {26, 66}, {50, 135}, {100, 191}})
@@ -36,8 +37,19 @@ TEST(HeroGrowth, AttackAndDefenceAddUpInSinglePrecision) {
 }
 
 TEST(HeroGrowth, HighPricesAreCutToRoundSums) {
-    for (auto [level, gold] : ByLevel<int>{{1, 15}, {2, 15}, {11, 25}, {49, 957}, {50, 1050}, {51, 1110}, {60, 1880},
-                                           {70, 2790}, {80, 3750}, {90, 4570}, {100, 5050}, {151, 6490}, {200, 7160}})
+    for (auto [level, gold] : ByLevel<int>{{1, 15},
+                                           {2, 15},
+                                           {11, 25},
+                                           {49, 957},
+                                           {50, 1050},
+                                           {51, 1110},
+                                           {60, 1880},
+                                           {70, 2790},
+                                           {80, 3750},
+                                           {90, 4570},
+                                           {100, 5050},
+                                           {151, 6490},
+                                           {200, 7160}})
         EXPECT_EQ(Hero::CalcEmployGold(level, Archer), gold) << "level " << level;
     EXPECT_EQ(Hero::CalcEmployGold(500, Archer) % 100, 0);
     EXPECT_EQ(Hero::CalcEmployGold(2000, Archer) % 1000, 0);

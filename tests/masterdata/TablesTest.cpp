@@ -118,7 +118,8 @@ TEST(Tables, EveryMonsterHasOneGroupAndItsOwnPortrait) {
     for (const Enemy::Type enemy : Enemy::Orders) {
         SCOPED_TRACE(Enemy::Names[enemy]);
         EXPECT_EQ(IsChaosLoadNormalEnemy(enemy) + IsChaosLoadBossEnemy(enemy) + IsChaosLoadSpecialEnemy(enemy) +
-                      IsChaosNormalEnemy(enemy) + IsChaosBossEnemy(enemy) + IsChaosSpecialEnemy(enemy), 1);
+                      IsChaosNormalEnemy(enemy) + IsChaosBossEnemy(enemy) + IsChaosSpecialEnemy(enemy),
+                  1);
         EXPECT_EQ(Avatar::Names[Avatar::EnemyTypeToAvatarType(enemy)], "Enemy" + std::string(Enemy::Names[enemy]));
     }
 }

@@ -94,7 +94,8 @@ bool Map::IsUpdateCollider(const Cell& cell) const {
     const TileColliderBase* description = cell.tileCollider();
     if (!description)
         return Live(cell.collider) || GetMapCollider(cell);
-    return IsCombinableCollider(*description) || description->IsUpdateCollider(Live(cell.collider), CellCenter(cell.position));
+    return IsCombinableCollider(*description) ||
+           description->IsUpdateCollider(Live(cell.collider), CellCenter(cell.position));
 }
 
 bool Map::Refresh() {
@@ -134,11 +135,13 @@ MapCollider* Map::GetMapCollider(const Cell& cell) const {
 }
 
 MapCollider* Map::GetMapCollider(Point2 position, const Tile* tile) const {
-    return firstThat(mMapColliders, [&](const MapCollider& merged) { return merged.position() == position && merged.tile() == tile; });
+    return firstThat(mMapColliders,
+                     [&](const MapCollider& merged) { return merged.position() == position && merged.tile() == tile; });
 }
 
 MapCollider* Map::GetMapCollider(const PolygonCollider& polygonCollider) const {
-    return firstThat(mMapColliders, [&](const MapCollider& merged) { return merged.polygonCollider() == &polygonCollider; });
+    return firstThat(mMapColliders,
+                     [&](const MapCollider& merged) { return merged.polygonCollider() == &polygonCollider; });
 }
 
 } // namespace Tessary

@@ -6,7 +6,8 @@
 
 namespace Tessary {
 
-Collider& TileColliderBase::UpdateCollider(Collider* collider, GameObject& colliderObject, Vec2 pos, bool& changed) const {
+Collider& TileColliderBase::UpdateCollider(Collider* collider, GameObject& colliderObject, Vec2 pos,
+                                           bool& changed) const {
     changed = !collider || !isRequiredKind(*collider) || &collider->Object() != &colliderObject;
     if (changed)
         collider = &addRequiredKind(colliderObject);

@@ -12,7 +12,8 @@ std::string grouped(int number) {
     return number < 1000 ? std::to_string(number) : fmt::format("{},{:03}", grouped(number / 1000), number % 1000);
 }
 
-std::unique_ptr<PutTileAsync> putting(Map& map, const Region& region, Tile* tile, int partsID, bool autoTiling, bool isCreateCellObject, const char* title) {
+std::unique_ptr<PutTileAsync> putting(Map& map, const Region& region, Tile* tile, int partsID, bool autoTiling,
+                                      bool isCreateCellObject, const char* title) {
     auto edit = std::make_unique<PutTileAsync>(map, tile, partsID, autoTiling, isCreateCellObject, title, title);
     for (const auto& [cellPos, tilePos] : region)
         edit->Add(cellPos, tilePos);
@@ -30,7 +31,8 @@ std::unique_ptr<RemoveTileAsync> removing(Map& map, const Region& region, bool a
 
 } // namespace
 
-PutTileAsync::PutTileAsync(Map& map, Tile* tile, int partsID, bool autoTiling, bool isCreateCellObject, std::string title, std::string info)
+PutTileAsync::PutTileAsync(Map& map, Tile* tile, int partsID, bool autoTiling, bool isCreateCellObject,
+                           std::string title, std::string info)
     : Async(map, {.discontinuable = true, .announces = true}, std::move(title), {}), mTile(tile), mPartsID(partsID),
       mAutoTiling(autoTiling), mIsCreateCellObject(isCreateCellObject), mInfoText(std::move(info)) {}
 
@@ -53,7 +55,8 @@ void PutTileAsync::report(int done, int count) {
 }
 
 RemoveTileAsync::RemoveTileAsync(Map& map, bool autoTiling, std::string title, std::string info)
-    : Async(map, {.discontinuable = true, .announces = false}, std::move(title), std::move(info)), mAutoTiling(autoTiling) {}
+    : Async(map, {.discontinuable = true, .announces = false}, std::move(title), std::move(info)),
+      mAutoTiling(autoTiling) {}
 
 void RemoveTileAsync::Add(Cell& cell) {
     mCells.emplace_back(&cell);
@@ -79,11 +82,14 @@ void RefreshAsync::finish(Map& map, int, int) {
     map.SetDirty(true);
 }
 
-std::unique_ptr<PutTileAsync> Map::FillTileAsync(Point2 pos, int width, int height, Tile* tile, int partsID, bool autoTiling, bool isCreateCellObject) {
-    return putting(*this, RectangleRegion(*this, pos, width, height), tile, partsID, autoTiling, isCreateCellObject, "Fill Tile");
+std::unique_ptr<PutTileAsync> Map::FillTileAsync(Point2 pos, int width, int height, Tile* tile, int partsID,
+                                                 bool autoTiling, bool isCreateCellObject) {
+    return putting(*this, RectangleRegion(*this, pos, width, height), tile, partsID, autoTiling, isCreateCellObject,
+                   "Fill Tile");
 }
 
-std::unique_ptr<PutTileAsync> Map::BucketTileAsync(Point2 pos, Tile* tile, int partsID, bool autoTiling, bool isCreateCellObject) {
+std::unique_ptr<PutTileAsync> Map::BucketTileAsync(Point2 pos, Tile* tile, int partsID, bool autoTiling,
+                                                   bool isCreateCellObject) {
     return putting(*this, FloodRegion(*this, pos), tile, partsID, autoTiling, isCreateCellObject, "Bucket Tile");
 }
 

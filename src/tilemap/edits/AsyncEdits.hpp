@@ -8,7 +8,8 @@ namespace Tessary {
 /// Puts one tile on listed positions, and auto-tiles what it has put when it ends or is stopped.
 class PutTileAsync final : public Async {
 public:
-    PutTileAsync(Map& map, Tile* tile, int partsID, bool autoTiling, bool isCreateCellObject, std::string title, std::string info);
+    PutTileAsync(Map& map, Tile* tile, int partsID, bool autoTiling, bool isCreateCellObject, std::string title,
+                 std::string info);
 
     void Add(Point2 cellPos, Point2 tilePos) { mPositions.push_back({cellPos, tilePos}); }
 

@@ -36,7 +36,8 @@ bool removeAll(Map& map, const Region& region, bool autoTiling) {
 
 } // namespace
 
-bool Map::FillTile(Point2 pos, int width, int height, Tile* tile, int partsID, bool autoTiling, bool isCreateCellObject) {
+bool Map::FillTile(Point2 pos, int width, int height, Tile* tile, int partsID, bool autoTiling,
+                   bool isCreateCellObject) {
     return putAll(*this, RectangleRegion(*this, pos, width, height), tile, partsID, autoTiling, isCreateCellObject);
 }
 

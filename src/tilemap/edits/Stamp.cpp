@@ -6,7 +6,8 @@
 
 namespace Tessary {
 
-Stamp::Stamp(Map& owner, const Stamp& stamp) : map(&owner), width(stamp.width), height(stamp.height), cells(stamp.cells) {}
+Stamp::Stamp(Map& owner, const Stamp& stamp)
+    : map(&owner), width(stamp.width), height(stamp.height), cells(stamp.cells) {}
 
 Stamp* Map::GetStamp(int index) const {
     return index >= 0 && index < stampCount() ? mStamps[index].get() : nullptr;
