@@ -44,8 +44,8 @@ protected:
         return BakeAll(planners, mFolders, toolVersion);
     }
 
-    TEMPFOLDER mRoot;
-    Folders mFolders{ROOT / "sources", ROOT / "baked"};
+    Deepcall::Testing::TempFolder mRoot;
+    Folders mFolders{mRoot.Path() + "/sources", mRoot.Path() + "/baked"};
 };
 
 TEST_F(Pictures, AShapeIsLitFromTheTopLeftAndOutlinedEvenWhenMirrored) {
