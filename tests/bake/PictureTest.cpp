@@ -50,7 +50,8 @@ protected:
 
 TEST_F(Pictures, AShapeIsLitFromTheTopLeftAndOutlinedEvenWhenMirrored) {
     const Image image = Draw(R"(<sprite name="A"><rect x="2" y="2" width="6" height="6" fill="red" mirror="16"/>
-                                </sprite>)")[0].image;
+                                </sprite>)")[0]
+                            .image;
     for (const int left : {2, 24}) {
         std::vector<Pixel> row;
         for (int x = left - 2; x < left + 8; ++x)
@@ -86,7 +87,8 @@ TEST_F(Pictures, FramesMoveAndRecolourASharedPartAroundAFixedPivot) {
 TEST_F(Pictures, BlendsAndEdgesActOnWhatLiesBeneath) {
     const Image image = Draw(R"(<sprite name="A" outline="none"><pixels key="r=red2">rrrrr</pixels>
         <pixels key="b=blue2" edge="2">b</pixels><pixels key="b=blue2" blend="erase">...b</pixels>
-        <pixels key="b=blue4" blend="inside">...bbb</pixels></sprite>)")[0].image;
+        <pixels key="b=blue4" blend="inside">...bbb</pixels></sprite>)")[0]
+                            .image;
     std::vector<Pixel> row;
     for (int x = 0; x < 6; ++x)
         row.push_back(image.Get(x, 0));

@@ -49,16 +49,16 @@ std::string transformOf(const Scope& scope) {
     return transform.empty() ? "" : fmt::format(R"( transform="{}")", transform);
 }
 
-Layer::Blend blendOf(const Scope& scope) {
+PictureLayer::Blend blendOf(const Scope& scope) {
     const auto blend = scope.Attribute("blend");
     if (!blend)
-        return Layer::Blend::Over;
+        return PictureLayer::Blend::Over;
     if (blend != "inside" && blend != "erase")
         scope.Source().Fail("blend must be \"inside\" or \"erase\"");
-    return blend == "inside" ? Layer::Blend::Inside : Layer::Blend::Erase;
+    return blend == "inside" ? PictureLayer::Blend::Inside : PictureLayer::Blend::Erase;
 }
 
-void appendSvg(Layer& layer, const Surroundings& around, std::string_view svg) {
+void appendSvg(PictureLayer& layer, const Surroundings& around, std::string_view svg) {
     if (layer.children.empty() || layer.children.back().HasEffect())
         layer.children.emplace_back();
     layer.children.back().svg += fmt::format("{}{}{}", around.opening, svg, around.closing);
@@ -69,7 +69,7 @@ public:
     explicit Builder(const Library& library) : mLibrary(library) {}
 
     /// Draws the scope's element into `layer`, leaving out the effects that would give it a layer of its own.
-    void DrawContent(const Scope& scope, Surroundings around, Layer& layer) {
+    void DrawContent(const Scope& scope, Surroundings around, PictureLayer& layer) {
         const Element& element = scope.Source();
         around.tone += static_cast<int>(scope.Number("tone", 0));
         std::string definitions;
@@ -97,7 +97,7 @@ private:
         return ResolveColour(name, tone, scope, mLibrary.Colours());
     }
 
-    void draw(const Element& element, const Scope& outer, const Surroundings& around, Layer& layer) {
+    void draw(const Element& element, const Scope& outer, const Surroundings& around, PictureLayer& layer) {
         outer.Enter(element, [&](const Scope& scope) {
             drawWithEffects(scope, around, layer);
             if (element.Find("mirror")) {
@@ -109,12 +109,12 @@ private:
         });
     }
 
-    void drawWithEffects(const Scope& scope, const Surroundings& around, Layer& layer) {
+    void drawWithEffects(const Scope& scope, const Surroundings& around, PictureLayer& layer) {
         const auto fill = scope.Attribute("fill");
         const bool isLit = fill && !fill->starts_with("url(") && colourOf(*fill, 0, scope).isLit;
         const bool isPart = scope.Source().tag != "sprite";
-        Layer own{
-            .shade = static_cast<int>(scope.Number("shade", isLit ? Layer::FittingShade : 0)),
+        PictureLayer own{
+            .shade = static_cast<int>(scope.Number("shade", isLit ? PictureLayer::FittingShade : 0)),
             .edge = static_cast<int>(scope.Number("edge", 0)),
             .outline = isPart ? colourOf(scope.Attribute("outline").value_or("none"), 0, scope).pixel : 0,
             .blend = blendOf(scope),
@@ -186,10 +186,10 @@ private:
 
 } // namespace
 
-Layer BuildDrawing(const Scope& sprite, bool isSoft, const Library& library) {
+PictureLayer BuildDrawing(const Scope& sprite, bool isSoft, const Library& library) {
     Surroundings around;
     around.Wrap("", renderingOf(isSoft));
-    Layer drawing;
+    PictureLayer drawing;
     Builder(library).DrawContent(sprite, around, drawing);
     return drawing;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bake/art/Layer.hpp"
 #include "bake/art/Library.hpp"
+#include "bake/art/PictureLayer.hpp"
 
 #include <array>
 
@@ -11,7 +11,7 @@ namespace Bake {
 struct SpritePlan {
     const Element* source = nullptr;
     std::string name;
-    Layer drawing;
+    PictureLayer drawing;
     Area box;
     double pivotX = 0, pivotY = 0;
     /// Left, top, right, bottom.

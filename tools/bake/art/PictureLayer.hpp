@@ -5,13 +5,13 @@
 namespace Bake {
 
 /// Either a run of plain SVG, or layers that are painted together and then treated as one shape.
-struct Layer {
+struct PictureLayer {
     enum class Blend { Over, Inside, Erase };
     /// As `shade`: a depth that suits the shape's size.
     static constexpr int FittingShade = -1;
 
     std::string svg;
-    std::vector<Layer> children;
+    std::vector<PictureLayer> children;
     /// The depth in pixels of the shadow on the lower right; 0 leaves the shape flat.
     int shade = 0;
     /// By how many tones the pixels beneath are darkened along the shape's border.
@@ -25,6 +25,6 @@ struct Layer {
 };
 
 /// Paints the part of the layer that lies in `box`.
-Image Paint(const Layer& layer, Area box, const Palette& palette);
+Image Paint(const PictureLayer& layer, Area box, const Palette& palette);
 
 } // namespace Bake

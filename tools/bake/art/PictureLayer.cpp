@@ -1,4 +1,4 @@
-#include "bake/art/Layer.hpp"
+#include "bake/art/PictureLayer.hpp"
 
 #include "bake/common/Canvas.hpp"
 
@@ -47,7 +47,7 @@ void shade(Image& image, int depth, const Palette& palette) {
     const Image shape = image;
     const Area area = shape.Bounds();
     const int size = std::min(area.width, area.height);
-    if (depth == Layer::FittingShade)
+    if (depth == PictureLayer::FittingShade)
         depth = std::max(1, (size + 1) / PixelsPerDepth);
     const int gleam = size < SmallestHighlighted ? 0 : (depth + 1) / 2;
     const int across = area.width > 1 ? depth : 0, down = area.height > 1 ? depth : 0;
@@ -58,13 +58,13 @@ void shade(Image& image, int depth, const Palette& palette) {
     });
 }
 
-void combine(Image& below, const Image& top, const Layer& layer, const Palette& palette) {
+void combine(Image& below, const Image& top, const PictureLayer& layer, const Palette& palette) {
     repaint(below, top.Bounds(), [&](int x, int y, Pixel pixel) {
         if (layer.edge != 0 && bordersOn(top, x, y))
             pixel = palette.Shifted(pixel, -layer.edge);
         switch (layer.blend) {
-        case Layer::Blend::Inside: return Over(Faded(top.Get(x, y), AlphaOf(pixel)), pixel);
-        case Layer::Blend::Erase: return Faded(pixel, 255 - AlphaOf(top.Get(x, y)));
+        case PictureLayer::Blend::Inside: return Over(Faded(top.Get(x, y), AlphaOf(pixel)), pixel);
+        case PictureLayer::Blend::Erase: return Faded(pixel, 255 - AlphaOf(top.Get(x, y)));
         default: return Over(top.Get(x, y), pixel);
         }
     });
@@ -72,18 +72,18 @@ void combine(Image& below, const Image& top, const Layer& layer, const Palette& 
 
 } // namespace
 
-std::string Layer::Describe() const {
+std::string PictureLayer::Describe() const {
     std::string text = fmt::format("({} {} {} {} {}", shade, edge, outline, static_cast<int>(blend), svg);
-    for (const Layer& child : children)
+    for (const PictureLayer& child : children)
         text += child.Describe();
     return text + ')';
 }
 
-Image Paint(const Layer& layer, Area box, const Palette& palette) {
+Image Paint(const PictureLayer& layer, Area box, const Palette& palette) {
     Image image(box.width, box.height);
     if (!layer.svg.empty())
         rasterise(layer.svg, box, image);
-    for (const Layer& child : layer.children)
+    for (const PictureLayer& child : layer.children)
         combine(image, Paint(child, box, palette), child, palette);
     if (layer.shade != 0)
         shade(image, layer.shade, palette);
