@@ -1,0 +1,86 @@
+#include "core/DirectorMain.hpp"
+
+#include "creatures/heroes/Hero.hpp"
+#include "creatures/heroes/Party.hpp"
+#include "engine/base/Screen.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "town/npc/Npc.hpp"
+#include "town/npc/Npcs.hpp"
+#include "world/home/Lockdowns.hpp"
+#include "world/home/SortTarget.hpp"
+#include "world/map/MapLoader.hpp"
+
+namespace Deepcall {
+namespace {
+
+constexpr float ReturnToLeaderSeconds = 0.2f;
+
+} // namespace
+
+// Late, so that the camera shows where the leader is now and not where it was a frame ago. The camera moves within
+// its holder, which is what a screen shake displaces.
+void DirectorMain::LateUpdate() {
+    if (mCameraMove.IsPlaying())
+        return;
+    const Vec2 target = getCameraTarget();
+    pCamera->Object().SetLocalPosition(target + getCameraOffset(*pLookPosition));
+    pLightMain->Object().SetPosition(target);
+}
+
+Vec2 DirectorMain::getCameraTarget() const {
+    if (mVerusituLook) {
+        if (const auto verusitu = pNpcs->GetFixedNpc(Master::Npc::Type::Verusitu))
+            return verusitu->Object().Position();
+    }
+    return mCameraLookup != Vec2{} ? mCameraLookup : pParty->GetLeaderPosition();
+}
+
+Vec2 DirectorMain::getCameraOffset(const RectTransform& top_band_) const {
+    return {0, (top_band_.Height() - pGraySheetBottom->Height()) / 2 / Screen::PixelsPerUnit};
+}
+
+void DirectorMain::CameraLookup(Vec2 vec_, float duration_) {
+    if (vec_ == mCameraLookup)
+        return;
+    mCameraLookup = vec_;
+    if (vec_ == Vec2{}) {
+        vec_ = pParty->GetLeaderPosition();
+        duration_ = ReturnToLeaderSeconds;
+    }
+    mCameraMove.Kill();
+    mCameraMove = Tweens::Sequence(*this)
+                      .Append(Tweens::LocalMove(pCamera->Object(), vec_ + getCameraOffset(*pGraySheetTop), duration_))
+                      .Join(Tweens::Move(pLightMain->Object(), vec_, duration_));
+}
+
+Vec2 DirectorMain::ReverseYPos(Vec2 pos_) const {
+    return {pos_.x, static_cast<float>(pMapLoader->GetMapYnum()) - pos_.y - 1};
+}
+
+Vec2 DirectorMain::GetScreenTopLeft() const {
+    return pCamera->ScreenToWorld({0, Screen::Height});
+}
+
+Vec2 DirectorMain::GetScreenBottomRight() const {
+    return pCamera->ScreenToWorld({Screen::Width, 0});
+}
+
+void DirectorMain::adjustOrder() {
+    std::vector<SortTarget*> backToFront(pLockdowns->pSortTargets.begin(), pLockdowns->pSortTargets.end());
+    std::erase(backToFront, nullptr);
+    for (const auto& hero : pParty->GetHeroList()) {
+        const float y = hero->Object().Position().y;
+        const auto inFront =
+            std::ranges::find_if(backToFront, [y](SortTarget* other) { return other->Object().Position().y < y; });
+        if (SortTarget* target = hero->Object().Get<SortTarget>())
+            backToFront.insert(inFront, target);
+    }
+    int order = 0;
+    for (SortTarget* target : backToFront)
+        target->SetOrder(++order);
+}
+
+} // namespace Deepcall

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "creatures/Creature.hpp"
+
+namespace Deepcall {
+
+/// A monster.
+class Enemy : public Creature {};
+
+} // namespace Deepcall

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "creatures/Creature.hpp"
+
+namespace Deepcall {
+
+/// A townsperson.
+class Npc : public Creature {};
+
+} // namespace Deepcall
