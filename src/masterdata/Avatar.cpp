@@ -1,5 +1,7 @@
 #include "masterdata/Avatar.hpp"
 
+#include "core/sprites/AtlasLoader.hpp"
+
 #include <algorithm>
 
 namespace Master::Avatar {
@@ -105,5 +107,9 @@ constexpr PerKind<std::string_view> Names = [] {
         names.values[static_cast<int>(row.kind)] = row.key;
     return names;
 }();
+
+const Engine::Sprite* LoadSprite(Type type_) {
+    return Deepcall::AtlasLoader::Get("Avatar", Names[type_]);
+}
 
 } // namespace Master::Avatar

@@ -2,6 +2,10 @@
 
 #include "masterdata/Item.hpp"
 
+namespace Engine {
+struct Sprite;
+}
+
 /// The portraits of heroes, townspeople and monsters.
 namespace Master::Avatar {
 
@@ -36,6 +40,9 @@ using PerKind = Column<Type, T, Count>;
 
 extern const List<Type, 73> Order;            ///< The real portraits, as the picker lists them.
 extern const PerKind<std::string_view> Names; ///< Sprites of the atlas "Avatar"; empty for a spare slot.
+
+/// The sprite loader's default image for a spare slot.
+const Engine::Sprite* LoadSprite(Type type_);
 
 constexpr Type EnemyTypeToAvatarType(Enemy::Type enemy_type_) {
     return Type{static_cast<int>(Type::EnemySlime) + static_cast<int>(enemy_type_)};

@@ -1,5 +1,6 @@
 #include "masterdata/Plant.hpp"
 
+#include "core/sprites/AtlasLoader.hpp"
 #include "masterdata/Table.hpp"
 
 namespace Master::Plant {
@@ -39,6 +40,10 @@ constexpr PerKind<int> GrowPoints = Pick{Rows, &Row::steps};
 Type GetPlantTypeFromSeed(Resource::Type res_type_) {
     const int row = SeedResourceTypes.Find(res_type_);
     return row < 0 ? Type::Carrot : Type{row};
+}
+
+const Engine::Sprite* LoadSprite(Type type_) {
+    return Deepcall::AtlasLoader::Get("Plant", "Growed" + std::string(Names[type_]));
 }
 
 } // namespace Master::Plant

@@ -2,6 +2,10 @@
 
 #include "masterdata/Resource.hpp"
 
+namespace Engine {
+struct Sprite;
+}
+
 /// The crops of the farm.
 namespace Master::Plant {
 
@@ -19,5 +23,7 @@ extern const PerKind<int> GrowPoints; ///< Growth steps until the harvest.
 
 /// `Carrot` for a resource that is no seed.
 Type GetPlantTypeFromSeed(Resource::Type res_type_);
+/// The grown plant.
+const Engine::Sprite* LoadSprite(Type type_);
 
 } // namespace Master::Plant
