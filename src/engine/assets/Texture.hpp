@@ -21,6 +21,9 @@ struct Picture {
     static Picture Load(const std::string& path);
     bool SavePng(const std::string& path) const;
 
+    /// Copies `other` with its top left corner at (left, top); what falls outside is dropped.
+    void Paste(const Picture& other, int left, int top);
+
     Color32& At(int x, int y) { return pixels[index(x, y)]; }
     Color32 At(int x, int y) const { return pixels[index(x, y)]; }
     bool operator==(const Picture&) const = default;

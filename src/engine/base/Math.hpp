@@ -46,6 +46,11 @@ inline Vec2 Normalized(Vec2 v) {
     return length > 1e-5f ? v / length : Vec2{};
 }
 
+/// To whole numbers, halves upward.
+inline Vec2 Rounded(Vec2 v) {
+    return {std::floor(v.x + 0.5f), std::floor(v.y + 0.5f)};
+}
+
 /// Turns counter-clockwise.
 inline Vec2 Rotated(Vec2 v, float degrees) {
     const float c = std::cos(Radians(degrees));
@@ -63,6 +68,7 @@ struct Rect {
     Vec2 min;
     Vec2 max;
 
+    static Rect At(Vec2 point) { return {point, point}; }
     static Rect Around(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }
 
     Vec2 Size() const { return max - min; }

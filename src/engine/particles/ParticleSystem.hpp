@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Affine.hpp"
 #include "engine/base/Color.hpp"
 #include "engine/render/Renderer.hpp"
 
@@ -148,12 +149,15 @@ private:
     void advance(float seconds);
     void emitFor(float seconds);
     void emit();
-    const Sprite& frameOf(const Particle& particle) const;
+    const Sprite* frameOf(const Particle& particle) const;
+    Affine spaceToWorld() const;
+    Affine placementOf(const Particle& particle, const Sprite& sprite) const;
 
     std::vector<Particle> mParticles;
     float mTime = 0;
     float mOwed = 0;
     bool mEmitting = false;
+    bool mNeedsPrewarm = false;
 };
 
 } // namespace Engine

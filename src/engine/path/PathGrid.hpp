@@ -37,8 +37,9 @@ private:
     /// Nodes are numbered row by row, with a blocked border all round so that a search needs no bounds test.
     using Node = int;
     /// Nodes of one region reach each other.
-    using Region = std::uint16_t;
+    using Region = int;
     static constexpr Region Blocked = 0;
+    static constexpr Region Unlabelled = 1;
 
     struct Visit {
         std::uint32_t search = 0;
@@ -48,6 +49,7 @@ private:
 
     int stride() const { return mWidth + 2; }
     Node nodeAt(int x, int y) const { return (y + 1) * stride() + x + 1; }
+    /// A point off the grid gives a cell of the border.
     glm::ivec2 cellAt(Vec2 point) const;
     Vec2 centerOf(Node node) const;
     Region regionOf(Node node) const { return mRegions[static_cast<std::size_t>(node)]; }

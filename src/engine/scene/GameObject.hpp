@@ -182,6 +182,7 @@ private:
     void unlink();
     void markDestroyed();
     void refreshActive();
+    void flagActive(std::vector<Component*>& affected);
     void invalidateWorld();
 
     GameObject* mParent = nullptr;

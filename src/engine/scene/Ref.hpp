@@ -20,10 +20,6 @@ public:
     /// Never 0, never used twice, and larger for a younger entity.
     std::uint64_t InstanceId() const { return mId; }
 
-protected:
-    /// Makes every handle read as none ahead of the destructor.
-    void Expire();
-
 private:
     template <class T>
     friend class Ref;

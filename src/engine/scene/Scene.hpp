@@ -53,8 +53,7 @@ private:
 
     void list(Component& component);
     void runStep(std::vector<Ref<Component>>& listed, Component::Step step, void (Component::*call)());
-    void notifyDestroyed(GameObject& object);
-    void expire(GameObject& object);
+    static void notifyDestroyed(Component& component);
     void free(GameObject& object);
 
     GameObject* mRoot;

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Painter;
+
 /// The root of a layer of the interface. Canvases are drawn from the lowest order up, their objects parents first
 /// and in child order, and are touched in the opposite order. A canvas inside another is sorted on its own.
 class Canvas : public Component {
@@ -17,6 +19,10 @@ public:
     static std::vector<Canvas*> Sorted();
 
     int pOrder = 0;
+
+    void Draw(const Painter& painter) const;
+    /// Its frontmost object that catches a touch at that point, or none.
+    GameObject* HitTest(Vec2 screenPoint) const;
 
     void OnEnable() override;
     void OnDisable() override;

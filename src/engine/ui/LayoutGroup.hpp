@@ -39,6 +39,8 @@ public:
 private:
     void arrangeLine(const std::vector<RectTransform*>& children, int axis);
     void arrangeGrid(const std::vector<RectTransform*>& children);
+    Rect innerArea() const;
+    /// Sizes the own rectangle for children of that length, if it is to, and answers the inner area.
     Rect fit(int axis, float length);
 };
 

@@ -62,13 +62,12 @@ public:
     Rect ScreenRect() const;
     bool Contains(Vec2 screenPoint) const;
 
-    void Awake() override { follow(AnchoredPosition()); }
+    void Awake() override { SetAnchoredPosition(AnchoredPosition()); }
 
 private:
     void OnParentChanged(bool keptWorldPlacement) override;
-    Rect parentRect() const;
-    /// Recomputes the size, and the children's, from the parent's rectangle.
-    void follow(Vec2 anchoredPosition);
+    /// The span of the anchors, in the parent's space.
+    Rect anchorRect() const;
 
     Vec2 mAnchorMin = Anchor::Center;
     Vec2 mAnchorMax = Anchor::Center;
@@ -77,6 +76,8 @@ private:
     Vec2 mSize{100, 100};
     /// The point that the anchored position counts from, in the parent's space.
     Vec2 mAnchorPoint;
+    /// The rectangle that the children were last fitted to.
+    Rect mRectOfChildren;
 };
 
 /// The rectangle of an interface object, which must have one.

@@ -1,0 +1,226 @@
+#include "engine/platform/GlDevice.hpp"
+
+#include "engine/base/Check.hpp"
+#include "engine/base/Debug.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+
+namespace Engine {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+constexpr const char* VertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texturePosition;
+layout(location = 2) in vec4 vertexColor;
+uniform vec2 targetSize;
+out vec2 uv;
+out vec4 color;
+void main() {
+    gl_Position = vec4(position / targetSize * 2.0 - 1.0, 0.0, 1.0);
+    uv = texturePosition;
+    color = vertexColor;
+})";
+
+constexpr const char* SpriteShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D sheet;
+in vec2 uv;
+in vec4 color;
+out vec4 pixel;
+void main() { pixel = texture(sheet, uv) * color; })";
+
+// Point sampling, but a window pixel that straddles two art pixels mixes them. Without that, art pixels would be of
+// unequal widths at most window sizes, and would crawl as the view scrolls. `uv` counts art pixels.
+constexpr const char* EnlargeShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D sheet;
+uniform vec2 worldSize;
+uniform float scale;
+in vec2 uv;
+out vec4 pixel;
+void main() {
+    vec2 seam = floor(uv + 0.5);
+    pixel = texture(sheet, (seam + clamp((uv - seam) * scale, -0.5, 0.5)) / worldSize);
+})";
+
+GLuint makeProgram(const char* fragmentShader) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] : {std::pair<GLenum, const char*>{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    Check(linked == GL_TRUE, "a shader does not compile");
+    return program;
+}
+
+void setFilter(GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+GLuint makeTexture(GLint filter) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    setFilter(filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void store(glm::ivec2 size, const Color32* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void premultiply(Picture& picture) {
+    for (Color32& pixel : picture.pixels) {
+        const auto times = [alpha = pixel.a](std::uint8_t value) { return static_cast<std::uint8_t>((value * alpha + 127) / 255); };
+        pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+    }
+}
+
+void use(GLuint program, Vec2 targetSize) {
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "targetSize"), targetSize.x, targetSize.y);
+}
+
+void drawTriangles(std::span<const Vertex> vertices) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void clear(GLuint framebuffer, Color color) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+GlDevice::GlDevice()
+    : mSpriteProgram(makeProgram(SpriteShader)), mEnlargeProgram(makeProgram(EnlargeShader)), mWorld(makeTarget(Frame::WorldSize)) {
+    glGenVertexArrays(1, &mVertexArray);
+    glBindVertexArray(mVertexArray);
+    glGenBuffers(1, &mVertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+    const auto attribute = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
+        glVertexAttribPointer(index, count, type, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+GlDevice::~GlDevice() {
+    for (const auto& [source, upload] : mUploads)
+        glDeleteTextures(1, &upload.texture);
+    release(mWorld);
+    glDeleteBuffers(1, &mVertexBuffer);
+    glDeleteVertexArrays(1, &mVertexArray);
+    glDeleteProgram(mSpriteProgram);
+    glDeleteProgram(mEnlargeProgram);
+}
+
+GlDevice::Target GlDevice::makeTarget(glm::ivec2 size) {
+    Target target{.texture = makeTexture(GL_NEAREST)};
+    store(size, nullptr);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    return target;
+}
+
+void GlDevice::release(const Target& target) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteTextures(1, &target.texture);
+}
+
+void GlDevice::Finish() {
+    glFinish();
+}
+
+Picture GlDevice::Capture(const Frame& frame, glm::ivec2 size) {
+    const Target target = makeTarget(size);
+    draw(frame, target.framebuffer, {{}, size});
+    Picture picture(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    release(target);
+    // OpenGL's rows run from the bottom.
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + size.x, &picture.At(0, size.y - 1 - y));
+    return picture;
+}
+
+void GlDevice::draw(const Frame& frame, unsigned framebuffer, const Viewport& viewport) {
+    std::erase_if(mUploads, [](const auto& entry) {
+        if (entry.second.source.expired())
+            glDeleteTextures(1, &entry.second.texture);
+        return entry.second.source.expired();
+    });
+
+    const glm::ivec2 worldSize = Frame::WorldSize;
+    clear(mWorld.framebuffer, frame.Background());
+    glViewport(0, 0, worldSize.x, worldSize.y);
+    drawList(frame.World(), worldSize);
+
+    clear(framebuffer, Colors::Black);
+    glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+    enlargeWorld(viewport);
+    drawList(frame.Interface(), viewport.size);
+}
+
+void GlDevice::drawList(const DrawList& list, Vec2 targetSize) {
+    use(mSpriteProgram, targetSize);
+    glEnable(GL_BLEND);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.blend == DrawList::Blend::Multiply)
+            glBlendFunc(GL_DST_COLOR, GL_ZERO);
+        else
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        bind(batch.texture);
+        drawTriangles(batch.vertices);
+    }
+}
+
+void GlDevice::enlargeWorld(const Viewport& viewport) const {
+    const float scale = static_cast<float>(viewport.size.x) / Frame::WorldSize.x;
+    use(mEnlargeProgram, {1, 1});
+    glUniform2f(glGetUniformLocation(mEnlargeProgram, "worldSize"), Frame::WorldSize.x, Frame::WorldSize.y);
+    glUniform1f(glGetUniformLocation(mEnlargeProgram, "scale"), scale);
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, mWorld.texture);
+    setFilter(scale == std::floor(scale) ? GL_NEAREST : GL_LINEAR);
+
+    // One triangle that covers the viewport.
+    const auto corner = [](Vec2 share) { return Vertex{share, share * Frame::WorldSize, {}}; };
+    drawTriangles(std::array{corner({0, 0}), corner({2, 0}), corner({0, 2})});
+}
+
+void GlDevice::bind(const std::shared_ptr<const Texture>& texture) {
+    Upload& upload = mUploads[texture.get()];
+    if (upload.texture == 0)
+        upload = {texture, makeTexture(texture->GetFilter() == Texture::Filter::Smooth ? GL_LINEAR : GL_NEAREST)};
+    glBindTexture(GL_TEXTURE_2D, upload.texture);
+    if (std::exchange(upload.revision, texture->Revision()) == texture->Revision())
+        return;
+
+    Picture picture = texture->Pixels();
+    if (picture.pixels.empty())
+        Debug::Error("a texture cannot be decoded");
+    premultiply(picture);
+    store({picture.width, picture.height}, picture.pixels.data());
+}
+
+} // namespace Engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// What a real run takes from the machine that it runs on. The folders throw `std::runtime_error` when they are missing.
+namespace Engine::Machine {
+
+/// Beside the program, or in its install prefix.
+std::string AssetFolder();
+/// The user's own folder for that application, made if need be.
+std::string DataFolder(const std::string& application);
+std::int64_t LocalUnixTime();
+std::uint64_t FreshSeed();
+
+} // namespace Engine::Machine

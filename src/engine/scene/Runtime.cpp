@@ -1,0 +1,81 @@
+#include "engine/scene/Runtime.hpp"
+
+#include "engine/base/Random.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/Contacts.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Time.hpp"
+#include "engine/tween/TweenPlayer.hpp"
+#include "engine/ui/PointerRouter.hpp"
+
+namespace Engine {
+namespace {
+
+constinit Runtime* sCurrent = nullptr;
+
+} // namespace
+
+Runtime::Runtime(RuntimeSettings settings) : mSettings(std::move(settings)) {
+    Check(sCurrent == nullptr, "started a second game beside a running one");
+    sCurrent = this;
+    Random::Seed(mSettings.seed);
+}
+
+Runtime::~Runtime() {
+    Scene::Current().Clear();
+    EndGame();
+    sCurrent = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    Check(sCurrent != nullptr, "no game is running");
+    return *sCurrent;
+}
+
+void Runtime::Step() {
+    Scene& scene = Scene::Current();
+    ++mFrameCount;
+    scene.RunStarts();
+    Input::Current().BeginFrame();
+    PerGame<PointerRouter>().Route(Input::Current());
+    runQueued();
+    PerGame<Contacts>().Step();
+    scene.RunUpdates();
+    PerGame<TweenPlayer>().Advance(mSettings.step);
+    scene.RunLateUpdates();
+    scene.RunStarts();
+    scene.RemoveDestroyed();
+}
+
+void Runtime::NextFrame(Action action) {
+    const std::scoped_lock lock(mQueueMutex);
+    mQueue.push_back(std::move(action));
+}
+
+void Runtime::runQueued() {
+    std::vector<Action> due;
+    {
+        const std::scoped_lock lock(mQueueMutex);
+        due.swap(mQueue);
+    }
+    for (const Action& action : due)
+        action();
+}
+
+float Time::Delta() {
+    return Runtime::Current().Settings().step;
+}
+
+double Time::Now() {
+    return static_cast<double>(FrameCount()) * Delta();
+}
+
+std::int64_t Time::FrameCount() {
+    return Runtime::Current().FrameCount();
+}
+
+std::int64_t Time::UnixNow() {
+    return Runtime::Current().Settings().wallClock();
+}
+
+} // namespace Engine

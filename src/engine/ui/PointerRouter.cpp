@@ -1,0 +1,128 @@
+#include "engine/ui/PointerRouter.hpp"
+
+#include "engine/input/Input.hpp"
+#include "engine/scene/GameObject.hpp"
+
+#include <utility>
+
+namespace Engine {
+namespace {
+
+constexpr float DragThreshold = 10;
+
+/// The nearest object from `object` upward that has a running handler.
+template <class Handler>
+GameObject* bubble(GameObject* object) {
+    for (; object; object = object->Parent()) {
+        bool handles = false;
+        object->ForEachRunning([&handles](Component& component) { handles |= dynamic_cast<Handler*>(&component) != nullptr; });
+        if (handles)
+            break;
+    }
+    return object;
+}
+
+template <class Handler, class Parameter>
+void send(GameObject* object, void (Handler::*method)(Parameter), const std::remove_cvref_t<Parameter>& argument) {
+    if (object)
+        object->ForEachRunning([&](Component& component) {
+            if (auto* handler = dynamic_cast<Handler*>(&component))
+                (handler->*method)(argument);
+        });
+}
+
+/// For what ends a press or a drag: it reaches handlers that have stopped running too.
+template <class Handler>
+void sendEnd(GameObject* object, void (Handler::*method)(const PointerEvent&), PointerEvent event, bool cancelled) {
+    event.cancelled = cancelled;
+    if (object && !object->IsDestroyed())
+        for (Handler* handler : object->GetAll<Handler>())
+            (handler->*method)(event);
+}
+
+} // namespace
+
+void PointerRouter::Route(const Input& input) {
+    for (const Touch& touch : input.Touches()) {
+        Finger& finger = mFingers[touch.fingerId];
+        PointerEvent& event = finger.event;
+        if (touch.phase == TouchPhase::Began)
+            event = {touch.fingerId, touch.position, touch.position};
+        event.delta = touch.position - std::exchange(event.position, touch.position);
+
+        const bool cancelled = touch.phase == TouchPhase::Canceled;
+        if (finger.pressed && (cancelled || !finger.pressed->IsActiveInHierarchy()))
+            endPress(finger, true);
+        if (event.dragged && (cancelled || !event.dragged->IsActiveInHierarchy()))
+            endDrag(finger, true);
+
+        GameObject* hit = cancelled ? nullptr : HitTestInterface(touch.position);
+        hover(finger, hit);
+        if (touch.phase == TouchPhase::Began)
+            begin(finger, hit);
+        else if (event.delta != Vec2{})
+            move(finger);
+        if (touch.IsOver()) {
+            end(finger, hit);
+            mFingers.erase(touch.fingerId);
+        }
+    }
+    if (input.WheelNotches() != 0)
+        send(bubble<WheelHandler>(HitTestInterface(input.PointerPosition())), &WheelHandler::OnWheel, input.WheelNotches());
+}
+
+void PointerRouter::begin(Finger& finger, GameObject* hit) {
+    finger.pressed = bubble<PressHandler>(hit);
+    finger.dragTarget = bubble<DragHandler>(hit);
+    send(finger.pressed, &PressHandler::OnPointerDown, finger.event);
+}
+
+void PointerRouter::move(Finger& finger) {
+    PointerEvent& event = finger.event;
+    if (finger.dragTarget && Distance(event.position, event.pressPosition) > DragThreshold) {
+        event.dragged = std::exchange(finger.dragTarget, nullptr);
+        send(event.dragged, &DragHandler::OnBeginDrag, event);
+        if (finger.pressed != event.dragged)
+            endPress(finger, false);
+    }
+    send(event.dragged, &DragHandler::OnDrag, event);
+}
+
+void PointerRouter::end(Finger& finger, GameObject* hit) {
+    GameObject* pressed = finger.pressed;
+    const bool clicks = !finger.event.dragged && bubble<PressHandler>(hit) == pressed;
+    endPress(finger, false);
+    if (clicks)
+        send(pressed, &PressHandler::OnPointerClick, finger.event);
+    if (finger.event.dragged) {
+        send(bubble<DropHandler>(hit), &DropHandler::OnDrop, finger.event);
+        endDrag(finger, false);
+    }
+    hover(finger, nullptr);
+}
+
+void PointerRouter::hover(Finger& finger, GameObject* hit) {
+    std::vector<Ref<GameObject>> now;
+    for (GameObject* object = hit; object; object = object->Parent())
+        now.emplace_back(object);
+    const std::vector<Ref<GameObject>> before = std::exchange(finger.hovered, now);
+
+    const auto tellMissing = [&finger](const auto& from, const auto& in, void (HoverHandler::*method)(const PointerEvent&)) {
+        for (GameObject* object : from)
+            if (std::find(in.begin(), in.end(), object) == in.end())
+                send(object, method, finger.event);
+    };
+    tellMissing(before, now, &HoverHandler::OnPointerExit);
+    tellMissing(now, before, &HoverHandler::OnPointerEnter);
+}
+
+void PointerRouter::endPress(Finger& finger, bool cancelled) {
+    sendEnd(std::exchange(finger.pressed, nullptr), &PressHandler::OnPointerUp, finger.event, cancelled);
+}
+
+void PointerRouter::endDrag(Finger& finger, bool cancelled) {
+    sendEnd(finger.event.dragged, &DragHandler::OnEndDrag, finger.event, cancelled);
+    finger.event.dragged = nullptr;
+}
+
+} // namespace Engine

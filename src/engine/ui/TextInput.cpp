@@ -1,0 +1,62 @@
+#include "engine/ui/TextInput.hpp"
+
+#include "engine/base/Utf8.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Time.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace Engine {
+namespace {
+
+struct Keyboard {
+    Ref<TextInput> holder;
+};
+
+constexpr double CaretPeriod = 1;
+
+} // namespace
+
+bool TextInput::hasFocus() const {
+    return PerGame<Keyboard>().holder == this;
+}
+
+void TextInput::OnEnable() {
+    PerGame<Keyboard>().holder = this;
+}
+
+void TextInput::OnDisable() {
+    if (hasFocus()) {
+        PerGame<Keyboard>().holder = nullptr;
+        Input::Current().pTextEntryArea.reset();
+    }
+}
+
+void TextInput::OnPointerDown(const PointerEvent& /*event*/) {
+    PerGame<Keyboard>().holder = this;
+}
+
+void TextInput::Update() {
+    Input& input = Input::Current();
+    const bool focused = hasFocus();
+    const std::string composition = focused ? input.Composition() : "";
+    const bool takesKeys = focused && composition.empty();
+    if (focused) {
+        input.pTextEntryArea = RectOf(*this).ScreenRect();
+        std::string typed = input.TypedText();
+        std::erase_if(typed, [](unsigned char byte) { return byte < ' '; });
+        pText = Utf8::Prefix(pText + typed, pCharacterLimit);
+    }
+    if (takesKeys && input.WasPressed(Key::Backspace) && !pText.empty())
+        pText = Utf8::Prefix(pText, Utf8::Length(pText) - 1);
+
+    const bool caretShows = focused && std::fmod(Time::Now(), CaretPeriod) < CaretPeriod / 2;
+    if (pLabel)
+        pLabel->pText = pText + (composition.empty() ? "" : "［" + composition + "］") + (caretShows ? "|" : " ");
+    if (pPlaceholder)
+        pPlaceholder->SetActive(pText.empty() && composition.empty());
+    if (takesKeys && input.WasPressed(Key::Enter))
+        Call(pOnSubmit);
+}
+
+} // namespace Engine
