@@ -18,7 +18,8 @@ Picture::Picture(int columns, int rows, Color32 fill) : width(columns), height(r
 
 Picture Picture::Load(const std::string& path) {
     const Surface loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
     if (!rgba)
         return {};
     Picture picture(rgba->w, rgba->h);

@@ -70,7 +70,8 @@ void ParticleSystem::advance(float seconds) {
         particle.velocity = (particle.velocity + pSettings.gravity * seconds) * kept;
         particle.position += particle.velocity * seconds;
         if (pSettings.orbit != 0) {
-            particle.position = pSettings.offset + Rotated(particle.position - pSettings.offset, pSettings.orbit * seconds);
+            particle.position =
+                pSettings.offset + Rotated(particle.position - pSettings.offset, pSettings.orbit * seconds);
             particle.velocity = Rotated(particle.velocity, pSettings.orbit * seconds);
         }
         particle.rotation += particle.spin * seconds;

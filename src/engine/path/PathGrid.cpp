@@ -100,7 +100,7 @@ bool PathGrid::IsLineClear(Vec2 from, Vec2 to) const {
         const float along = static_cast<float>(sample) * half;
         const Vec2 point = from + direction * along;
         const float reach = std::min(along, length - along) < 2 * half ? 0 : half;
-        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}})
+        for (const Vec2& corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}})
             if (!IsOpen(point + corner * reach))
                 return false;
     }

@@ -51,7 +51,8 @@ std::optional<PathGrid::Node> PathGrid::nearestOpen(Vec2 point, std::optional<Re
     };
 
     consider(middle.x, middle.y);
-    for (int ring = 1; ring <= std::max(mWidth, mDepth) && (static_cast<float>(ring) - 0.5f) * mNodeSize < least; ++ring) {
+    for (int ring = 1; ring <= std::max(mWidth, mDepth) && (static_cast<float>(ring) - 0.5f) * mNodeSize < least;
+         ++ring) {
         for (int i = -ring; i < ring; ++i) {
             consider(middle.x + i, middle.y - ring);
             consider(middle.x + ring, middle.y + i);
@@ -66,7 +67,8 @@ std::optional<PathGrid::Node> PathGrid::nearestOpen(Vec2 point, std::optional<Re
 void PathGrid::search(Node start, Node goal) {
     const int row = stride();
     const auto estimate = [row, goal](Node node) {
-        const auto [shorter, longer] = std::minmax({std::abs(node % row - goal % row), std::abs(node / row - goal / row)});
+        const auto [shorter, longer] =
+            std::minmax({std::abs(node % row - goal % row), std::abs(node / row - goal / row)});
         return shorter * DiagonalCost + (longer - shorter) * StraightCost;
     };
     const auto isOpen = [this](Node node) { return regionOf(node) != Blocked; };
@@ -76,7 +78,8 @@ void PathGrid::search(Node start, Node goal) {
             return;
         visit = {mSearch, cost, from};
         // The estimated total above the node's number, so that plain integers order the frontier.
-        mFrontier.push_back(static_cast<std::uint64_t>(cost + estimate(node)) << 32U | static_cast<std::uint32_t>(node));
+        mFrontier.push_back(static_cast<std::uint64_t>(cost + estimate(node)) << 32U |
+                            static_cast<std::uint32_t>(node));
         std::ranges::push_heap(mFrontier, std::greater());
     };
 

@@ -4,12 +4,15 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Registry.hpp"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
 void addEdges(std::vector<Shape::Convex>& edges, const Outline& outline, bool closed, const Affine& toWorld) {
     for (std::size_t i = closed ? 0 : 1; i < outline.size(); ++i)
-        edges.push_back({{toWorld.Point(outline[(i + outline.size() - 1) % outline.size()]), toWorld.Point(outline[i])}, 2});
+        edges.push_back(
+            {{toWorld.Point(outline[(i + outline.size() - 1) % outline.size()]), toWorld.Point(outline[i])}, 2});
 }
 
 } // namespace

@@ -106,7 +106,7 @@ Shape Shape::Of(std::vector<Convex> pieces, bool enclosesArea) {
     Shape shape{.enclosesArea = enclosesArea, .pieces = std::move(pieces)};
     std::optional<Rect> bounds;
     for (const Convex& piece : shape.pieces) {
-        for (const Vec2 corner : std::span(piece.corners).first(static_cast<std::size_t>(piece.count))) {
+        for (const Vec2& corner : std::span(piece.corners).first(static_cast<std::size_t>(piece.count))) {
             const Rect around{corner - piece.radius, corner + piece.radius};
             bounds = bounds ? bounds->Union(around) : around;
         }
@@ -122,7 +122,9 @@ bool Shape::Overlaps(const Shape& other) const {
         return true;
 
     const Convex box = cornersOf(inner(isBox ? bounds : other.bounds));
-    const auto piecesOf = [&box](const Shape& shape) { return shape.isBox ? std::span(&box, 1) : std::span(shape.pieces); };
+    const auto piecesOf = [&box](const Shape& shape) {
+        return shape.isBox ? std::span(&box, 1) : std::span(shape.pieces);
+    };
     for (const Convex& own : piecesOf(*this))
         if (std::ranges::any_of(piecesOf(other), [&own](const Convex& piece) { return touch(own, piece); }))
             return true;
@@ -136,7 +138,8 @@ std::optional<float> Shape::MeetsBoxAfter(const Rect& box, Vec2 direction, float
         nearest = sweepBoxes(box, bounds, direction);
     } else if (!Overlaps(Box(box))) {
         for (const Convex& piece : pieces)
-            if (const auto met = sweepPiece(cornersOf(box), piece, direction, distance); met && (!nearest || met < nearest))
+            if (const auto met = sweepPiece(cornersOf(box), piece, direction, distance);
+                met && (!nearest || met < nearest))
                 nearest = met;
     }
     return nearest < distance ? nearest : std::nullopt;

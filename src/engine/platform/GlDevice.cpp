@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -49,7 +50,8 @@ void main() {
 
 GLuint makeProgram(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair<GLenum, const char*>{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+    for (const auto& [kind, source] :
+         {std::pair<GLenum, const char*>{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -84,7 +86,9 @@ void store(glm::ivec2 size, const Color32* pixels) {
 
 void premultiply(Picture& picture) {
     for (Color32& pixel : picture.pixels) {
-        const auto times = [alpha = pixel.a](std::uint8_t value) { return static_cast<std::uint8_t>((value * alpha + 127) / 255); };
+        const auto times = [alpha = pixel.a](std::uint8_t value) {
+            return static_cast<std::uint8_t>((value * alpha + 127) / 255);
+        };
         pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
     }
 }
@@ -108,7 +112,8 @@ void clear(GLuint framebuffer, Color color) {
 } // namespace
 
 GlDevice::GlDevice()
-    : mSpriteProgram(makeProgram(SpriteShader)), mEnlargeProgram(makeProgram(EnlargeShader)), mWorld(makeTarget(Frame::WorldSize)) {
+    : mSpriteProgram(makeProgram(SpriteShader)), mEnlargeProgram(makeProgram(EnlargeShader)),
+      mWorld(makeTarget(Frame::WorldSize)) {
     glGenVertexArrays(1, &mVertexArray);
     glBindVertexArray(mVertexArray);
     glGenBuffers(1, &mVertexBuffer);

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-/// What a real run takes from the machine that it runs on. The folders throw `std::runtime_error` when they are missing.
+/// What a real run takes from the machine that it runs on. The folders throw `std::runtime_error` when they are
+/// missing.
 namespace Engine::Machine {
 
 /// Beside the program, or in its install prefix.

@@ -18,7 +18,8 @@ constexpr int MostStepsAtOnce = 6;
 } // namespace
 
 void RunMainLoop(Runtime& runtime, Window& window) {
-    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(runtime.Settings().step));
+    const auto step =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(runtime.Settings().step));
     Clock::time_point due = Clock::now();
     while (window.PumpEvents(Input::Current())) {
         const Clock::time_point now = Clock::now();

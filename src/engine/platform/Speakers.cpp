@@ -4,6 +4,7 @@
 #include "engine/base/Debug.hpp"
 #include "engine/base/Math.hpp"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <map>

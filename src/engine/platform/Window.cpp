@@ -48,7 +48,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     SDL_Rect desktop{0, 0, Screen::Width, Screen::Height};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const float scale = std::min(static_cast<float>(desktop.h) * LargestShare / Screen::Height, 1.0f);
-    std::unique_ptr<Window> window(new Window(title, Rounded(Screen::Size * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    std::unique_ptr<Window> window(
+        new Window(title, Rounded(Screen::Size * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     const glm::ivec2 smallest = Screen::Size * SmallestScale;
     SDL_SetWindowMinimumSize(window->mWindow.get(), smallest.x, smallest.y);
     SDL_GL_SetSwapInterval(1);
@@ -63,7 +64,9 @@ std::unique_ptr<Window> Window::OpenOffscreen(glm::ivec2 size) {
 }
 
 Window::Window(const std::string& title, glm::ivec2 size, unsigned flags)
-    : mWindow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | SDL_WINDOW_OPENGL), closeWindow),
+    : mWindow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               flags | SDL_WINDOW_OPENGL),
+              closeWindow),
       mContext(mWindow ? SDL_GL_CreateContext(mWindow.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!mContext)
         fail("no window with OpenGL ES 3");
@@ -74,8 +77,9 @@ Window::~Window() = default;
 
 void Window::SetIcon(const Picture& icon) {
     Picture pixels = icon;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels.data(), icon.width, icon.height, 32,
-                                                              icon.width * static_cast<int>(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels.data(), icon.width, icon.height, 32,
+                                           icon.width * static_cast<int>(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(mWindow.get(), surface);
     SDL_FreeSurface(surface);
 }

@@ -74,7 +74,9 @@ void Window::translate(const SDL_Event& event, Input& input) const {
             input.Send(Input::FingerUp{MouseFinger, buttonPoint()});
         break;
     case SDL_MOUSEMOTION: input.Send(Input::FingerMove{MouseFinger, toScreen({event.motion.x, event.motion.y})}); break;
-    case SDL_MOUSEWHEEL: input.Send(Input::Wheel{toScreen({event.wheel.mouseX, event.wheel.mouseY}), event.wheel.preciseY}); break;
+    case SDL_MOUSEWHEEL:
+        input.Send(Input::Wheel{toScreen({event.wheel.mouseX, event.wheel.mouseY}), event.wheel.preciseY});
+        break;
     case SDL_FINGERDOWN: press(fingerOf(event.tfinger), fingerPoint()); break;
     case SDL_FINGERMOTION: input.Send(Input::FingerMove{fingerOf(event.tfinger), fingerPoint()}); break;
     case SDL_FINGERUP: input.Send(Input::FingerUp{fingerOf(event.tfinger), fingerPoint()}); break;
@@ -102,7 +104,8 @@ void Window::followTextEntry(const Input& input) const {
         return;
     }
     const GlDevice::Viewport viewport = viewportIn(size());
-    const Rect area = Affine::From(viewport.origin, 0, Vec2(viewport.size) / Screen::Size).Bounds(*input.pTextEntryArea);
+    const Rect area =
+        Affine::From(viewport.origin, 0, Vec2(viewport.size) / Screen::Size).Bounds(*input.pTextEntryArea);
     const glm::ivec2 corner{area.min.x, static_cast<float>(size().y) - area.max.y};
     const glm::ivec2 extent = area.Size();
     const SDL_Rect inWindow{corner.x, corner.y, extent.x, extent.y};

@@ -81,7 +81,7 @@ void Frame::applyLight(const Rect& view) {
     drawLightMap(mLightMap->Edit(), view);
 
     auto& vertices = mWorld.VerticesFor(*mLightMap, {{}, WorldSize}, DrawList::Blend::Multiply);
-    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}})
+    for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}})
         vertices.push_back({corner * WorldSize, {corner.x, 1 - corner.y}, {}});
 }
 

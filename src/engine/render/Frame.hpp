@@ -9,7 +9,8 @@ namespace Engine {
 class Frame {
 public:
     /// The world is drawn at the art's own resolution, where tiles meet exactly, and enlarged afterwards.
-    static constexpr Vec2 WorldSize{Screen::Width / Screen::PixelsPerArtPixel, Screen::Height / Screen::PixelsPerArtPixel};
+    static constexpr Vec2 WorldSize{Screen::Width / Screen::PixelsPerArtPixel,
+                                    Screen::Height / Screen::PixelsPerArtPixel};
 
     /// For a screen that covers that many of the window's pixels.
     void Compose(Vec2 pixels);

@@ -23,7 +23,8 @@ float animationOffset(const MeshVertex& vertex, double time) {
 
 } // namespace
 
-void Painter::DrawQuad(const Affine& toWorld, const Rect& area, const Texture& texture, const Rect& source, Color color, bool additive) {
+void Painter::DrawQuad(const Affine& toWorld, const Rect& area, const Texture& texture, const Rect& source, Color color,
+                       bool additive) {
     quad(pView * toWorld, area, texture, source, premultiplied(color * pTint, additive));
 }
 
@@ -37,7 +38,8 @@ void Painter::DrawSprite(const Affine& toWorld, const Sprite& sprite, Color colo
     quad(toTarget, area, *sprite.texture, sprite.area, premultiplied(color * pTint, additive));
 }
 
-void Painter::quad(const Affine& toTarget, const Rect& area, const Texture& texture, const Rect& source, Color32 color) {
+void Painter::quad(const Affine& toTarget, const Rect& area, const Texture& texture, const Rect& source,
+                   Color32 color) {
     const Rect bounds = toTarget.Bounds(area);
     const Rect visible = bounds.Intersection(pClip);
     if (visible.IsEmpty() || area.IsEmpty() || color == Color32{0, 0, 0, 0})
@@ -50,7 +52,8 @@ void Painter::quad(const Affine& toTarget, const Rect& area, const Texture& text
         const Vec2 texel = source.min + Vec2{share.x, 1 - share.y} * source.Size();
         return DrawList::Vertex{toTarget.Point(point), texel / texture.Size(), color};
     };
-    const std::array corners{vertex(part.min), vertex({part.max.x, part.min.y}), vertex(part.max), vertex({part.min.x, part.max.y})};
+    const std::array corners{vertex(part.min), vertex({part.max.x, part.min.y}), vertex(part.max),
+                             vertex({part.min.x, part.max.y})};
     auto& vertices = mList->VerticesFor(texture, visible);
     vertices.insert(vertices.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
 }
@@ -67,14 +70,20 @@ void Painter::DrawMesh(const Affine& toWorld, const Mesh& mesh, const Material& 
     const std::vector<int>& indices = mesh.Indices();
     std::vector<DrawList::Vertex>* vertices = nullptr;
     for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-        const auto corner = [&](std::size_t i) -> const MeshVertex& { return mesh.Vertices()[static_cast<std::size_t>(indices[first + i])]; };
-        if (!Rect::At(corner(0).position).Union(Rect::At(corner(1).position)).Union(Rect::At(corner(2).position)).Overlaps(inView))
+        const auto corner = [&](std::size_t i) -> const MeshVertex& {
+            return mesh.Vertices()[static_cast<std::size_t>(indices[first + i])];
+        };
+        if (!Rect::At(corner(0).position)
+                 .Union(Rect::At(corner(1).position))
+                 .Union(Rect::At(corner(2).position))
+                 .Overlaps(inView))
             continue;
         if (!vertices)
             vertices = &mList->VerticesFor(material.mainTexture ? *material.mainTexture : *Texture::White(), visible);
         for (std::size_t i = 0; i < 3; ++i) {
             const MeshVertex& from = corner(i);
-            vertices->push_back({toTarget.Point(from.position), {from.uv.x + animationOffset(from, time), 1 - from.uv.y},
+            vertices->push_back({toTarget.Point(from.position),
+                                 {from.uv.x + animationOffset(from, time), 1 - from.uv.y},
                                  premultiplied(from.color.ToColor() * tint, false)});
         }
     }

@@ -8,7 +8,7 @@ constexpr std::size_t SamplesPerSegment = 10;
 } // namespace
 
 Spline::Spline(Vec2 start, const std::vector<Vec2>& points) : mPoints{start}, mLengths{0} {
-    for (const Vec2 point : points)
+    for (const Vec2& point : points)
         if (Distance(point, mPoints.back()) > 1e-4f)
             mPoints.push_back(point);
 

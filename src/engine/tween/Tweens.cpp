@@ -27,7 +27,9 @@ T between(const T& from, const T& to, float t) {
 template <class CurveFrom>
 Tween follow(GameObject& object, Channel channel, float seconds, CurveFrom curveFrom) {
     return Animate(object, seconds, [&object, channel, curveFrom]() -> Apply {
-        return [&object, channel, curve = curveFrom((object.*channel.get)())](float t) { (object.*channel.set)(curve(t)); };
+        return [&object, channel, curve = curveFrom((object.*channel.get)())](float t) {
+            (object.*channel.set)(curve(t));
+        };
     });
 }
 
@@ -41,7 +43,8 @@ Tween alongAxis(GameObject& object, int axis, float to, float seconds) {
         position[axis] = value;
         object.SetLocalPosition(position);
     };
-    return Float(object, [&object, axis] { return object.LocalPosition()[axis]; }, set, to, seconds);
+    return Float(
+        object, [&object, axis] { return object.LocalPosition()[axis]; }, set, to, seconds);
 }
 
 Tween path(GameObject& object, Channel channel, std::vector<Vec2> points, float seconds) {
@@ -98,7 +101,8 @@ Tween LocalMove(GameObject& object, Vec2 to, float seconds) {
 }
 
 Tween LocalMoveBy(GameObject& object, Vec2 offset, float seconds) {
-    return follow(object, LocalPosition, seconds, [offset](Vec2 from) { return [=](float t) { return from + offset * t; }; });
+    return follow(object, LocalPosition, seconds,
+                  [offset](Vec2 from) { return [=](float t) { return from + offset * t; }; });
 }
 
 Tween LocalMoveX(GameObject& object, float to, float seconds) {
@@ -127,13 +131,17 @@ Tween LocalJump(GameObject& object, Vec2 to, float height, int jumps, float seco
 
 Tween RotateTo(GameObject& object, float degrees, float seconds) {
     // The start is taken as the equal angle nearest to the end.
-    const auto start = [&object, degrees] { return degrees + std::remainder(object.LocalRotation() - degrees, 360.0f); };
-    return Float(object, start, [&object](float value) { object.SetLocalRotation(value); }, degrees, seconds);
+    const auto start = [&object, degrees] {
+        return degrees + std::remainder(object.LocalRotation() - degrees, 360.0f);
+    };
+    return Float(
+        object, start, [&object](float value) { object.SetLocalRotation(value); }, degrees, seconds);
 }
 
 Tween RotateBy(GameObject& object, float degrees, float seconds) {
     return Animate(object, seconds, [&object, degrees]() -> Apply {
-        return [&object, from = object.LocalRotation(), degrees](float t) { object.SetLocalRotation(from + degrees * t); };
+        return
+            [&object, from = object.LocalRotation(), degrees](float t) { object.SetLocalRotation(from + degrees * t); };
     });
 }
 
@@ -160,7 +168,8 @@ Tween PunchScale(GameObject& object, Vec2 punch, float seconds, int vibrato, flo
     const int count = swingCount(vibrato, seconds);
     std::vector<Vec2> offsets;
     for (int i = 0; i < count - 1; ++i)
-        offsets.push_back(punch * (static_cast<float>(count - i) / static_cast<float>(count)) * (i % 2 == 0 ? 1 : -elasticity));
+        offsets.push_back(punch * (static_cast<float>(count - i) / static_cast<float>(count)) *
+                          (i % 2 == 0 ? 1 : -elasticity));
     return swing(object, LocalScale, std::move(offsets), seconds);
 }
 
@@ -171,7 +180,8 @@ Tween Tint(Entity& target, Color& color, Color to, float seconds) {
 }
 
 Tween Fade(Entity& target, Color& color, float alpha, float seconds) {
-    return Float(target, [&color] { return color.a; }, [&color](float value) { color.a = value; }, alpha, seconds);
+    return Float(
+        target, [&color] { return color.a; }, [&color](float value) { color.a = value; }, alpha, seconds);
 }
 
 } // namespace Engine::Tweens

@@ -10,8 +10,6 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 
-
-
 namespace Engine {
 namespace {
 
@@ -85,7 +83,8 @@ Canvas& Canvas::Create(std::string name, int order, GameObject* parent) {
 
 std::vector<Canvas*> Canvas::Sorted() {
     std::vector<Canvas*> canvases = Registry<Canvas>::All();
-    std::ranges::sort(canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->pOrder, canvas->InstanceId()); });
+    std::ranges::sort(canvases, {},
+                      [](const Canvas* canvas) { return std::pair(canvas->pOrder, canvas->InstanceId()); });
     return canvases;
 }
 

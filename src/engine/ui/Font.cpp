@@ -102,7 +102,9 @@ private:
             TTF_SetFontSize(mFont, size);
     }
 
-    char32_t provided(char32_t character) const { return TTF_GlyphIsProvided32(mFont, character) != 0 ? character : Fallback; }
+    char32_t provided(char32_t character) const {
+        return TTF_GlyphIsProvided32(mFont, character) != 0 ? character : Fallback;
+    }
 
     int mSize = MeasuringSize;
     TTF_Font* mFont;

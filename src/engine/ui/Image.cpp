@@ -18,7 +18,8 @@ Rect fitted(const Rect& area, const Sprite& sprite, Image::Fit fit) {
         return area;
     const Vec2 scales = area.Size() / sprite.Size();
     const float scale = std::min(scales.x, scales.y);
-    return Rect::Around(area.Center(), sprite.Size() * (fit == Image::Fit::Natural ? std::min(scale, ArtScale) : scale));
+    return Rect::Around(area.Center(),
+                        sprite.Size() * (fit == Image::Fit::Natural ? std::min(scale, ArtScale) : scale));
 }
 
 Rect filledPart(Rect area, Image::Fill fill, float amount) {

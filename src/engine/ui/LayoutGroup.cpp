@@ -29,7 +29,8 @@ void LayoutGroup::Rebuild() {
     std::vector<RectTransform*> children;
     for (const GameObject* child = Object().FirstChild(); child; child = child->NextSibling()) {
         const auto* element = child->Get<LayoutElement>();
-        if (auto* rect = child->Get<RectTransform>(); rect && child->IsActiveSelf() && !(element && element->pIgnoreLayout))
+        if (auto* rect = child->Get<RectTransform>();
+            rect && child->IsActiveSelf() && !(element && element->pIgnoreLayout))
             children.push_back(rect);
     }
     if (pKind == Kind::Grid)

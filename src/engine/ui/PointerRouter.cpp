@@ -15,7 +15,8 @@ template <class Handler>
 GameObject* bubble(GameObject* object) {
     for (; object; object = object->Parent()) {
         bool handles = false;
-        object->ForEachRunning([&handles](Component& component) { handles |= dynamic_cast<Handler*>(&component) != nullptr; });
+        object->ForEachRunning(
+            [&handles](Component& component) { handles |= dynamic_cast<Handler*>(&component) != nullptr; });
         if (handles)
             break;
     }
@@ -68,7 +69,8 @@ void PointerRouter::Route(const Input& input) {
         }
     }
     if (input.WheelNotches() != 0)
-        send(bubble<WheelHandler>(HitTestInterface(input.PointerPosition())), &WheelHandler::OnWheel, input.WheelNotches());
+        send(bubble<WheelHandler>(HitTestInterface(input.PointerPosition())), &WheelHandler::OnWheel,
+             input.WheelNotches());
 }
 
 void PointerRouter::begin(Finger& finger, GameObject* hit) {
@@ -107,7 +109,8 @@ void PointerRouter::hover(Finger& finger, GameObject* hit) {
         now.emplace_back(object);
     const std::vector<Ref<GameObject>> before = std::exchange(finger.hovered, now);
 
-    const auto tellMissing = [&finger](const auto& from, const auto& in, void (HoverHandler::*method)(const PointerEvent&)) {
+    const auto tellMissing = [&finger](const auto& from, const auto& in,
+                                       void (HoverHandler::*method)(const PointerEvent&)) {
         for (GameObject* object : from)
             if (std::find(in.begin(), in.end(), object) == in.end())
                 send(object, method, finger.event);

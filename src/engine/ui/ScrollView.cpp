@@ -57,7 +57,9 @@ void ScrollView::ScrollToStart() {
 void ScrollView::Reveal(const RectTransform& item) {
     const Rect view = viewport();
     const Rect area = seenFrom(*pContent->Object().Parent(), item);
-    const auto shift = [&](int axis) { return std::max(view.min[axis] - area.min[axis], std::min(view.max[axis] - area.max[axis], 0.0f)); };
+    const auto shift = [&](int axis) {
+        return std::max(view.min[axis] - area.min[axis], std::min(view.max[axis] - area.max[axis], 0.0f));
+    };
     pVelocity = {};
     scrollBy({shift(0), shift(1)});
 }

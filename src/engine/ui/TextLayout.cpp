@@ -6,7 +6,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::u32string_view NeverFirst = U"、。，．・：；？！ー…‥）」』】］｝〉》ぁぃぅぇぉっゃゅょァィゥェォッャュョ々％%,.:;?!)]} ";
+constexpr std::u32string_view NeverFirst =
+    U"、。，．・：；？！ー…‥）」』】］｝〉》ぁぃぅぇぉっゃゅょァィゥェォッャュョ々％%,.:;?!)]} ";
 constexpr std::u32string_view NeverLast = U"（「『【［｛〈《([{";
 
 bool isWordCharacter(char32_t character) {
