@@ -29,6 +29,7 @@ public:
     Hero* FindName(std::string_view name_) const;
     bool IsAlive(std::int64_t id_) const;
     int GetMemberCount() const;
+    int GetHeroNum() const;
 
     Vec2 GetLeaderPosition() const;
     Vec2 GetPartyMapPosition() const;
