@@ -1,14 +1,22 @@
 #pragma once
 
-#include "core/Prelude.hpp"
-#include "engine/scene/GameObject.hpp"
+#include "world/MapObjects.hpp"
+#include "world/floor/TileLight.hpp"
+
+#include <array>
 
 namespace Deepcall {
 
 /// The lights that belong to the map.
-class TileLights : public Component {
+class TileLights : public MapObjects<TileLight> {
 public:
-    void Clear();
+    static std::string GetPrefabPath(Master::TileLight::Type type_);
+
+    /// At `pos_` within `to_`, or without one in the world. None when the light's template is missing.
+    TileLight* Appear(Master::TileLight::Type type_, Vec2 pos_, GameObject* to_ = nullptr);
+
+private:
+    std::array<Template, Master::TileLight::Count> mPrefabs;
 };
 
 } // namespace Deepcall
