@@ -9,6 +9,8 @@ namespace Tessary {
 namespace {
 
 constexpr float Inset = 0.5f;
+constexpr int TopLeft = 0;
+constexpr int BottomRight = 3;
 
 float edgeAt(float start, float size, int corner, int side) {
     if (corner == 0)
@@ -39,39 +41,41 @@ void ChunkMesher::Build(const Chunk& chunk, Mesh& mesh) {
 void ChunkMesher::updateTile(const Cell& cell, const Tile& tile) {
     const Vec2 origin = Map::MapPointToLocalPoint(cell.position);
     const auto size = static_cast<float>(tile.size);
-    const Vec2 frames{tile.animation == 0 ? 1 : tile.animation, tile.GetPartsWidth() / mTextureSize.x};
-    const Vec2 rate{tile.animationFrameRate, 0};
 
     int part = 0;
     Color color;
     if (cell.CheckCombineMesh(tile.type, part, color)) {
         const Vec2 source = tile.IndexToPos(part, 0, 0, cell.tilePos);
         const Color32 packed = Color32::From(color * tile.color);
-        addQuadIndices();
-        // Each corner of the whole cell is the same corner of the quarter that lies there.
-        for (int i = 0; i < Quarter::VertexCount; ++i) {
-            const Quarter corner = Quarters[i];
-            mVertices.push_back({origin + corner.Vertex(i), packed,
-                                 GetUV(source, corner.x, corner.y, i, size, mTextureSize), frames, rate});
-        }
+        addQuad(tile, {origin + Vec2{0, 1}, GetUV(source, 0, 0, TopLeft, size, mTextureSize)},
+                {origin + Vec2{1, 0}, GetUV(source, 1, 1, BottomRight, size, mTextureSize)},
+                {packed, packed, packed, packed});
         return;
     }
     for (const Quarter quarter : Quarters) {
-        const auto [x, y] = quarter;
-        const Vec2 source = tile.IndexToPos(cell.GetPartsIndex(x, y), x, y, cell.tilePos);
-        addQuadIndices();
-        for (int i = 0; i < Quarter::VertexCount; ++i) {
-            const Color32 packed = Color32::From(cell.GetVertexColor(x, y, i) * tile.color);
-            mVertices.push_back(
-                {origin + quarter.Vertex(i), packed, GetUV(source, x, y, i, size / 2, mTextureSize), frames, rate});
-        }
+        const Vec2 source =
+            tile.IndexToPos(cell.GetPartsIndex(quarter.x, quarter.y), quarter.x, quarter.y, cell.tilePos);
+        const auto corner = [&](int i) {
+            return Corner{origin + quarter.Vertex(i), GetUV(source, quarter.x, quarter.y, i, size / 2, mTextureSize)};
+        };
+        const auto shade = [&](int i) {
+            return Color32::From(cell.GetVertexColor(quarter.x, quarter.y, i) * tile.color);
+        };
+        addQuad(tile, corner(TopLeft), corner(BottomRight), {shade(0), shade(1), shade(2), shade(3)});
     }
 }
 
-void ChunkMesher::addQuadIndices() {
+void ChunkMesher::addQuad(const Tile& tile, Corner topLeft, Corner bottomRight, std::array<Color32, 4> colors) {
+    const Vec2 frames{tile.animation == 0 ? 1 : tile.animation, tile.GetPartsWidth() / mTextureSize.x};
+    const Vec2 rate{tile.animationFrameRate, 0};
+    const auto vertex = [&](const Corner& column, const Corner& row, Color32 color) {
+        return MeshVertex{{column.position.x, row.position.y}, color, {column.uv.x, row.uv.y}, frames, rate};
+    };
     const int first = static_cast<int>(mVertices.size());
-    for (const int corner : {0, 1, 2, 2, 1, 3})
-        mIndices.push_back(first + corner);
+    mVertices.insert(mVertices.end(),
+                     {vertex(topLeft, topLeft, colors[0]), vertex(bottomRight, topLeft, colors[1]),
+                      vertex(topLeft, bottomRight, colors[2]), vertex(bottomRight, bottomRight, colors[3])});
+    mIndices.insert(mIndices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
 }
 
 } // namespace Tessary

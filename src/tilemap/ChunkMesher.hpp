@@ -3,6 +3,8 @@
 #include "engine/render/Mesh.hpp"
 #include "tilemap/Fwd.hpp"
 
+#include <array>
+
 namespace Tessary {
 
 /// Turns the cells of a chunk into quads. One serves all chunks, so that its buffers keep their capacity.
@@ -16,8 +18,13 @@ public:
     void Build(const Chunk& chunk, Mesh& mesh);
 
 private:
+    struct Corner {
+        Vec2 position;
+        Vec2 uv;
+    };
+
     void updateTile(const Cell& cell, const Tile& tile);
-    void addQuadIndices();
+    void addQuad(const Tile& tile, Corner topLeft, Corner bottomRight, std::array<Color32, 4> colors);
 
     Vec2 mTextureSize;
     std::vector<MeshVertex> mVertices;

@@ -148,7 +148,9 @@ void Map::upgradeFromVersion0() {
     }
     if (MeshRenderer* renderer = Live(std::exchange(obsolete.dummyRenderer, {})))
         ComponentUtility::DestroyImmediate(*renderer);
-    SetDirty(false);
+    // A map made at run time has nothing to upgrade, and is spared a second meshing.
+    if (!obsolete.cells.empty())
+        SetDirty(false);
     serializeVersion = FlatListVersion;
 }
 
