@@ -2,6 +2,7 @@
 #include "bake/art/ContactSheet.hpp"
 #include "bake/audio/AudioSteps.hpp"
 #include "bake/common/Step.hpp"
+#include "bake/maps/MapSteps.hpp"
 
 #include <fmt/core.h>
 
@@ -10,12 +11,14 @@ namespace {
 using namespace Bake;
 
 constexpr auto Usage = "usage: bake all <output folder>\n"
-                       "       bake sheet <atlas> [name pattern] <picture.png>\n";
+                       "       bake sheet <atlas> [name pattern] <picture.png>\n"
+                       "       bake map <name> [pattern of hidden layers] <picture.png>\n";
 
 /// Each kind of asset contributes its steps here.
 constexpr Planner Planners[] = {
     PlanAudio,
     PlanArt,
+    PlanMaps,
 };
 
 int bakeAll(const Folders& folders) {
@@ -32,6 +35,10 @@ int run(const std::vector<std::string>& arguments) {
         return bakeAll({sources, arguments[1]});
     if ((arguments.size() == 3 || arguments.size() == 4) && arguments[0] == "sheet") {
         WriteContactSheet(sources / "art", arguments[1], arguments.size() == 4 ? arguments[2] : "", arguments.back());
+        return 0;
+    }
+    if ((arguments.size() == 3 || arguments.size() == 4) && arguments[0] == "map") {
+        WriteMapPicture(sources, arguments[1], arguments.size() == 4 ? arguments[2] : "_construct", arguments.back());
         return 0;
     }
     fmt::print(stderr, "{}", Usage);
