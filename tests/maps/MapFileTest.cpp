@@ -95,7 +95,10 @@ TEST(MapRows, OneBadCellIsLoggedAndDropsEveryRow) {
         {[](MapFile& map) { map.pLayers[2].pTiles.pop_back(); }, "*** not found enemy param tile : 3, 0"},
         {[](MapFile& map) { map.pLayers[2].pTiles[1].pText = "500"; }, "*** illegal enemy param tile"},
         {[](MapFile& map) { map.pLayers[2].pTiles[1].pText = "500,3x"; }, "*** illegal enemy param tile"},
-        {[](MapFile& map) { map.pTilesets[1].pTiles[1] = {Source::Plain, 0, 6}; }, "*** illegal enemy tile : 3, 0"},
+        {[](MapFile& map) {
+             map.pTilesets[1].pTiles[1] = {Source::Plain, 0, 6};
+         },
+         "*** illegal enemy tile : 3, 0"},
     };
     for (const auto& [spoil, message] : cases) {
         MapFile map = smallMap();

@@ -36,7 +36,9 @@ Area Image::Bounds() const {
 
 Image Image::Cropped(Area area) const {
     Image cropped(area.width, area.height);
-    cropped.Draw(*this, -area.x, -area.y);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            cropped.Set(x, y, Get(area.x + x, area.y + y));
     return cropped;
 }
 

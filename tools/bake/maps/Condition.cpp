@@ -21,9 +21,12 @@ struct Reach {
 };
 
 Reach parseReach(const Directive& directive, const std::string& where) {
-    if (where == "beside") return {-1, -1, 1, 1};
-    if (where == "sees") return {-SightColumns, -SightRows, SightColumns, SightRows};
-    if (where.find_first_not_of("NESW") != std::string::npos) directive.Fail("unknown direction \"" + where + "\"");
+    if (where == "beside")
+        return {-1, -1, 1, 1};
+    if (where == "sees")
+        return {-SightColumns, -SightRows, SightColumns, SightRows};
+    if (where.find_first_not_of("NESW") != std::string::npos)
+        directive.Fail("unknown direction \"" + where + "\"");
     const auto steps = [&](char way) { return static_cast<int>(std::ranges::count(where, way)); };
     const int x = steps('E') - steps('W');
     const int y = steps('S') - steps('N');
@@ -33,7 +36,8 @@ Reach parseReach(const Directive& directive, const std::string& where) {
 bool anyHas(const Spot& spot, Reach reach, Tags wanted) {
     for (int y = reach.top; y <= reach.bottom; ++y) {
         for (int x = reach.left; x <= reach.right; ++x) {
-            if (spot.tags.Nearest(spot.x + x, spot.y + y) & wanted) return true;
+            if (spot.tags.Nearest(spot.x + x, spot.y + y) & wanted)
+                return true;
         }
     }
     return false;
@@ -56,7 +60,8 @@ Condition parseTagTest(const Directive& directive, const std::vector<std::string
     word.erase(0, negated);
     const auto [where, names] = Cut(word.find(':') == std::string::npos ? ":" + word : word, ':');
     Tags wanted = 0;
-    for (const auto& name : Split(names, "|")) wanted |= TagOf(directive, tagNames, name);
+    for (const auto& name : Split(names, "|"))
+        wanted |= TagOf(directive, tagNames, name);
     const Reach reach = parseReach(directive, where);
     return [=](const Spot& spot) { return anyHas(spot, reach, wanted) != negated; };
 }
@@ -76,7 +81,8 @@ std::uint32_t Spot::Draw(std::uint32_t salt) const {
 
 Tags TagOf(const Directive& directive, const std::vector<std::string>& names, const std::string& name) {
     const auto found = std::ranges::find(names, name);
-    if (found == names.end()) directive.Fail("unknown tag \"" + name + "\"");
+    if (found == names.end())
+        directive.Fail("unknown tag \"" + name + "\"");
     return Tags{1} << (found - names.begin());
 }
 

@@ -12,7 +12,8 @@ void Directive::Fail(const std::string& reason) const {
 }
 
 const std::string& Directive::Word(std::size_t index) const {
-    if (index >= words.size()) Fail("the line ends early");
+    if (index >= words.size())
+        Fail("the line ends early");
     return words[index];
 }
 
@@ -31,14 +32,16 @@ std::vector<Directive> ReadDirectives(const Path& file) {
     int line = 0;
     for (std::string text; std::getline(stream, text);) {
         Directive directive{file, ++line, text, Split(text)};
-        if (!directive.words.empty() && directive.words.front() != "//") directives.push_back(std::move(directive));
+        if (!directive.words.empty() && directive.words.front() != "//")
+            directives.push_back(std::move(directive));
     }
     return directives;
 }
 
 std::pair<std::string, std::string> Cut(std::string_view text, char separator) {
     const std::size_t at = text.find(separator);
-    if (at == std::string_view::npos) return {std::string(text), {}};
+    if (at == std::string_view::npos)
+        return {std::string(text), {}};
     return {std::string(text.substr(0, at)), std::string(text.substr(at + 1))};
 }
 

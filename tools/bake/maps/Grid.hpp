@@ -24,7 +24,8 @@ public:
     template <class Visit>
     void ForEach(Visit visit) const {
         for (int y = 0; y < mHeight; ++y) {
-            for (int x = 0; x < mWidth; ++x) visit(x, y);
+            for (int x = 0; x < mWidth; ++x)
+                visit(x, y);
         }
     }
 

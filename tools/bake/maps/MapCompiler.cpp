@@ -15,14 +15,16 @@ constexpr std::uint32_t ChoiceSalt = 0;
 
 std::uint32_t seedOf(std::string_view name) {
     std::uint32_t seed = 0;
-    for (const char letter : name) seed = seed * 131 + letter;
+    for (const char letter : name)
+        seed = seed * 131 + letter;
     return seed * 1021;
 }
 
 /// A tile set without pictures whose tiles stand in the roster's order.
 MapFile::Tileset rosterTileset(const Theme::Layer& layer) {
     MapFile::Tileset set{layer.rosterName, static_cast<std::uint16_t>(layer.roster.size()), 1, CellSize, CellSize};
-    for (std::uint16_t x = 0; x < set.pXnum; ++x) set.pTiles.push_back({.pXLoc = x});
+    for (std::uint16_t x = 0; x < set.pXnum; ++x)
+        set.pTiles.push_back({.pXLoc = x});
     return set;
 }
 
@@ -46,7 +48,8 @@ public:
                 matches.push_back(spot);
             }
         });
-        for (const Spot& spot : matches) apply(rule.effect, spot);
+        for (const Spot& spot : matches)
+            apply(rule.effect, spot);
     }
 
     MapFile Finish() const {
@@ -56,9 +59,11 @@ public:
             MapFile::Layer layer{declared.name, declared.type, static_cast<std::uint16_t>(mTags.Width()),
                                  static_cast<std::uint16_t>(mTags.Height())};
             mTags.ForEach([&](int x, int y) {
-                if (const auto& cell = mLayers[i].At(x, y)) layer.pTiles.push_back(*cell);
+                if (const auto& cell = mLayers[i].At(x, y))
+                    layer.pTiles.push_back(*cell);
             });
-            if (layer.pTiles.empty() && !declared.isKept) continue;
+            if (layer.pTiles.empty() && !declared.isKept)
+                continue;
             if (!declared.roster.empty()) {
                 layer.pTilesetIndex = map.pTilesets.size();
                 map.pTilesets.push_back(rosterTileset(declared));
@@ -71,15 +76,19 @@ public:
 private:
     void apply(const Theme::Effect& effect, const Spot& spot) {
         mTags.At(spot.x, spot.y) |= effect.tags;
-        for (const Theme::Item& item : effect.items) putItem(item, spot);
+        for (const Theme::Item& item : effect.items)
+            putItem(item, spot);
     }
 
     void putItem(const Theme::Item& item, const Spot& spot) {
-        if (item.choices.empty()) return putCell(item.layer, spot.x, spot.y, {});
+        if (item.choices.empty())
+            return putCell(item.layer, spot.x, spot.y, {});
         const Theme::Layer& layer = mTheme.layers[item.layer];
         const std::string& choice = item.choices[spot.Draw(ChoiceSalt) % item.choices.size()];
-        if (layer.type == MapFile::Layer::Type::Text) return putCell(item.layer, spot.x, spot.y, {.pText = choice});
-        if (layer.roster.empty()) return putStamp(item.layer, *mTheme.FindStamp(choice), spot);
+        if (layer.type == MapFile::Layer::Type::Text)
+            return putCell(item.layer, spot.x, spot.y, {.pText = choice});
+        if (layer.roster.empty())
+            return putStamp(item.layer, *mTheme.FindStamp(choice), spot);
         putTile(item.layer, spot.x, spot.y, std::ranges::find(layer.roster, choice) - layer.roster.begin());
     }
 
@@ -90,10 +99,12 @@ private:
         }
         const Directive& row = mSource.rows[spot.y];
         for (int part = 0; part < std::ssize(stamp.mask); ++part) {
-            if (stamp.mask[part] == Stamp::Unused) continue;
+            if (stamp.mask[part] == Stamp::Unused)
+                continue;
             const int x = spot.x + part % stamp.width;
             const int y = spot.y + part / stamp.width - (stamp.height - 1);
-            if (!mTags.Contains(x, y)) row.Fail(fmt::format("\"{}\" in column {} leaves the map", stamp.name, spot.x));
+            if (!mTags.Contains(x, y))
+                row.Fail(fmt::format("\"{}\" in column {} leaves the map", stamp.name, spot.x));
             const bool isOverhead = stamp.mask[part] == Stamp::Overhead;
             putTile(isOverhead ? mTheme.LayerIndex(row, mTheme.layers[layer].name + "_over") : layer, x, y,
                     stamp.firstTile + part);
@@ -108,7 +119,8 @@ private:
         cell.pXLoc = x;
         cell.pYLoc = y;
         auto& place = mLayers[layer].At(x, y);
-        if (!place) place = std::move(cell);
+        if (!place)
+            place = std::move(cell);
     }
 
     const MapSource& mSource;
@@ -123,7 +135,8 @@ private:
 MapFile CompileMap(const MapSource& source) {
     Painter painter(source);
     painter.ApplyLegend();
-    for (const Theme::Rule& rule : source.theme.rules) painter.ApplyRule(rule);
+    for (const Theme::Rule& rule : source.theme.rules)
+        painter.ApplyRule(rule);
     return painter.Finish();
 }
 

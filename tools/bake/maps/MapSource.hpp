@@ -4,7 +4,8 @@
 
 namespace Bake {
 
-/// A map as it is written: `theme NAME`, a legend of `symbol` and `put` lines, then `grid` and a row of characters a line.
+/// A map as it is written: `theme NAME`, a legend of `symbol` and `put` lines, then `grid` and a row of characters a
+/// line.
 struct MapSource {
     std::string name;
     /// With the map's own legend added.

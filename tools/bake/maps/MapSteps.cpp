@@ -14,7 +14,8 @@ constexpr auto ThemeFolder = "maps/themes";
 
 std::string textOf(const std::vector<Path>& files) {
     std::string text;
-    for (const Path& file : files) text += ReadFile(file);
+    for (const Path& file : files)
+        text += ReadFile(file);
     return text;
 }
 
@@ -40,7 +41,8 @@ std::vector<Step> PlanMaps(const Folders& folders) {
         const Path bundle = folders.output / "Bundles" / file.parent_path().filename();
         steps.push_back(mapStep(file, source, bundle));
         const Path sheet = bundle / (source.theme.name + ".png");
-        if (!sheets.insert(sheet).second) continue;
+        if (!sheets.insert(sheet).second)
+            continue;
         steps.push_back({{sheet}, drawings + textOf(source.theme.files), [=, theme = source.theme] {
                              PaintTileSheet(theme, *library).WritePng(sheet);
                          }});
@@ -51,11 +53,13 @@ std::vector<Step> PlanMaps(const Folders& folders) {
 void WriteMapPicture(const Path& sources, const std::string& name, const std::string& hiddenPattern, const Path& file) {
     const auto levels = FindFiles(sources / "maps", ".level");
     const auto level = std::ranges::find(levels, Path(name), &Path::stem);
-    if (level == levels.end()) throw SourceError(sources / "maps", "there is no map \"" + name + "\"");
+    if (level == levels.end())
+        throw SourceError(sources / "maps", "there is no map \"" + name + "\"");
     const MapSource source = MapSource::Load(*level, sources / ThemeFolder);
     std::string problem;
     const auto map = Deepcall::MapFile::Read(WriteMapFile(CompileMap(source)), problem);
-    if (!map) throw SourceError(*level, problem);
+    if (!map)
+        throw SourceError(*level, problem);
     DrawMap(*map, PaintTileSheet(source.theme, Library(sources / "art")), hiddenPattern).WritePng(file);
 }
 

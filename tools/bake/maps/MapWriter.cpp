@@ -10,7 +10,8 @@ using Bytes = std::vector<std::uint8_t>;
 template <class... Values>
 void put(Bytes& bytes, Values... values) {
     const auto putOne = [&](std::uint32_t value, std::size_t width) {
-        for (std::size_t i = 0; i < width; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        for (std::size_t i = 0; i < width; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     };
     (putOne(static_cast<std::uint32_t>(values), sizeof(Values)), ...);
 }
@@ -25,7 +26,8 @@ void putTileset(Bytes& bytes, const MapFile::Tileset& set) {
     put(bytes, set.pXnum, set.pYnum, set.pTileWid, set.pTileHei, static_cast<std::uint32_t>(set.pTiles.size()));
     for (const auto& tile : set.pTiles) {
         put(bytes, tile.pSrcType, tile.pXLoc, tile.pYLoc, tile.pWall);
-        if (tile.IsAnimated()) put(bytes, tile.pAnimFrameNum, tile.pAnimFrameRate);
+        if (tile.IsAnimated())
+            put(bytes, tile.pAnimFrameNum, tile.pAnimFrameRate);
     }
 }
 
@@ -33,12 +35,16 @@ void putLayer(Bytes& bytes, const MapFile::Layer& layer) {
     using enum MapFile::Layer::Type;
     putText(bytes, layer.pName);
     put(bytes, layer.pLayerType, layer.pXnum, layer.pYnum, static_cast<std::uint32_t>(layer.pTiles.size()));
-    if (layer.pLayerType == Tiles) put(bytes, layer.pTilesetIndex);
+    if (layer.pLayerType == Tiles)
+        put(bytes, layer.pTilesetIndex);
     for (const auto& cell : layer.pTiles) {
         put(bytes, cell.pXLoc, cell.pYLoc);
-        if (layer.pLayerType == Tiles) put(bytes, static_cast<std::uint16_t>(cell.pNum));
-        if (layer.pLayerType == Number || layer.pLayerType == SecondNumber) put(bytes, cell.pNum);
-        if (layer.pLayerType == Text) putText(bytes, cell.pText);
+        if (layer.pLayerType == Tiles)
+            put(bytes, static_cast<std::uint16_t>(cell.pNum));
+        if (layer.pLayerType == Number || layer.pLayerType == SecondNumber)
+            put(bytes, cell.pNum);
+        if (layer.pLayerType == Text)
+            putText(bytes, cell.pText);
     }
 }
 
@@ -47,9 +53,11 @@ void putLayer(Bytes& bytes, const MapFile::Layer& layer) {
 Bytes WriteMapFile(const MapFile& map) {
     Bytes bytes;
     put(bytes, static_cast<std::uint16_t>(map.pTilesets.size()));
-    for (const auto& set : map.pTilesets) putTileset(bytes, set);
+    for (const auto& set : map.pTilesets)
+        putTileset(bytes, set);
     put(bytes, static_cast<std::uint16_t>(map.pLayers.size()));
-    for (const auto& layer : map.pLayers) putLayer(bytes, layer);
+    for (const auto& layer : map.pLayers)
+        putLayer(bytes, layer);
     return bytes;
 }
 

@@ -13,12 +13,15 @@ constexpr std::uint16_t FrameRate = 3;
 
 void parseMask(Stamp& stamp, const std::string& text) {
     const auto rows = Split(text, "/");
-    if (rows.empty()) stamp.source.Fail("the mask is empty");
+    if (rows.empty())
+        stamp.source.Fail("the mask is empty");
     stamp.width = static_cast<int>(rows.front().size());
     stamp.height = static_cast<int>(rows.size());
     for (const auto& row : rows) {
-        if (row.size() != rows.front().size()) stamp.source.Fail("the rows of the mask differ in length");
-        if (row.find_first_not_of(".#^-") != std::string::npos) stamp.source.Fail("a mask is made of . # ^ and -");
+        if (row.size() != rows.front().size())
+            stamp.source.Fail("the rows of the mask differ in length");
+        if (row.find_first_not_of(".#^-") != std::string::npos)
+            stamp.source.Fail("a mask is made of . # ^ and -");
         stamp.mask += row;
     }
 }
@@ -27,7 +30,8 @@ void addTiles(Tileset& set, const Stamp& stamp) {
     using enum Tileset::Source;
     const bool animated = stamp.frames > 1;
     Tileset::Tile tile{animated ? PlainAnimated : Plain};
-    if (stamp.kind == Stamp::Kind::Joining) tile.pSrcType = animated ? JoiningAnimated : Joining;
+    if (stamp.kind == Stamp::Kind::Joining)
+        tile.pSrcType = animated ? JoiningAnimated : Joining;
     tile.pAnimFrameNum = stamp.frames;
     tile.pAnimFrameRate = FrameRate;
     for (int i = 0; const char cell : stamp.mask) {
@@ -46,11 +50,16 @@ Stamp ParseStamp(const Directive& directive) {
     char everyCell = Stamp::Free;
     for (const auto& word : std::span(directive.words).subspan(2)) {
         const auto [key, value] = Cut(word, '=');
-        if (key == "pattern") stamp.kind = Stamp::Kind::Pattern;
-        else if (key == "joining") stamp.kind = Stamp::Kind::Joining;
-        else if (key == "solid") everyCell = Stamp::Solid;
-        else if (key == "frames") stamp.frames = directive.Integer(value);
-        else if (key == "mask") parseMask(stamp, value);
+        if (key == "pattern")
+            stamp.kind = Stamp::Kind::Pattern;
+        else if (key == "joining")
+            stamp.kind = Stamp::Kind::Joining;
+        else if (key == "solid")
+            everyCell = Stamp::Solid;
+        else if (key == "frames")
+            stamp.frames = directive.Integer(value);
+        else if (key == "mask")
+            parseMask(stamp, value);
         else {
             const auto [width, height] = Cut(word, 'x');
             stamp.width = directive.Integer(width);
@@ -58,11 +67,16 @@ Stamp ParseStamp(const Directive& directive) {
         }
     }
     const std::size_t cells = stamp.width * stamp.height;
-    if (stamp.mask.empty()) stamp.mask.assign(cells, everyCell);
-    if (stamp.mask.size() != cells) directive.Fail("the mask and the size disagree");
-    if (stamp.frames > 1 && stamp.width > 1) directive.Fail("an animated tile is one cell wide");
-    if (stamp.kind == Stamp::Kind::Joining && cells > 1) directive.Fail("a joining tile is one cell");
-    if (stamp.SheetColumns() > SheetWidth) directive.Fail("the tile is wider than a sheet");
+    if (stamp.mask.empty())
+        stamp.mask.assign(cells, everyCell);
+    if (stamp.mask.size() != cells)
+        directive.Fail("the mask and the size disagree");
+    if (stamp.frames > 1 && stamp.width > 1)
+        directive.Fail("an animated tile is one cell wide");
+    if (stamp.kind == Stamp::Kind::Joining && cells > 1)
+        directive.Fail("a joining tile is one cell");
+    if (stamp.SheetColumns() > SheetWidth)
+        directive.Fail("the tile is wider than a sheet");
     return stamp;
 }
 
@@ -74,7 +88,8 @@ Tileset PackStamps(const std::string& name, std::vector<Stamp>& stamps) {
     for (Stamp& stamp : stamps) {
         const auto columnsAt = [&](int x) { return std::span(skyline).subspan(x, stamp.SheetColumns()); };
         for (int x = 1; x + stamp.SheetColumns() <= SheetWidth; ++x) {
-            if (std::ranges::max(columnsAt(x)) < std::ranges::max(columnsAt(stamp.sheetX))) stamp.sheetX = x;
+            if (std::ranges::max(columnsAt(x)) < std::ranges::max(columnsAt(stamp.sheetX)))
+                stamp.sheetX = x;
         }
         stamp.sheetY = std::ranges::max(columnsAt(stamp.sheetX));
         std::ranges::fill(columnsAt(stamp.sheetX), stamp.sheetY + stamp.SheetRows());

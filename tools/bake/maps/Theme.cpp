@@ -24,8 +24,10 @@ void addLayers(Theme& theme, const Directive& directive) {
                                                         {"marks", LayerType::Trigger},
                                                         {"texts", LayerType::Text}};
     const std::string& kind = directive.Word(1);
-    if (!types.contains(kind)) directive.Fail("unknown kind of layer \"" + kind + "\"");
-    for (const auto& name : wordsFrom(directive, 2)) theme.layers.push_back({name, types.at(kind), kind == "kept"});
+    if (!types.contains(kind))
+        directive.Fail("unknown kind of layer \"" + kind + "\"");
+    for (const auto& name : wordsFrom(directive, 2))
+        theme.layers.push_back({name, types.at(kind), kind == "kept"});
 }
 
 /// `roster LAYER TILESET NAME...`; further lines for the layer add names.
@@ -37,20 +39,24 @@ void addRoster(Theme& theme, const Directive& directive) {
 
 void addTags(Theme& theme, const Directive& directive) {
     append(theme.tagNames, wordsFrom(directive, 1));
-    if (theme.tagNames.size() > std::numeric_limits<Tags>::digits) directive.Fail("too many tags");
+    if (theme.tagNames.size() > std::numeric_limits<Tags>::digits)
+        directive.Fail("too many tags");
 }
 
 Theme::Item parseItem(const Theme& theme, const Directive& directive, const std::string& word) {
     const auto [layerName, value] = Cut(word, ':');
     const std::size_t index = theme.LayerIndex(directive, layerName);
     const Theme::Layer& layer = theme.layers[index];
-    if (value.empty() != (layer.type == LayerType::Trigger)) directive.Fail("a wrong value for \"" + layerName + "\"");
+    if (value.empty() != (layer.type == LayerType::Trigger))
+        directive.Fail("a wrong value for \"" + layerName + "\"");
     const Theme::Item item{index, Split(value, "|")};
-    if (layer.type != LayerType::Tiles) return item;
+    if (layer.type != LayerType::Tiles)
+        return item;
     for (const auto& choice : item.choices) {
         const Stamp* stamp = theme.FindStamp(choice);
         const bool isKnown = layer.roster.empty() ? stamp != nullptr : std::ranges::count(layer.roster, choice) > 0;
-        if (!isKnown) directive.Fail("unknown tile \"" + choice + "\"");
+        if (!isKnown)
+            directive.Fail("unknown tile \"" + choice + "\"");
         if (stamp && stamp->mask.find(Stamp::Overhead) != std::string::npos) {
             theme.LayerIndex(directive, layerName + "_over");
         }
@@ -64,8 +70,10 @@ Theme::Effect parseEffect(const Theme& theme, const Directive& directive, Words 
         const bool isMark = std::ranges::any_of(theme.layers, [&](const Theme::Layer& layer) {
             return layer.name == word && layer.type == LayerType::Trigger;
         });
-        if (isMark || word.find(':') != std::string::npos) effect.items.push_back(parseItem(theme, directive, word));
-        else effect.tags |= TagOf(directive, theme.tagNames, word);
+        if (isMark || word.find(':') != std::string::npos)
+            effect.items.push_back(parseItem(theme, directive, word));
+        else
+            effect.tags |= TagOf(directive, theme.tagNames, word);
     }
     return effect;
 }
@@ -76,17 +84,25 @@ void readInto(Theme& theme, const Path& file) {
         const std::string& verb = directive.Word(0);
         if (verb == "use") {
             const auto part = theme.files.front().parent_path() / (directive.Word(1) + ".theme");
-            if (!exists(part) || std::ranges::count(theme.files, part) > 0) directive.Fail("missing or used twice");
+            if (!exists(part) || std::ranges::count(theme.files, part) > 0)
+                directive.Fail("missing or used twice");
             readInto(theme, part);
-        }
-        else if (verb == "set") append(theme.variables, wordsFrom(directive, 1));
-        else if (verb == "tags") addTags(theme, directive);
-        else if (verb == "layers") addLayers(theme, directive);
-        else if (verb == "roster") addRoster(theme, directive);
-        else if (verb == "tile") theme.stamps.push_back(ParseStamp(directive));
-        else if (verb == "symbol") theme.DefineSymbol(directive);
-        else if (verb == "put") theme.AddRule(directive);
-        else directive.Fail("unknown directive \"" + verb + "\"");
+        } else if (verb == "set")
+            append(theme.variables, wordsFrom(directive, 1));
+        else if (verb == "tags")
+            addTags(theme, directive);
+        else if (verb == "layers")
+            addLayers(theme, directive);
+        else if (verb == "roster")
+            addRoster(theme, directive);
+        else if (verb == "tile")
+            theme.stamps.push_back(ParseStamp(directive));
+        else if (verb == "symbol")
+            theme.DefineSymbol(directive);
+        else if (verb == "put")
+            theme.AddRule(directive);
+        else
+            directive.Fail("unknown directive \"" + verb + "\"");
     }
 }
 
@@ -100,14 +116,16 @@ Theme Theme::Load(const Path& file) {
 }
 
 void Theme::DefineSymbol(const Directive& directive) {
-    if (directive.Word(1).size() != 1) directive.Fail("a symbol is one character");
+    if (directive.Word(1).size() != 1)
+        directive.Fail("a symbol is one character");
     symbols[directive.Word(1).front()] = parseEffect(*this, directive, wordsFrom(directive, 2));
 }
 
 void Theme::AddRule(const Directive& directive) {
     const Words words = wordsFrom(directive, 1);
     const auto when = std::ranges::find(words, "when");
-    if (when == words.end()) directive.Fail("a rule needs \"when\"");
+    if (when == words.end())
+        directive.Fail("a rule needs \"when\"");
     Rule rule{parseEffect(*this, directive, {words.begin(), when})};
     for (const auto& word : Words(when + 1, words.end())) {
         rule.conditions.push_back(ParseCondition(directive, tagNames, word));
@@ -122,7 +140,8 @@ const Stamp* Theme::FindStamp(const std::string& stampName) const {
 
 std::size_t Theme::LayerIndex(const Directive& directive, const std::string& layerName) const {
     const auto found = std::ranges::find(layers, layerName, &Layer::name);
-    if (found == layers.end()) directive.Fail("unknown layer \"" + layerName + "\"");
+    if (found == layers.end())
+        directive.Fail("unknown layer \"" + layerName + "\"");
     return found - layers.begin();
 }
 

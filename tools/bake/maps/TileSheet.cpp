@@ -18,26 +18,28 @@ constexpr Area cells(int x, int y, int width = 1, int height = 1) {
 constexpr Area JoiningParts[Stamp::JoiningRows] = {cells(2, 2), cells(0, 1), cells(1, 0), cells(0, 0), cells(5, 1)};
 constexpr Area JoiningCanvas = cells(0, 0, 6, 3);
 
-Layer drawingOf(const Stamp& stamp, int frame, const Theme& theme, const Library& library) {
+PictureLayer drawingOf(const Stamp& stamp, int frame, const Theme& theme, const Library& library) {
     const Element use{.tag = "use",
                       .attributes = {{"href", "Tiles#" + stamp.name},
                                      {"set", fmt::format("{} frame={}", fmt::join(theme.variables, " "), frame)}},
                       .file = std::make_shared<const Path>(stamp.source.file),
                       .line = stamp.source.line};
     const Element outside;
-    Layer drawing;
+    PictureLayer drawing;
     Scope(outside).Enter(use, [&](const Scope& scope) { drawing = BuildDrawing(scope, false, library); });
     return drawing;
 }
 
-Image paintFrame(const Stamp& stamp, const Layer& drawing, const Palette& palette) {
+Image paintFrame(const Stamp& stamp, const PictureLayer& drawing, const Palette& palette) {
     const bool joins = stamp.kind == Stamp::Kind::Joining;
     const Area canvas = joins ? JoiningCanvas : cells(0, 0, stamp.width, stamp.height);
     const Area wider{-Margin, -Margin, canvas.width + 2 * Margin, canvas.height + 2 * Margin};
     const Image picture = Paint(drawing, wider, palette).Cropped({Margin, Margin, canvas.width, canvas.height});
-    if (!joins) return picture;
+    if (!joins)
+        return picture;
     Image column(CellSize, Stamp::JoiningRows * CellSize);
-    for (int row = 0; row < Stamp::JoiningRows; ++row) column.Draw(picture.Cropped(JoiningParts[row]), 0, row * CellSize);
+    for (int row = 0; row < Stamp::JoiningRows; ++row)
+        column.Draw(picture.Cropped(JoiningParts[row]), 0, row * CellSize);
     return column;
 }
 
