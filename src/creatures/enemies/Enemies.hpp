@@ -4,16 +4,35 @@
 #include "engine/scene/GameObject.hpp"
 #include "masterdata/Enemy.hpp"
 
+#include <array>
+
 namespace Deepcall {
 
 class Enemy;
 
-/// The monsters of the map.
+/// The monsters of the map. The dead stay listed until they have faded, and a freed id is given again.
 class Enemies : public Component {
 public:
+    /// For a rare or special monster `pos_` is a world point; for any other a map point, y counted from the top.
+    /// None when the kind's template is missing.
     Enemy* Add(Master::Enemy::Type type_, Vec2 pos_, int level_, bool has_key_, bool is_rare_, bool is_special_);
+    /// Does nothing for one that is not listed.
+    void Remove(Enemy* enemy_);
     void Clear();
+
+    /// The live list: loop over a copy where a monster may be hit.
+    const std::vector<Ref<Enemy>>& GetEnemyList() const { return mControllers; }
+    bool IsAlive(std::int64_t id_) const;
+    /// Summoned monsters count for neither of these.
+    bool IsAllDead() const;
     bool IsAllKeyDead() const;
+
+    /// The earlier in the list, the further in front.
+    void RecalcViewOrders();
+
+private:
+    std::vector<Ref<Enemy>> mControllers;
+    std::array<Template, Master::Enemy::Count> mPrefabs;
 };
 
 } // namespace Deepcall
