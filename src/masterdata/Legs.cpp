@@ -1,19 +1,12 @@
 #include "masterdata/Legs.hpp"
 
-#include "masterdata/Table.hpp"
+#include "masterdata/WearRow.hpp"
 
 namespace Master::Legs {
 namespace {
 
 using enum Type;
-
-struct Row {
-    Type kind;
-    std::string_view key;
-    std::string_view name;
-    std::int64_t price;
-    std::string_view detail;
-};
+using Row = WearRow<Type>;
 
 // clang-format off
 constexpr Row Rows[]{

@@ -77,7 +77,7 @@ void Chunk::SetTint(Color tint, Color mapColor) {
 }
 
 void Chunk::UpdateMesh() {
-    if (mMap->material())
+    if (mMap->tileSet() && mMap->tileSet()->material)
         PerGame<ChunkMesher>().Build(*this, *mCachedMesh);
     else
         mCachedMesh->Clear();
