@@ -1,6 +1,7 @@
 #include "content/SceneCore.hpp"
 
 #include "content/CanvasOrder.hpp"
+#include "content/SceneGrass.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/Layers.hpp"
 #include "core/services/Effects.hpp"
@@ -45,8 +46,7 @@ void buildView(DirectorMain& director_) {
     director_.pLightMain = &addService<Light>("LightMain");
     director_.pLightMain->pColor = LanternColor;
     director_.pLightMain->Object().SetActive(false);
-    director_.pFieldGrass = &GameObject::Create("FieldGrass");
-    director_.pFieldGrass->SetActive(false);
+    director_.pFieldGrass = &BuildFieldGrass();
 }
 
 Fader& buildFader() {
