@@ -1,0 +1,120 @@
+#include "engine/assets/Sprite.hpp"
+#include "engine/particles/ParticleSystem.hpp"
+#include "engine/platform/Window.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "support/StageTest.hpp"
+
+namespace Deepcall::Testing {
+namespace {
+
+constexpr Color32 Red{255, 0, 0};
+constexpr Color32 Green{0, 255, 0};
+constexpr Color32 Black{0, 0, 0};
+constexpr Color32 White{};
+
+class DrawingTest : public StageTest {
+protected:
+    /// A square of one cell.
+    SpriteRenderer& square(Vec2 position, Color32 color, GameObject* parent = nullptr) const {
+        auto& renderer = GameObject::Create("Square", parent).Add<SpriteRenderer>(&pSquare);
+        renderer.Object().SetPosition(position);
+        renderer.pColor = color.ToColor();
+        return renderer;
+    }
+
+    Color32 seenAt(Vec2 world) const {
+        const glm::ivec2 point = pCamera.WorldToScreen(world);
+        return Screenshot().At(point.x, Screen::Height - 1 - point.y);
+    }
+
+    Camera& pCamera = GameObject::Create("Camera").Add<Camera>();
+    Sprite pSquare{"Square", Texture::FromPicture(Picture(32, 32)), {{0, 0}, {32, 32}}, {16, 16}};
+};
+
+TEST_F(DrawingTest, LightFallsOffOverTheWorldButNotOverGlowsOrTheInterface) {
+    square({}, White).Object().SetLocalScale(30);
+    square({4, 8}, Green).pSortingLayer = Lighting::FirstUnlitLayer;
+    RectTransform::Create("Panel", Canvas::Create("Canvas", 0).Object())
+        .Place(Anchor::BottomLeft, {}, {99, 99})
+        .Object()
+        .Add<Image>();
+    Lighting::SetAmbient(Colors::Black);
+    auto& light = GameObject::Create("Light").Add<Light>();
+    light.pIntensity = 3;
+    light.pRange = 3.5f;
+
+    EXPECT_GT(seenAt({}).r, 230);
+    EXPECT_THAT(seenAt({2.5f, 0}).r, testing::AllOf(testing::Gt(60), testing::Lt(200)));
+    EXPECT_EQ(seenAt({0, 7}), Black);
+    EXPECT_EQ(seenAt({4, 8}), Green);
+    EXPECT_EQ(seenAt({-4.5f, -8.5f}), White);
+}
+
+TEST_F(DrawingTest, TilesStepThroughTheirFramesAndWrap) {
+    Picture sheet(2, 1, Red);
+    sheet.At(1, 0) = Green;
+    std::vector<MeshVertex> corners;
+    for (const Vec2& corner : {Vec2{-1, -1}, {1, -1}, {0, 1}})
+        corners.push_back({corner, White, {0.25f, 0.5f}, {2, 0.5f}, {3, 0}});
+    auto& renderer = GameObject::Create("Tile").Add<MeshRenderer>();
+    renderer.pMaterial = std::make_shared<Material>(Material{.mainTexture = Texture::FromPicture(sheet)});
+    renderer.pMesh = std::make_shared<Mesh>();
+    renderer.pMesh->Set(corners, std::array{0, 1, 2});
+
+    for (const Color32 expected : {Red, Green, Red}) {
+        EXPECT_EQ(seenAt({}), expected);
+        Wait(0.35f);
+    }
+}
+
+TEST_F(DrawingTest, AGroupSortsAsOneAndBatchingKeepsTheOrder) {
+    auto& group = GameObject::Create("Group").Add<SortingGroup>();
+    square({}, Red, &group.Object()).pSortingOrder = 50;
+    square({}, Green).pSortingOrder = 1;
+    EXPECT_EQ(seenAt({}), Green);
+    group.pSortingOrder = 2;
+    EXPECT_EQ(seenAt({}), Red);
+
+    GameObject& canvas = Canvas::Create("Canvas", 0).Object();
+    const auto label = [&canvas](float y) {
+        GameObject& object = RectTransform::Create("Label", canvas).SetAnchoredPosition({0, y}).Object();
+        object.Add<Image>(nullptr, Colors::Black);
+        object.Add<Text>("■", 80).pAlign = Anchor::Center;
+    };
+    for (const float y : {-200.0f, 0.0f, 200.0f})
+        label(y);
+    EXPECT_EQ(seenAt({}), White);
+    EXPECT_EQ(OffscreenWindow().LastFrame().Interface().Batches().size(), 2);
+    RectTransform::Create("Cover", canvas).Object().Add<Image>(nullptr, Green.ToColor());
+    EXPECT_EQ(seenAt({}), Green);
+}
+
+TEST_F(DrawingTest, WorldParticlesStayBehindAndLocalOnesComeAlong) {
+    GameObject& effect = GameObject::Create("Effect");
+    ParticleSettings settings{
+        .frames = {&pSquare}, .delay = 0.5f, .bursts = {{0, 3}}, .size = 2, .sizeOverLife = {{0, 1}, {1, 0}}};
+    const auto& local = effect.Add<ParticleSystem>(settings);
+    settings.space = ParticleSettings::Space::World;
+    settings.color = Red.ToColor();
+    const auto& world = effect.Add<ParticleSystem>(settings);
+    Wait(0.4f);
+    EXPECT_TRUE(local.Particles().empty());
+
+    Wait(0.6f);
+    effect.SetPosition({3, 0});
+    ASSERT_EQ(world.Particles().size(), 3);
+    EXPECT_NEAR(world.Particles()[0].size, 1, 0.05f);
+    EXPECT_EQ(seenAt({}), Red);
+    EXPECT_EQ(seenAt({3, 0}), White);
+    Wait(local.TotalDuration() - 0.95f);
+    EXPECT_FALSE(local.IsPlaying());
+}
+
+} // namespace
+} // namespace Deepcall::Testing

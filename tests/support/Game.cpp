@@ -1,0 +1,86 @@
+#include "support/Game.hpp"
+
+#include "content/Scene.hpp"
+#include "creatures/heroes/Party.hpp"
+#include "engine/base/Screen.hpp"
+#include "engine/scene/Time.hpp"
+#include "engine/ui/Text.hpp"
+#include "online/api/ServerEndpoint.hpp"
+#include "ui/dialogs/CanvasTalk.hpp"
+
+namespace Deepcall::Testing {
+namespace {
+
+/// The longest text of the message window: the line that is being said.
+std::string spokenLine() {
+    std::string line;
+    for (const Text* text : Game::Director().pCanvasTalk->Object().GetAllInChildren<Text>())
+        if (text->IsRunning() && text->pOverflow != Text::Overflow::Shrink)
+            line += text->pText;
+    return line;
+}
+
+} // namespace
+
+void Game::Launch() {
+    Reset();
+    PerGame<ServerEndpoint>().address.clear();
+    BuildScene();
+}
+
+void Game::Start() {
+    Launch();
+    Step();
+    Settle();
+}
+
+void Game::WriteSave(std::string_view json) const {
+    if (!SaveFile(DataFolder(), GameData::GetSaveIdentifier()).Save(json))
+        throw std::runtime_error("cannot write a save into " + DataFolder());
+}
+
+Hero& Game::Leader() {
+    Hero* leader = Director().pParty->GetLeader();
+    if (!leader)
+        throw std::runtime_error("the party has no leader");
+    return *leader;
+}
+
+bool Game::IsTalking() {
+    return Director().pCanvasTalk->Object().IsActiveInHierarchy();
+}
+
+std::string Game::ReadMessages() {
+    constexpr int MostTaps = 1000;
+    std::string read;
+    std::string line;
+    const auto isAsking = [this] { return Controls().size() > 1; };
+    for (int tap = 0; tap < MostTaps && IsTalking(); ++tap) {
+        if (const std::string now = spokenLine(); std::exchange(line, now) != now)
+            read += now + "\n";
+        if (isAsking())
+            break;
+        Tap(Screen::Size / 2.0f);
+    }
+    return read;
+}
+
+std::string Game::Settle(float seconds) {
+    std::string read;
+    for (const double end = Time::Now() + seconds; Director().isPause(); Step()) {
+        if (Time::Now() > end)
+            throw std::runtime_error(
+                fmt::format("the world stays paused ({}) after: {}", Director().GetPauseCount(), read));
+        read += ReadMessages();
+    }
+    return read;
+}
+
+void Game::JumpTo(int floor_no_, int x_, int y_) {
+    Data().pFloor = floor_no_;
+    Director().JumpMap(floor_no_, x_, y_, false, true);
+    if (!WaitUntil([] { return !Director().IsChangingMap(); }))
+        throw std::runtime_error("the change of map does not end");
+}
+
+} // namespace Deepcall::Testing

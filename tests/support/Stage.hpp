@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/Prelude.hpp"
+#include "engine/assets/Texture.hpp"
+#include "engine/audio/AudioOutput.hpp"
+#include "engine/base/Debug.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/scene/Runtime.hpp"
+#include "engine/scene/Scene.hpp"
+#include "support/TempFolder.hpp"
+
+namespace Engine {
+class Window;
+}
+
+namespace Deepcall::Testing {
+
+/// The engine with an empty scene and no display, worked as a player would: by fingers and keys.
+/// What cannot be done, such as pressing a control that is not there, throws `std::runtime_error`.
+class Stage : private AudioOutput {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        float step = 1.0f / 60;
+        /// Where the save lies; a temporary folder when empty.
+        std::string dataFolder;
+    };
+
+    /// A touchable part of the interface, and a point at which a touch reaches it.
+    struct Control {
+        GameObject* object;
+        std::string caption;
+        Vec2 point;
+        bool enabled;
+    };
+
+    Stage() : Stage(Options{.seed = 1}) {}
+    explicit Stage(Options options);
+    ~Stage() override;
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    /// Ends the run, without saving, and begins one with an empty scene on the same data folder and wall clock.
+    void Reset();
+    const std::string& DataFolder() const { return pOptions.dataFolder; }
+
+    /// Changes take effect with the next `Reset`.
+    Options pOptions;
+
+    // Time
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    /// Steps until the condition holds; false when it has not within that much game time.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
+    /// The wall clock otherwise keeps pace with the frames.
+    void AdvanceClock(std::int64_t seconds) { mClockAtStart += seconds; }
+    /// Runs after every frame.
+    Action pAfterFrame;
+
+    // Fingers and keys, in screen pixels. Each of these steps the frames that it needs.
+
+    void FingerDown(Vec2 point, int finger = 0);
+    void FingerMove(Vec2 point, int finger = 0);
+    void FingerUp(Vec2 point, int finger = 0);
+    void Tap(Vec2 point, int frames = 1);
+    void Drag(Vec2 from, Vec2 to, int frames = 10);
+    void HoldKey(Key key, int frames = 1);
+    void Type(std::string text);
+
+    // The interface
+
+    /// Those that a finger can reach now, back to front.
+    std::vector<Control> Controls() const;
+    /// By object name or by caption; `skip` passes over that many earlier matches.
+    std::optional<Control> FindControl(std::string_view name, int skip = 0) const;
+    void Press(std::string_view name, int skip = 0);
+    /// Touches that object, after turning the mouse wheel if it has to be scrolled into view.
+    void Press(GameObject& control);
+    /// Keeps a finger on it for that long.
+    void Hold(GameObject& control, float seconds);
+
+    /// Every text on an active canvas that is not clipped away, back to front.
+    std::vector<std::string> VisibleTexts() const;
+    /// Whether one of them contains `text`.
+    bool Shows(std::string_view text) const;
+
+    // What came out
+
+    /// `pixelScale` 1 is 640 × 1136.
+    Picture Screenshot(float pixelScale = 1) const;
+    void Shot(const std::string& file, float pixelScale = 1) const;
+    static Window& OffscreenWindow();
+
+    /// The errors logged since the last call.
+    std::vector<std::string> TakeErrors();
+    /// The resource paths of the sounds played since the last call.
+    std::vector<std::string> TakeSounds() { return std::exchange(mSounds, {}); }
+    /// The resource path of the tune that is playing; empty for none.
+    const std::string& Music() const { return mMusic; }
+
+private:
+    void PlaySound(const AudioClip& clip, float volume) override;
+    void PlayMusic(const AudioClip& clip, bool loop) override;
+    void SetMusicVolume(float /*volume*/) override {}
+    void StopMusic() override { mMusic.clear(); }
+
+    void send(Input::Event event);
+    Vec2 reach(GameObject& control);
+    std::int64_t wallClock() const;
+
+    TempFolder mFolder;
+    std::int64_t mClockAtStart = 1'800'000'000;
+    std::uint64_t mRuns = 0;
+    std::vector<std::string> mSounds;
+    std::string mMusic;
+    std::mutex mErrorMutex;
+    std::vector<std::string> mErrors;
+    Debug::Sink mOuterSink;
+    std::unique_ptr<Runtime> mRuntime;
+};
+
+} // namespace Deepcall::Testing
