@@ -103,6 +103,7 @@ private:
     void PlaySound(const AudioClip& clip, float volume) override;
     void PlayMusic(const AudioClip& clip, bool loop) override;
     void SetMusicVolume(float /*volume*/) override {}
+    void SetMusicPaused(bool /*paused*/) override {}
     void StopMusic() override { mMusic.clear(); }
 
     void send(Input::Event event);

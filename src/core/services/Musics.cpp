@@ -34,4 +34,12 @@ void Musics::VolumeFull() {
     source().SetVolume(1);
 }
 
+void Musics::Pause() {
+    source().SetPaused(true);
+}
+
+void Musics::Resume() {
+    source().SetPaused(false);
+}
+
 } // namespace Deepcall

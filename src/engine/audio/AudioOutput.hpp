@@ -12,6 +12,7 @@ public:
     virtual void PlaySound(const AudioClip& clip, float volume) = 0;
     virtual void PlayMusic(const AudioClip& clip, bool loop) = 0;
     virtual void SetMusicVolume(float volume) = 0;
+    virtual void SetMusicPaused(bool paused) = 0;
     virtual void StopMusic() = 0;
 };
 

@@ -33,8 +33,14 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+    SetPaused(false);
     if (std::exchange(mPlaying, false) && output())
         output()->StopMusic();
+}
+
+void AudioSource::SetPaused(bool paused) {
+    if (mPlaying && std::exchange(mPaused, paused) != paused && output())
+        output()->SetMusicPaused(paused);
 }
 
 void AudioSource::SetVolume(float volume) {

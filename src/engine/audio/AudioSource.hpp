@@ -27,7 +27,9 @@ public:
     /// Plays `pClip` from its start.
     void Play();
     void Stop();
-    bool IsPlaying() const { return mPlaying; }
+    /// A paused clip goes on where it was, and does not count as playing meanwhile.
+    void SetPaused(bool paused);
+    bool IsPlaying() const { return mPlaying && !mPaused; }
 
     float Volume() const { return mVolume; }
     void SetVolume(float volume);
@@ -39,6 +41,7 @@ public:
 private:
     float mVolume = 1;
     bool mPlaying = false;
+    bool mPaused = false;
 };
 
 } // namespace Engine

@@ -57,6 +57,7 @@ public:
     }
 
     void SetMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
+    void SetMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
     void StopMusic() override { mMusic.reset(); }
 
 private:
