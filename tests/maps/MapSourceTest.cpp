@@ -22,7 +22,7 @@ MapFile compile(const std::string& moreTheme, const std::string& level) {
 }
 
 TEST(MapSource, RulesLookAtNeighboursAndTallTilesReachOverhead) {
-    const MapFile map = compile("put wall:block when rock S:!rock\n", "theme plain\ngrid\n##\n##\n#P\n##\n");
+    const MapFile map = compile("put wall:block when rock !S:rock\n", "theme plain\ngrid\n##\n##\n#P\n##\n");
     EXPECT_EQ(CellsOf(map, "wall"), (Points{{1, 1}, {1, 2}}));
     EXPECT_EQ(CellsOf(map, "wall_over"), (Points{{1, 1}}));
     EXPECT_EQ(Terrain(map, {}).Lacking(Block({0, 0}, {1, 3})), CellsOf(map, "wall"));
