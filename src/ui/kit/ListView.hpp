@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/ui/ScrollView.hpp"
+#include "ui/kit/ListGeometry.hpp"
+
+#include <vector>
+
+namespace Deepcall {
+
+/// A scrolling list, grid or strip with a selection cursor and a hint for when it is empty. It lies on its frame,
+/// and is rebuilt by `Clear` and an `Add` per entry; it keeps its scroll position until it is hidden.
+class ListView : public Component {
+public:
+    ListGeometry pGeometry;
+    Ref<RectTransform> pListFrame;
+    Ref<RectTransform> pListContent;
+    Ref<ScrollView> pScroll;
+    Ref<SelectionCursor> pCursor;
+    Ref<Text> pEmptyHint;
+    Template pLinePrefab;
+
+    /// Destroys the entries and hides the cursor.
+    void Clear();
+    /// Appends an entry, made from `pLinePrefab` or from another template, and answers its `T`.
+    template <class T>
+    T& Add() {
+        return Add<T>(pLinePrefab);
+    }
+    template <class T>
+    T& Add(const Template& prefab_) {
+        return *append(prefab_).Get<T>();
+    }
+
+    int Count() const { return pListContent->Object().ChildCount() - 1; }
+    /// The `T` of every entry that has one, in order.
+    template <class T>
+    std::vector<T*> Entries() const {
+        std::vector<T*> entries;
+        for (const GameObject* child : pListContent->Object().Children()) {
+            if (T* entry = child->Get<T>())
+                entries.push_back(entry);
+        }
+        return entries;
+    }
+    /// In the content.
+    Vec2 PositionOf(int index_) const { return pGeometry.EntryCenter(pListFrame->Width(), index_); }
+
+    /// Puts the cursor on an entry and scrolls it into view. Silent.
+    void Select(const Component& entry_);
+    void Deselect() { pCursor->Hide(); }
+
+    void OnDisable() override { pScroll->ScrollToStart(); }
+
+private:
+    GameObject& append(const Template& prefab_);
+    void fitContent();
+};
+
+} // namespace Deepcall
