@@ -6,7 +6,7 @@
 namespace Deepcall::Layout {
 namespace {
 
-constexpr Margins BodyMargins{22, 64, 22, WindowChrome - 64};
+constexpr Margins BodyMargins{18, 64, 18, WindowChrome - 64};
 constexpr Vec2 RibbonSize{400, 60};
 constexpr float RibbonRise = 12;
 constexpr Margins RibbonFace{46, 4, 46, 12};
