@@ -132,10 +132,10 @@ TEST_F(Pictures, TheIndexLeadsBackToEachPicture) {
 }
 
 TEST_F(Pictures, OnlyWhatChangedIsBakedAgainAndWhatLostItsSourceIsRemoved) {
-    const Path atlas = mFolders.output / "Images/Item.png", tiles = mFolders.output / "Bundles/cave/Rock.png";
+    const Path atlas = mFolders.output / "Images/Item.png", other = mFolders.output / "Images/Field.png";
     Write("shared/parts.svg", R"(<circle id="ball" r="9" fill="red"/>)");
     Write("Item/a.svg", R"(<sprite name="A" href="#ball"/>)");
-    Write("Tiles/a.svg", R"(<sheet name="cave/Rock"><sprite cell="1 2"/></sheet>)");
+    Write("Field/a.svg", R"(<sprite name="Rock"/>)");
     EXPECT_EQ(BakeArt().baked, 2);
     EXPECT_EQ(BakeArt().baked, 0);
 
@@ -149,10 +149,10 @@ TEST_F(Pictures, OnlyWhatChangedIsBakedAgainAndWhatLostItsSourceIsRemoved) {
     EXPECT_NE(ReadFile(atlas), first);
     EXPECT_EQ(BakeArt("2").baked, 2);
 
-    EXPECT_TRUE(std::filesystem::exists(tiles));
-    Write("Tiles/a.svg", "");
+    EXPECT_TRUE(std::filesystem::exists(other));
+    Write("Field/a.svg", "");
     BakeArt("2");
-    EXPECT_FALSE(std::filesystem::exists(tiles));
+    EXPECT_FALSE(std::filesystem::exists(other));
 }
 
 } // namespace

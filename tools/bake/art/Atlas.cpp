@@ -63,17 +63,4 @@ std::optional<Atlas> PackAtlas(const std::vector<Sprite>& sprites) {
     return atlas;
 }
 
-Image LayOutTiles(const std::vector<SpritePlan>& plans, const Palette& palette) {
-    int width = 0, height = 0;
-    for (const SpritePlan& plan : plans) {
-        width = std::max(width, plan.sheetX + plan.box.width);
-        height = std::max(height, plan.sheetY + plan.box.height);
-    }
-    Image sheet(width, height);
-    const std::vector<Sprite> tiles = PaintSprites(plans, palette);
-    for (std::size_t index = 0; index < plans.size(); ++index)
-        sheet.Draw(tiles[index].image, plans[index].sheetX, plans[index].sheetY);
-    return sheet;
-}
-
 } // namespace Bake

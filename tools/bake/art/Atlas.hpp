@@ -14,7 +14,5 @@ struct Atlas {
 
 /// Packs sprites onto one sheet, equal pictures only once. None if they do not fit into 2048 × 2048.
 std::optional<Atlas> PackAtlas(const std::vector<Sprite>& sprites);
-/// Puts each tile at the place that its plan gives it.
-Image LayOutTiles(const std::vector<SpritePlan>& plans, const Palette& palette);
 
 } // namespace Bake

@@ -1,7 +1,6 @@
 #include "bake/art/ContactSheet.hpp"
 
-#include "bake/art/ArtSteps.hpp"
-#include "bake/art/Atlas.hpp"
+#include "bake/art/Sprite.hpp"
 #include "bake/common/Canvas.hpp"
 
 #include <cairo.h>
@@ -17,14 +16,7 @@ constexpr Pixel Background = 0xFF5E6B66;
 std::vector<Sprite> paintMatching(const Library& library, const std::string& folder, const std::regex& pattern) {
     std::vector<SpritePlan> matching = PlanSprites(library, folder);
     std::erase_if(matching, [&](const SpritePlan& plan) { return !std::regex_search(plan.name, pattern); });
-    std::vector<Sprite> sprites;
-    for (const auto& [sheet, plans] : GroupBySheet(std::move(matching))) {
-        if (sheet.empty())
-            sprites = PaintSprites(plans, library.Colours());
-        else
-            sprites.push_back({sheet, LayOutTiles(plans, library.Colours())});
-    }
-    return sprites;
+    return PaintSprites(matching, library.Colours());
 }
 
 /// The room for each sprite and its label, in rows whose members stand on one line.

@@ -17,7 +17,7 @@ const Names DefinitionTags{"defs", "linearGradient", "radialGradient", "clipPath
 const Names ColourAttributes{"fill", "stroke", "stop-color", "flood-color"};
 const Names OwnAttributes{"id",     "href",   "set",   "default", "for",    "if",      "at",   "transform",
                           "mirror", "tone",   "shade", "edge",    "blend",  "outline", "soft", "key",
-                          "name",   "frames", "box",   "pivot",   "border", "trim",    "cell"};
+                          "name",   "frames", "box",   "pivot",   "border", "trim"};
 
 /// What the enclosing groups do to an element.
 struct Surroundings {

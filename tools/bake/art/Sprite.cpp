@@ -24,13 +24,13 @@ class Collector {
 public:
     explicit Collector(const Library& library) : mLibrary(library) {}
 
-    void Visit(const Element& element, const Scope& outer, const std::string& sheet) {
+    void Visit(const Element& element, const Scope& outer) {
         if (element.tag == "sprite")
-            outer.Enter(element, [&](const Scope& scope) { addFrames(scope, sheet); });
-        else if (element.tag == "svg" || element.tag == "sheet" || (element.tag == "g" && !element.Find("id")))
+            outer.Enter(element, [&](const Scope& scope) { addFrames(scope); });
+        else if (element.tag == "svg" || (element.tag == "g" && !element.Find("id")))
             outer.Enter(element, [&](const Scope& scope) {
                 for (const Element& child : element.children)
-                    Visit(child, scope, element.tag == "sheet" ? nameOf(scope) : sheet);
+                    Visit(child, scope);
             });
     }
 
@@ -44,20 +44,20 @@ private:
         return name;
     }
 
-    void addFrames(const Scope& sprite, const std::string& sheet) {
+    void addFrames(const Scope& sprite) {
         const auto lists = Split(sprite.Holder("frames").Attribute("frames").value_or(""));
         if (lists.empty())
-            add(sprite, sheet, "");
+            add(sprite, "");
         for (const std::string& list : lists)
             for (const Element& frame : mLibrary.Resolve(list, sprite).children)
                 sprite.Enter(frame, [&](const Scope& pose) {
-                    add(Scope(sprite.Source(), &pose), sheet, frame.Find("name") ? '_' + nameOf(pose) : "");
+                    add(Scope(sprite.Source(), &pose), frame.Find("name") ? '_' + nameOf(pose) : "");
                 });
     }
 
-    void add(const Scope& scope, const std::string& sheet, const std::string& suffix) {
+    void add(const Scope& scope, const std::string& suffix) {
         const auto whole = [](double number) { return static_cast<int>(number); };
-        SpritePlan plan{.source = &scope.Source(), .sheet = sheet};
+        SpritePlan plan{.source = &scope.Source()};
         const auto box = setting(scope, "box", {0, 0, CellSize, CellSize});
         plan.box = {whole(box[0]), whole(box[1]), whole(box[2]), whole(box[3])};
         if (plan.box.width <= 0 || plan.box.height <= 0)
@@ -71,14 +71,11 @@ private:
         const bool isSoft = setting(scope, "soft", {0})[0] != 0;
         const auto outline = scope.Holder("outline").Attribute("outline");
         plan.drawing = BuildDrawing(scope, isSoft, mLibrary);
-        const char* usualOutline = isSoft || !sheet.empty() ? "none" : "ink";
+        const char* usualOutline = isSoft ? "none" : "ink";
         plan.drawing.outline = ResolveColour(outline.value_or(usualOutline), 0, scope, mLibrary.Colours()).pixel;
 
-        const auto cell = setting(scope, "cell", {0, 0});
-        plan.sheetX = whole(cell[0] * CellSize);
-        plan.sheetY = whole(cell[1] * CellSize);
-        plan.name = sheet.empty() ? nameOf(scope) + suffix : sheet;
-        if (sheet.empty() && !mNames.insert(plan.name).second)
+        plan.name = nameOf(scope) + suffix;
+        if (!mNames.insert(plan.name).second)
             scope.Source().Fail(fmt::format("the sprite \"{}\" is declared twice", plan.name));
         pPlans.push_back(std::move(plan));
     }
@@ -98,8 +95,8 @@ Sprite paint(const SpritePlan& plan, const Palette& palette) {
 } // namespace
 
 std::string SpritePlan::Describe() const {
-    return fmt::format("{} {} {} {} {} {} {} {} {} {} {} {}\n", name, box.x, box.y, box.width, box.height, pivotX,
-                       pivotY, fmt::join(border, " "), trim, sheetX, sheetY, drawing.Describe());
+    return fmt::format("{} {} {} {} {} {} {} {} {} {}\n", name, box.x, box.y, box.width, box.height, pivotX, pivotY,
+                       fmt::join(border, " "), trim, drawing.Describe());
 }
 
 std::vector<SpritePlan> PlanSprites(const Library& library, const std::string& folder) {
@@ -107,7 +104,7 @@ std::vector<SpritePlan> PlanSprites(const Library& library, const std::string& f
     const Element outside;
     if (const auto roots = library.Folders().find(folder); roots != library.Folders().end())
         for (const Element& root : roots->second)
-            collector.Visit(root, Scope(outside), "");
+            collector.Visit(root, Scope(outside));
     return std::move(collector.pPlans);
 }
 

@@ -17,9 +17,6 @@ struct SpritePlan {
     /// Left, top, right, bottom.
     std::array<int, 4> border{};
     bool trim = false;
-    /// For a tile: "<bundle>/<name>" of its sheet, and its place there in pixels.
-    std::string sheet;
-    int sheetX = 0, sheetY = 0;
 
     /// A text that differs whenever the sprite would.
     std::string Describe() const;
