@@ -10,6 +10,8 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=
 set(DEEPCALL_SANITIZERS "" CACHE STRING "The value of -fsanitize, or nothing")
 if(DEEPCALL_SANITIZERS)
     add_compile_options(-fsanitize=${DEEPCALL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # With sanitizers GCC reports uninitialised values inside the standard library that are none.
+    add_compile_options(-Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${DEEPCALL_SANITIZERS})
 endif()
