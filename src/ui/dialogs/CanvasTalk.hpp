@@ -71,13 +71,16 @@ public:
 private:
     enum class Kind { Plain, YesNo, Enhance, EnhanceAd };
 
+    static constexpr const char* Yes = "はい";
+    static constexpr const char* No = "いいえ";
+
     struct Conversation {
         Lines messages{""};
         Lines names{""};
         float speed = DefaultSpeed;
         Kind kind = Kind::Plain;
-        std::string yes = "はい";
-        std::string no = "いいえ";
+        std::string yes = Yes;
+        std::string no = No;
         std::int64_t enhancePrice = 0;
         OnCallbackMessage onClose;
         OnCallbackMessage onYes;

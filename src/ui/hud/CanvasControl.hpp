@@ -95,6 +95,7 @@ private:
     void redrawFollowMode();
     void redrawCounters();
     void showOwner(bool shown_);
+    static bool canEditHome();
     /// False while paused; else it goes back to the normal view.
     bool beginCommand();
     void returnCore();

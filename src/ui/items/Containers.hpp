@@ -47,6 +47,7 @@ private:
     void addHeroes();
     void addWornItem();
     void addBags();
+    GameItemPtr wornItem() const;
     void moveCursor(const Component& entry_, bool sound_, bool skills_);
 };
 

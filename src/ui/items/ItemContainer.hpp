@@ -27,6 +27,8 @@ public:
     void RedrawStackNum();
     /// Dims the selected cell for good and selects a neighbour.
     void DisableSelectedItem();
+    /// None when nothing is selected, or the item is gone.
+    GameItemPtr GetSelectedItem() const;
 
     void OnPushedUse();
     void OnPushedEquip();
@@ -37,6 +39,7 @@ public:
 private:
     void bind(AssetButton& controller_, int index_) override;
     void selectQuietly(AssetButton* controller_);
+    void describeSelection();
     void clearActions();
     void showActionsFor(const GameItem& item_);
     void trashCheapEquipment(std::int64_t price_);

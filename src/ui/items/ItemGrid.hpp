@@ -42,6 +42,7 @@ protected:
 
     void rebuild(Query query_);
     void select(AssetButton& controller_, std::int64_t id_);
+    void setTitle(std::string title_);
     /// Gives a cell that can be chosen its callbacks.
     virtual void bind(AssetButton& controller_, int index_) = 0;
 

@@ -8,6 +8,7 @@
 namespace Deepcall {
 
 class ButtonHeroForSelector;
+class Hero;
 
 /// The popup that describes one item, and can compare it with what each hero wears. Call `Build`, then `Show`.
 class CanvasItemDetail : public MenuScreen {
@@ -41,7 +42,7 @@ public:
 private:
     void listHeroes();
     void compareIn(Defines::EquipLayer layer_, bool sound_);
-    void redrawWornPiece();
+    void redrawWornPiece(const Hero& hero_);
 
     std::int64_t mItemId = 0;
     Defines::EquipLayer mLayer = Defines::EquipLayer::None;

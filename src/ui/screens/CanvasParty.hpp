@@ -28,8 +28,6 @@ public:
     void OnClickHold();
 
 private:
-    void redrawDetail();
-
     std::int64_t mSelectedHeroID = 0;
 };
 
