@@ -63,7 +63,7 @@ void ButtonShortcut::SetIcon(std::int64_t id_) {
 void ButtonShortcut::SetHeroFace(std::int64_t hero_id_) {
     pShortcutHeroId = hero_id_;
     if (const Hero* hero = Roster::Find(hero_id_))
-        Roster::ShowFace(*pImageHero, hero->pStatus);
+        Roster::ShowFace(*pImageHero, *hero->pStatus);
 }
 
 void ButtonShortcut::Update() {

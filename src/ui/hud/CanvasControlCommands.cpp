@@ -26,8 +26,8 @@ constexpr float FollowPunchSeconds = 0.4f;
 
 /// What a meal and the dragons gave lasts for one expedition.
 void endExpedition(Hero& hero_) {
-    hero_.pStatusBase.pFoodType = -1;
-    hero_.pStatusBase.pDragonPowers.clear();
+    hero_.pStatusBase->pFoodType = -1;
+    hero_.pStatusBase->pDragonPowers.clear();
     hero_.RecalcStatus();
 }
 
@@ -154,7 +154,7 @@ void CanvasControl::returnCore() {
 
     for (Hero* hero : heroes) {
         if (!hero->IsAlive())
-            party.Remove(*hero);
+            party.Remove(hero);
         else if (data.pFloor != Floors::Home)
             endExpedition(*hero);
     }

@@ -13,7 +13,7 @@ constexpr Color DeadTint{0.75f, 0.47f, 0.47f};
 void HeroMiniPanel::Init(std::int64_t hero_id_) {
     mHeroId = hero_id_;
     if (const Hero* hero = Roster::Find(hero_id_))
-        Roster::ShowFace(*pImageHero, hero->pStatus);
+        Roster::ShowFace(*pImageHero, *hero->pStatus);
     Update();
 }
 
@@ -22,8 +22,8 @@ void HeroMiniPanel::Update() {
     pImageHero->pImage->pColor = hero && !hero->IsAlive() ? DeadTint : Colors::White;
     if (!hero)
         return;
-    pGageHP->SetValue(Roster::Share(hero->pStatus.pHp, hero->pStatus.pMaxHp));
-    pGageMP->SetValue(Roster::Share(hero->pStatus.pMp, hero->pStatus.pMaxMp));
+    pGageHP->SetValue(Roster::Share(hero->pStatus->pHp, hero->pStatus->pMaxHp));
+    pGageMP->SetValue(Roster::Share(hero->pStatus->pMp, hero->pStatus->pMaxMp));
 }
 
 } // namespace Deepcall

@@ -22,7 +22,7 @@ void StatusIcons::Update() {
         SetShown(pStatusFlame, director.pIsFlameMap);
     if (!has(Buff::Type::HotPot))
         SetShown(pStatusIce, director.pIsIceMap);
-    SetShown(pStatusFood, leader->pStatusBase.pFoodType >= 0);
+    SetShown(pStatusFood, leader->pStatusBase->pFoodType >= 0);
     SetShown(pStatusSpawnUp, GameData::Instance().pSpawnUp > 0);
 }
 

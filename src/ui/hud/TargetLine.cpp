@@ -26,7 +26,7 @@ void TargetLine::Update() {
 
 void TargetLine::show(const Enemy& enemy_) {
     mBattleTargetTimer = LingerSeconds;
-    pTargetLineText->pText = Master::Enemy::LocNames[enemy_.pStatus.pType];
+    pTargetLineText->pText = Master::Enemy::LocNames[enemy_.pStatus->pType];
     pTargetLineText->pColor = Colors::White;
     if (enemy_.IsRare()) {
         pTargetLineText->pText += " [レア]";

@@ -45,7 +45,7 @@ void Containers::SelectHero(std::int64_t hero_id_, const ButtonHeroForSelector& 
     pSelectedHeroId = hero_id_;
     moveCursor(button_, sound_, true);
     if (const Hero* hero = Roster::Find(hero_id_); hero && pIsDispContainerName)
-        pTextTitle->pText = hero->pStatus.pName;
+        pTextTitle->pText = hero->pStatus->pName;
     pSkillContainer->Redraw(hero_id_);
     Call(pSelectCallback);
 }

@@ -15,7 +15,7 @@ void CanvasEquip::RedrawWithHero(std::int64_t id_) {
     if (!hero)
         return;
     mHeroId = id_;
-    pTextName->pText = hero->pStatus.pName;
+    pTextName->pText = hero->pStatus->pName;
     for (const Slot& slot : pSlots)
         redrawSlot(slot, *hero);
 }

@@ -30,7 +30,7 @@ void CanvasEquipSelector::Redraw(const Hero& hero_, EquipLayer layer_, OnClose o
     strip.pCategory = Categories[layer_];
     strip.pWCategories.reset();
     if (layer_ == EquipLayer::Weapon)
-        strip.pWCategories = Master::Hero::EquipableCategories[hero_.pStatus.pType];
+        strip.pWCategories = Master::Hero::EquipableCategories[hero_.pStatus->pType];
     strip.pSelectCallback = [this] { showList(); };
     strip.Redraw();
 }

@@ -68,7 +68,7 @@ void CanvasItemDetail::SelectHero(std::int64_t hero_id_, ButtonHeroForSelector* 
     const Hero* hero = Roster::Find(hero_id_);
     if (!hero)
         return;
-    pTextHeroName->pText = hero->pStatusBase.pName;
+    pTextHeroName->pText = hero->pStatusBase->pName;
     pSelectedHeroId = hero_id_;
     mSelectedButton = button_;
     if (sound_)
@@ -113,7 +113,7 @@ void CanvasItemDetail::redrawWornPiece(const Hero& hero_) {
 
     const GameContainerPtr container = data.GetContainer(item->pContainerId);
     const bool fits = mLayer != EquipLayer::Weapon ||
-                      FitsCategories(*item, Master::Hero::EquipableCategories[hero_.pStatus.pType]);
+                      FitsCategories(*item, Master::Hero::EquipableCategories[hero_.pStatus->pType]);
     SetShown(pButtonEquip, container && container->pType == Master::Container::Type::Bag);
     pButtonEquip->pInteractable = fits;
     pItemDetail->pTextName->pText = item->GetName(true) + (fits ? "" : "（装備不可）");

@@ -31,7 +31,7 @@ void CanvasParty::RedrawWithSelect(std::int64_t id_) {
     pList->Clear();
     for (const Hero* hero : Roster::GetParty().GetHeroList()) {
         auto& tile = pList->Add<HeroPanel>();
-        tile.SetHero(hero->pStatus, hero->IsLeader());
+        tile.SetHero(*hero->pStatus, hero->IsLeader());
         tile.pButton->pOnClick = [this, id = hero->id] { SelectHero(id, true); };
     }
     if (Roster::Find(id_))
@@ -50,7 +50,7 @@ void CanvasParty::SelectHero(std::int64_t id_, bool sound_) {
     SetShown(pButtonEquip, true);
     if (!hero)
         return;
-    pDetail->Build(hero->pStatus, hero->pStatusBase);
+    pDetail->Build(*hero->pStatus, *hero->pStatusBase);
     SetShown(pButtonDismiss, id_ != GameData::FirstHeroId);
 }
 
@@ -89,7 +89,7 @@ void CanvasParty::OnClickDismiss() {
     if (hero->IsLeader())
         return Tell("リーダーは解雇できません");
 
-    hero->pStatusBase.pFoodType = -1;
+    hero->pStatusBase->pFoodType = -1;
     hero->RecalcStatus();
     Sounds::Play(Sound::UIDone);
     GameData::Instance().DismissalHero(mSelectedHeroID);

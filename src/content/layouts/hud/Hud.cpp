@@ -1,0 +1,197 @@
+#include "content/layouts/Interface.hpp"
+#include "content/layouts/kit/Windows.hpp"
+#include "core/DirectorMain.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "ui/hud/BagButtons.hpp"
+#include "ui/hud/BattleBanner.hpp"
+#include "ui/hud/CanvasControl.hpp"
+#include "ui/hud/HeroMiniPanel.hpp"
+#include "ui/hud/StatusIcons.hpp"
+#include "ui/hud/TargetLine.hpp"
+
+namespace Deepcall::Layout {
+namespace {
+
+// The camera centres the leader between the bands. Their heights, also with a second row of shortcuts, must differ
+// by a multiple of 4, or it stands between two pixels of the art.
+constexpr float TopBandHeight = 96;
+constexpr float BottomBandHeight = 80;
+constexpr Margins ShortcutPadding{0, 12, 0, 4};
+
+constexpr float PlaqueWidth = 208;
+constexpr Vec2 HudButtonSize{72, 72};
+constexpr Vec2 WideButtonSize{84, 72};
+constexpr Vec2 BagButtonSize{64, 72};
+constexpr Vec2 StatusIconSize{44, 44};
+constexpr Vec2 MiniPanelSize{128, 48};
+constexpr Vec2 TargetLineSize{400, 44};
+constexpr Vec2 BannerSize{460, 60};
+/// What is kept free for the hero panels, above the target line.
+constexpr float MiniPanelRows = 52;
+
+void placePlaque(CanvasControl& hud_, Box box_) {
+    Box plaque = Frame(box_, "Plaque").Inset(Theme::Gap, 6);
+    hud_.pTextFloor = &Label(plaque, "", Theme::Body, Theme::Plain, Anchor::Center);
+    hud_.pImageOtherAvatar = &Hidden(Icon(plaque.CutLeft(Theme::TouchSize, 4)));
+    hud_.pTextOtherOwner = &Hidden(Label(plaque.Row(0, 2, 0), "オーナー", Theme::Small, Theme::Muted));
+    hud_.pTextOtherOwnerName = &Hidden(Label(plaque.Row(1, 2, 0), "", Theme::Small));
+}
+
+void lanternAndReturn(CanvasControl& hud_, Box box_) {
+    const Box place = box_.Centered(WideButtonSize);
+    hud_.pButtonLantern = &Hidden(BlankButton(place, "Lantern", [&hud_] { hud_.OnPushedLantern(); }));
+    Box face = Box(*hud_.pButtonLantern).Inset({6, 6, 8, 10});
+    hud_.pGageLantern = &Gauge(face.CutRight(12, 0), Theme::Progress);
+    hud_.pGageLantern->pFill->pFill = Image::Fill::FromBottom;
+    hud_.pImageLanternOff = &Icon(face, Symbol("LanternOff"));
+    hud_.pImageLanternOn = &Hidden(Icon(face, Symbol("LanternOn")));
+    hud_.pButtonReturn = &Hidden(IconButton(place, "Return", Symbol("Return"), [&hud_] { hud_.OnPushedReturn(); }));
+}
+
+RectTransform& topBand(CanvasControl& hud_, Box box_) {
+    Box band = Frame(box_, "Band").Inset({4, 4, 4, 16});
+    placePlaque(hud_, band.CutLeft(PlaqueWidth));
+    const Box purse = Frame(band.CutRight(PlaqueWidth), "Plaque").Inset(10, 6);
+    hud_.pTextGold = &GoldAmount(purse.Row(0, 2, 0));
+    hud_.pTextGems = &GemAmount(purse.Row(1, 2, 0));
+    lanternAndReturn(hud_, band);
+    return RectOf(band.Object());
+}
+
+LayoutGroup& statusColumn(Box box_) {
+    const Box column = box_.Group("Status");
+    auto& status = column.Object().Add<StatusIcons>();
+    const auto icon = [&](const std::string& name) {
+        Image& image = Hidden(Icon(column.Centered(StatusIconSize), Symbol("Status" + name)));
+        image.Object().pName = "Status" + name;
+        return &image;
+    };
+    const auto buff = [&](Buff::Type type, const std::string& name) { status.pBuffIcons.push_back({type, icon(name)}); };
+
+    status.pStatusFood = icon("Food");
+    status.pStatusSpawnUp = icon("SpawnUp");
+    buff(Buff::Type::ColdPot, "ResistFlame");
+    buff(Buff::Type::HotPot, "ResistIce");
+    status.pStatusFlame = icon("Flame");
+    status.pStatusIce = icon("Ice");
+    buff(Buff::Type::SpeedPot, "SpeedPot");
+    buff(Buff::Type::PowerPot, "PowerPot");
+    buff(Buff::Type::Paralyze, "Paralyze");
+    buff(Buff::Type::Frozen, "Frozen");
+    buff(Buff::Type::Poison, "Poison");
+    buff(Buff::Type::Guard, "Guard");
+    buff(Buff::Type::Aegis, "Aegis");
+    buff(Buff::Type::Refrect, "Refrect");
+    return column.Object().Add<LayoutGroup>(LayoutGroup::Kind::Column, Vec2{2, 2});
+}
+
+Box shadedTag(Box box_) {
+    const Box tag = Frame(box_, "Tag");
+    Image& image = *tag.Object().Get<Image>();
+    image.pColor.a = Theme::Shade.a;
+    image.pCatchesTouches = false;
+    return tag;
+}
+
+void miniPanel(GameObject& object_) {
+    Box box = shadedTag(Box::Root(object_, MiniPanelSize)).Inset({0, 2, 6, 2});
+    auto& panel = object_.Add<HeroMiniPanel>();
+    panel.pImageHero = &Portrait(box.CutLeft(MiniPanelSize.y, 0));
+    panel.pGageHP = &Gauge(box.Inset(0, 6).Row(0, 2, 4), Theme::Hp);
+    panel.pGageMP = &Gauge(box.Inset(0, 6).Row(1, 2, 4), Theme::Mp);
+}
+
+void targetLine(CanvasControl& hud_, Box box_) {
+    auto& line = hud_.Object().Add<TargetLine>();
+    const Box panel = shadedTag(box_);
+    line.pTargetLinePanel = &panel.Object();
+    line.pTargetLinePanel->SetActive(false);
+    line.pTargetLineText = &Label(panel.Inset(Theme::Gap, 0), "", Theme::Body, Theme::Plain, Anchor::Center);
+}
+
+BattleBanner& banner(Box box_, std::string word_) {
+    Box ribbon = Frame(box_, "Ribbon").Inset({46, 4, 46, 12});
+    ribbon.Object().Get<Image>()->pCatchesTouches = false;
+    auto& banner = ribbon.Object().Add<BattleBanner>();
+    banner.pTextRight = &Label(ribbon.Column(1, 2, 48), "バトル！", Theme::Large);
+    banner.pTextLeft = &Label(ribbon.Column(0, 2, 48), std::move(word_), Theme::Large, Theme::Plain, Anchor::Right);
+    banner.pTextLeft->pOutline = banner.pTextRight->pOutline = Theme::Heading;
+    Icon(ribbon, Symbol("QuestBattle"));
+    return Hidden(banner);
+}
+
+void fieldOverlays(CanvasControl& hud_, Box field_) {
+    Image& shade = Hidden(field_.Create("FieldClient").Add<Image>(nullptr, Theme::Shade.WithAlpha(0.25f)));
+    shade.pCatchesTouches = false;
+    hud_.pFieldClient = &shade.Object();
+
+    Box area = field_.Inset(4);
+    hud_.pStatusLayoutGroup = &statusColumn(area);
+    hud_.pMiniHeroes = &area.Create("MiniHeroes").Add<LayoutGroup>(LayoutGroup::Kind::Grid, Vec2{4, 4});
+    hud_.pMiniHeroes->pCellSize = MiniPanelSize;
+    hud_.pHeroMiniPanelPrefab = Template("HeroMiniPanel", miniPanel);
+
+    area.CutTop(2 * MiniPanelRows, 0);
+    targetLine(hud_, area.CutTop(TargetLineSize.y).Centered(TargetLineSize));
+    const Box place = area.At(Anchor::Top, BannerSize);
+    hud_.pRareBattleUI = &banner(place, "レア");
+    hud_.pSpecialBattleUI = &banner(place, "スペシャル");
+}
+
+Text& counterOn(const Button& button_) {
+    return Label(Box(button_).Inset(8, 6).CutBottom(24), "", Theme::Small, Theme::Plain, Anchor::Right);
+}
+
+void bagRow(CanvasControl& hud_, Box band_) {
+    const Box row = band_.Centered({band_.Size().x - Theme::Gap, BagButtonSize.y}).Group("Bags");
+    hud_.pBagsLayoutGroup = &row.Object().Add<LayoutGroup>(LayoutGroup::Kind::Row, Vec2{4, 4});
+    auto& bags = row.Object().Add<BagButtons>();
+    hud_.pBagButtons = &bags;
+
+    const Box place = row.Centered(BagButtonSize);
+    bags.pButtonQuest = &Hidden(IconButton(place, "Quest", Symbol("Quest"), [&hud_] { hud_.OnClickQuest(); }));
+    bags.pQuestCounter = &counterOn(*bags.pButtonQuest);
+    for (int no = 0; no < BagButtons::MaxBags; ++no) {
+        const auto open = [&hud_, no] { hud_.OnPushedBag(no); };
+        bags.pButtonBag[no] = &Hidden(IconButton(place, "Bag" + std::to_string(no + 1), Symbol("Bag"), open));
+        bags.pBagCounter[no] = &counterOn(*bags.pButtonBag[no]);
+    }
+}
+
+/// The HUD puts the buttons where the player's hand wants them.
+void bottomBand(CanvasControl& hud_, Box box_) {
+    const Box band = Frame(box_, "Shelf");
+    hud_.pGraysheetBottom = &RectOf(band.Object()).Place(Anchor::BottomLeft, {}, band.Size());
+
+    hud_.pShortcutRectTransform = &RectOf(band.Create("Shortcuts")).Place(Anchor::BottomLeft, {}, band.Size());
+    hud_.pShortcuts = &hud_.pShortcutRectTransform->Object().Add<LayoutGroup>(LayoutGroup::Kind::Grid);
+    hud_.pShortcuts->pPadding = ShortcutPadding;
+
+    const Box place = band.Centered(WideButtonSize);
+    hud_.pButtonParty = &IconButton(place, "Party", Symbol("Party"), [&hud_] { hud_.OnPushedParty(); });
+    hud_.pButtonAddon = &Hidden(IconButton(place, "Addon", Symbol("Addon"), [&hud_] { hud_.OnPushedAddon(); }));
+    hud_.pButtonFollowMode = &Hidden(BlankButton(place, "Follow", [&hud_] { hud_.OnPushedFollow(); }));
+    const Box face = Box(*hud_.pButtonFollowMode).Inset({0, 0, 0, 4});
+    hud_.pImageFollowOn = &Icon(face, Symbol("Follow"));
+    hud_.pImageStayOn = &Hidden(Icon(face, Symbol("Stay")));
+    bagRow(hud_, band);
+}
+
+} // namespace
+
+void BuildHud(DirectorMain& director_) {
+    auto& hud = ScreenCanvas("CanvasControl", CanvasOrder::Hud, false).Add<CanvasControl>();
+    hud.pRectTransform = &RectOf(hud);
+    Box screen(hud);
+    const Box top = screen.CutTop(TopBandHeight, 0);
+    const Box bottom = screen.CutBottom(BottomBandHeight, 0);
+    fieldOverlays(hud, screen);
+    bottomBand(hud, bottom);
+
+    director_.pCanvasControl = &hud;
+    director_.pGraySheetTop = &topBand(hud, top);
+    director_.pLookPosition = director_.pGraySheetTop;
+    director_.pGraySheetBottom = hud.pGraysheetBottom;
+}
+
+} // namespace Deepcall::Layout

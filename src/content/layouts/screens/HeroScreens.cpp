@@ -1,0 +1,132 @@
+#include "content/layouts/Interface.hpp"
+#include "content/layouts/kit/Kit.hpp"
+#include "core/DirectorMain.hpp"
+#include "ui/hud/CanvasControl.hpp"
+#include "ui/screens/CanvasGraveSelector.hpp"
+#include "ui/screens/CanvasHeroEmploy.hpp"
+#include "ui/screens/CanvasParty.hpp"
+#include "ui/screens/HeroPanel.hpp"
+
+namespace Deepcall::Layout {
+namespace {
+
+constexpr Vec2 TilePitch{284, 124};
+constexpr float TileListHeight = 330;
+constexpr float CandidateHeight = 96;
+constexpr float PropertyHeight = 36;
+constexpr float FigureColumnWidth = 124;
+constexpr float GaugeHeight = 12;
+constexpr Vec2 GraveWindow{FullWindow.x, 720};
+
+void heroTile(Box box_) {
+    auto& tile = box_.Object().Add<HeroPanel>();
+    tile.pButton = &LineButton(box_);
+    const Box figure = box_.CutLeft(72);
+    tile.pHeroImage = &Figure(figure, "Hero");
+    tile.pLeaderBadge = &Icon(figure.At(Anchor::TopLeft, {32, 32}, {-6, 2}), Skin("Crown")).Object();
+
+    box_ = box_.Inset({0, 2, 4, 6});
+    tile.pHeroName = &Label(box_.CutTop(34, 0));
+    tile.pGageMP = &Gauge(box_.CutBottom(GaugeHeight, 4), Theme::Mp);
+    tile.pGageHP = &Gauge(box_.CutBottom(GaugeHeight, 4), Theme::Hp);
+    tile.pLevel = &Label(box_.CutRight(70, 0), "", Theme::Small, Theme::Heading, Anchor::Right);
+    tile.pJobName = &Label(box_, "", Theme::Small, Theme::Muted);
+}
+
+ListView& tileList(Box box_, SelectionCursor::Style cursor_, std::string hint_) {
+    return List(box_, {TilePitch, {6, 8}, cursor_}, std::move(hint_), heroTile);
+}
+
+void propertyLine(Box box_) {
+    auto& line = box_.Object().Add<PropertyLine>();
+    line.pKey = &Label(box_.CutLeft(224, 0), "", Theme::Small, Theme::Muted, Anchor::Right);
+    line.pValue = &Label(box_);
+}
+
+AtlasAttachImage& starOn(const Button& button_) {
+    return Figure(Box(button_).Inset({0, 0, 0, 4}), "Common");
+}
+
+struct DetailWithRoom {
+    HeroDetail& detail;
+    /// What is left below the figure.
+    Box column;
+};
+
+DetailWithRoom heroDetail(Box box_, Action hold_) {
+    const Box group = box_.Group("HeroDetail");
+    auto& detail = group.Object().Add<HeroDetail>();
+    const Box empty = Panel(group);
+    Hint(empty, "冒険者を選ぶと、能力がここに出ます");
+    detail.pPleaseSelect = &empty.Object();
+
+    Box body = group.Group("Status");
+    detail.pDetailScrollView = &body.Object();
+    Box column = body.CutLeft(FigureColumnWidth);
+    Box figure = Frame(column.CutTop(152), "Plaque").Inset(Theme::Gap);
+    detail.pDetailTextLevel = &Label(figure.CutBottom(28, 0), "", Theme::Small, Theme::Heading, Anchor::Center);
+    detail.pDetailStandImage = &Figure(figure, "Hero");
+    detail.pDetailButtonHold = &BlankButton(column.CutTop(Theme::ButtonHeight), "Hold", std::move(hold_));
+    detail.pDetailButtonHoldImage = &starOn(*detail.pDetailButtonHold);
+    detail.pProperties = &List(body, ListGeometry::Lines(PropertyHeight), "", propertyLine);
+    return {detail, column};
+}
+
+CanvasParty& partyScreen() {
+    auto& screen = NewScreen<CanvasParty>("CanvasParty");
+    Box body = Window(screen, "パーティ");
+    const Box footer = Footer(body);
+    screen.pButtonLeader = &TextButton(footer.Column(0, 2), "リーダーにする", [&screen] { screen.OnSetLeader(); });
+    screen.pButtonEquip = &TextButton(
+        footer.Column(1, 2), "装備", [&screen] { screen.OnClickEquip(); }, Tone::Primary);
+    screen.pList = &tileList(body.CutTop(TileListHeight), SelectionCursor::ForCells, "パーティに誰もいません");
+
+    auto [detail, column] = heroDetail(body, [&screen] { screen.OnClickHold(); });
+    screen.pDetail = &detail;
+    screen.pButtonDismiss = &TextButton(
+        Footer(column), "解雇", [&screen] { screen.OnClickDismiss(); }, Tone::Danger);
+    return screen;
+}
+
+void candidateLine(Box box_) {
+    auto& line = box_.Object().Add<HeroEmployLine>();
+    line.pButtonBg = &LineButton(box_);
+    line.pHeroImage = &Figure(box_.CutLeft(80), "Hero");
+    line.pButtonStar = &ClearButton(box_.CutRight(80), "Star");
+    line.pButtonStarImage = &starOn(*line.pButtonStar);
+    line.pHeroName = &Label(box_.Row(0, 2, 0), "", Theme::Large);
+    line.pJobName = &Label(box_.Row(1, 2, 0), "", Theme::Small, Theme::Muted);
+}
+
+CanvasHeroEmploy& tavern() {
+    auto& screen = NewScreen<CanvasHeroEmploy>("CanvasHeroEmploy");
+    Box body = Window(screen, "酒場");
+    const std::string caption = "雇う (" + std::to_string(CanvasHeroEmploy::HiringFee) + " G)";
+    screen.pButtonEmploy = &MainButton(Footer(body), caption, [&screen] { screen.OnClickEmploy(); });
+
+    Box header = body.CutTop(Theme::LabelHeight + 4, 0).Inset(Theme::Gap, 0);
+    screen.pTextHold = &Amount(header.CutRight(112), Symbol("Star_On"));
+    Label(header, "星を付けた冒険者は酒場に残ります", Theme::Small, Theme::Muted);
+    screen.pList = &List(body.CutTop(4.5f * CandidateHeight), {{0, CandidateHeight}, {}, SelectionCursor::ForLines},
+                         "今は誰も来ていないようです", candidateLine);
+    screen.pDetail = &heroDetail(body, [&screen] { screen.OnClickHold(); }).detail;
+    return screen;
+}
+
+CanvasGraveSelector& graveSelector() {
+    auto& picker = NewScreen<CanvasGraveSelector>("CanvasGraveSelector", CanvasOrder::Picker);
+    Box body = Window(picker, "眠れる冒険者", GraveWindow);
+    picker.pButtonSelect = &MainButton(Footer(body), "選択", [&picker] { picker.OnPushedSelect(); });
+    picker.pList = &tileList(body, SelectionCursor::ForLines, "倒れた冒険者はいません");
+    return picker;
+}
+
+} // namespace
+
+void BuildHeroScreens(DirectorMain& director_) {
+    director_.pCanvasControl->pCanvasParty = &partyScreen();
+    director_.pCanvasHeroEmploy = &tavern();
+    director_.pCanvasGraveSelector = &graveSelector();
+}
+
+} // namespace Deepcall::Layout
