@@ -87,7 +87,8 @@ void LayoutGroup::arrangeGrid(const std::vector<RectTransform*>& children) {
     const Vec2 start{spare.x * pAlign.x, std::max(spare.y, 0.0f) * (1 - pAlign.y)};
     int index = 0;
     for (RectTransform* child : children) {
-        put(*child, area, start + Vec2(index % columns, index / columns) * pitch, pCellSize);
+        const int column = pFromRight ? columns - 1 - index % columns : index % columns;
+        put(*child, area, start + Vec2(column, index / columns) * pitch, pCellSize);
         ++index;
     }
 }

@@ -28,6 +28,8 @@ public:
     Vec2 pAlign = Anchor::TopLeft;
     /// Of a grid, which has as many columns as fit.
     Vec2 pCellSize{64, 64};
+    /// Fills the rows of a grid from the right.
+    bool pFromRight = false;
     /// Makes the own rectangle as wide as a row, or as high as a column or grid.
     bool pFitToChildren = false;
 

@@ -41,7 +41,8 @@ std::string payReward(const Quest& quest_) {
     switch (quest_.pRewardType) {
     case RewardType::Resource:
         GameItem::CreateWithResource(quest_.pRewardModel, count, data.GetBagContainers());
-        return fmt::format("クエストの報酬として、{}を{}受け取りました", Master::Resource::LocNames[quest_.pRewardModel],
+        return fmt::format("クエストの報酬として、{}を{}受け取りました",
+                           Master::Resource::LocNames[quest_.pRewardModel],
                            count > 1 ? fmt::format("{}個", count) : "");
     case RewardType::Gem:
         data.pGems += count;

@@ -16,13 +16,13 @@ void QuestLine::setTarget(const Quest& quest_) {
     const bool hunt = quest_.pQuestType == Master::Quest::Type::Battle;
     const int target = quest_.pTargetModel;
     pQuestId = quest_.pQuestId;
-    SetShown(pTypeBattle, hunt);
-    SetShown(pTypeCorrect, !hunt);
+    pTypeBattle->SetActive(hunt);
+    pTypeCorrect->SetActive(!hunt);
     pAssetButton->SetSprite(
         hunt ? Master::Avatar::LoadSprite(Master::Avatar::EnemyTypeToAvatarType(Master::Enemy::Type{target}))
              : GameItem::LoadSpriteStatic(GameItem::Category::Resource, target));
-    pTextName->pText = fmt::format("{} ｘ {}", hunt ? Master::Enemy::LocNames[target] : Master::Resource::LocNames[target],
-                                   quest_.pTargetNum);
+    pTextName->pText = fmt::format(
+        "{} ｘ {}", hunt ? Master::Enemy::LocNames[target] : Master::Resource::LocNames[target], quest_.pTargetNum);
 }
 
 void QuestBoardLine::SetQuest(const Quest& quest_) {

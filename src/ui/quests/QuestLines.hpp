@@ -12,8 +12,8 @@ public:
     Ref<AssetButton> pAssetButton;
     Ref<Button> pButtonBack;
     Ref<Text> pTextName;
-    Ref<Image> pTypeBattle;
-    Ref<Image> pTypeCorrect;
+    Ref<GameObject> pTypeBattle;
+    Ref<GameObject> pTypeCorrect;
     Ref<Image> pImageDisable;
 
     /// Greys the row of a quest that has left the list.

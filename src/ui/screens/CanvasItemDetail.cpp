@@ -112,8 +112,8 @@ void CanvasItemDetail::redrawWornPiece(const Hero& hero_) {
     SetShown(pItemDetailOrg, true);
 
     const GameContainerPtr container = data.GetContainer(item->pContainerId);
-    const bool fits = mLayer != EquipLayer::Weapon ||
-                      FitsCategories(*item, Master::Hero::EquipableCategories[hero_.pStatus->pType]);
+    const bool fits =
+        mLayer != EquipLayer::Weapon || FitsCategories(*item, Master::Hero::EquipableCategories[hero_.pStatus->pType]);
     SetShown(pButtonEquip, container && container->pType == Master::Container::Type::Bag);
     pButtonEquip->pInteractable = fits;
     pItemDetail->pTextName->pText = item->GetName(true) + (fits ? "" : "（装備不可）");

@@ -19,7 +19,8 @@ void MemoryLine::SetRecord(const MissionEnemy& record_) {
     pTextName->pText = Master::Enemy::LocNames[pEnemyType];
     pImageEnemy->pSprite = Master::Avatar::LoadSprite(Master::Avatar::EnemyTypeToAvatarType(pEnemyType));
     for (std::size_t i = 0; i < Milestones.size(); ++i)
-        pImageStar[i]->pSprite = AtlasLoader::Get("Common", "Star", record_.pCount >= Milestones[i].kills ? "On" : "Off");
+        pImageStar[i]->pSprite =
+            AtlasLoader::Get("Common", "Star", record_.pCount >= Milestones[i].kills ? "On" : "Off");
 
     pTextCount->pText = fmt::format("討伐数：{}", record_.pCount);
     const auto* next = std::ranges::upper_bound(Milestones, record_.pCount, {}, &Milestone::kills);

@@ -31,7 +31,9 @@ public:
     float ItemScale() const;
     /// The part of a vector that runs along the list, and back: x, or y downward.
     float Along(Vec2 vector_) const { return direction == Direction::Horizontal ? vector_.x : -vector_.y; }
-    Vec2 ToVector(float along_) const { return direction == Direction::Horizontal ? Vec2{along_, 0} : Vec2{0, -along_}; }
+    Vec2 ToVector(float along_) const {
+        return direction == Direction::Horizontal ? Vec2{along_, 0} : Vec2{0, -along_};
+    }
 
     void RefreshList();
 

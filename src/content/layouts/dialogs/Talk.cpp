@@ -20,8 +20,8 @@ void window(CanvasTalk& talk_, Box box_) {
     const Box plate = Frame(frame.At(Anchor::TopLeft, NamePlateSize, {36, 24}), "Plaque");
     talk_.pPanelName = &plate.Object();
     talk_.pTextName = &Label(plate.Inset(12, 0), "", Theme::Body, Theme::Heading, Anchor::Center);
-    talk_.pButtonClose = &CloseButton(frame.At(Anchor::TopRight, Vec2{Theme::TouchSize}, {0, 32}),
-                                      [&talk_] { talk_.OnClose(); });
+    talk_.pButtonClose =
+        &CloseButton(frame.At(Anchor::TopRight, Vec2{Theme::TouchSize}, {0, 32}), [&talk_] { talk_.OnClose(); });
 }
 
 void answers(CanvasTalk& talk_, Box box_) {

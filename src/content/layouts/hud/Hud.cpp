@@ -19,7 +19,6 @@ constexpr float BottomBandHeight = 80;
 constexpr Margins ShortcutPadding{0, 12, 0, 4};
 
 constexpr float PlaqueWidth = 208;
-constexpr Vec2 HudButtonSize{72, 72};
 constexpr Vec2 WideButtonSize{84, 72};
 constexpr Vec2 BagButtonSize{64, 72};
 constexpr Vec2 StatusIconSize{44, 44};
@@ -66,7 +65,9 @@ LayoutGroup& statusColumn(Box box_) {
         image.Object().pName = "Status" + name;
         return &image;
     };
-    const auto buff = [&](Buff::Type type, const std::string& name) { status.pBuffIcons.push_back({type, icon(name)}); };
+    const auto buff = [&](Buff::Type type, const std::string& name) {
+        status.pBuffIcons.push_back({type, icon(name)});
+    };
 
     status.pStatusFood = icon("Food");
     status.pStatusSpawnUp = icon("SpawnUp");

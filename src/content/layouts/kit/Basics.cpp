@@ -1,6 +1,7 @@
 #include "content/layouts/kit/Basics.hpp"
 
 #include "engine/assets/Assets.hpp"
+#include "engine/ui/Canvas.hpp"
 
 namespace Deepcall::Layout {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 constexpr float PanelPadding = 10;
 constexpr float RuleHeight = 10;
 constexpr float GaugeRim = 2;
+constexpr Vec2 HeroFigureSize{96, 96};
+constexpr float HeroHeadroom = 12;
 constexpr float AmountIconSize = 32;
 /// A button's face sits above its lower lip.
 constexpr Margins ButtonFace{8, 4, 8, 8};
@@ -60,6 +63,12 @@ AtlasAttachImage& Figure(Box box_, std::string atlas_) {
     figure.pImage = &icon;
     figure.pAtlasName = std::move(atlas_);
     return figure;
+}
+
+AtlasAttachImage& Portrait(Box box_) {
+    const Box window = box_.Group("Portrait");
+    window.Object().Add<Clip>();
+    return Figure(window.At(Anchor::Top, HeroFigureSize, {0, HeroHeadroom}), "Hero");
 }
 
 Box Frame(Box box_, std::string_view skin_) {

@@ -25,6 +25,8 @@ Text& Heading(Box box_, std::string text_ = {});
 Image& Icon(Box box_, const Sprite* sprite_ = nullptr);
 /// An icon whose sprite is chosen by name.
 AtlasAttachImage& Figure(Box box_, std::string atlas_);
+/// As much of a hero, from the head down, as the box has room for.
+AtlasAttachImage& Portrait(Box box_);
 /// A frame of the skin stretched over the box, as a group to build in.
 Box Frame(Box box_, std::string_view skin_);
 /// A sunken area; answers its inside.

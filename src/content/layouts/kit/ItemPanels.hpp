@@ -24,7 +24,7 @@ void FurnishHeroButton(Box entry_);
 /// Best at the window's full width and at least 240 high.
 ItemDetail& DetailPane(Box box_);
 /// A title over a grid over a detail pane, without action buttons.
-ItemContainer& ItemGridWithDetail(Box box_);
+ItemContainer& ItemGridWithDetail(Box box_, float detail_height_ = DetailHeight);
 /// A title over a grid.
 ItemContainerSimple& PlainItemGrid(Box box_);
 /// A title, the strip of bags, and below them an item grid with its detail pane; `skills_` adds the skill list.

@@ -42,8 +42,10 @@ Box compareWindow(CanvasItemDetail& popup_) {
     popup_.pList = &List(heroes, ListGeometry::Strip(), "", FurnishHeroButton);
 
     const Box footer = Footer(body);
-    popup_.pButtonCompareAcc1 = &TextButton(footer.Column(0, 2), "装飾1と比較", [&popup_] { popup_.CompaireAcc1(true); });
-    popup_.pButtonCompareAcc2 = &TextButton(footer.Column(0, 2), "装飾2と比較", [&popup_] { popup_.CompaireAcc2(true); });
+    popup_.pButtonCompareAcc1 =
+        &TextButton(footer.Column(0, 2), "装飾1と比較", [&popup_] { popup_.CompaireAcc1(true); });
+    popup_.pButtonCompareAcc2 =
+        &TextButton(footer.Column(0, 2), "装飾2と比較", [&popup_] { popup_.CompaireAcc2(true); });
     popup_.pButtonEquip = &TextButton(
         footer.Column(1, 2), "装備する", [&popup_] { popup_.Equip(); }, Tone::Primary);
     return body;

@@ -13,18 +13,20 @@ constexpr Vec2 MenuWindow{DialogWidth, WindowChrome + 208};
 /// The lists open over the menu.
 constexpr int MenuOrder = CanvasOrder::Screen - 1;
 
+GameObject& kindMark(Box box_, std::string symbol_, std::string word_) {
+    Box mark = box_.Group(symbol_);
+    Icon(mark.CutLeft(48, 4), Symbol(symbol_));
+    Label(mark, std::move(word_), Theme::Small, Theme::Heading);
+    return mark.Object();
+}
+
 /// Answers the room below the quest's name.
 Box questLine(QuestLine& line_, Box box_) {
     line_.pButtonBack = &LineButton(box_);
     line_.pAssetButton = &PictureCell(box_.CutLeft(box_.Size().y, 12));
-    Box kind = box_.CutRight(104);
-    line_.pTypeBattle = &Icon(kind.CutLeft(48, 4), Symbol("QuestBattle"));
-    line_.pTypeCorrect = &Icon(Box(box_.Object()).At(Anchor::Right, {48, 48}, {-68, 0}), Symbol("QuestCorrect"));
-    const auto word = [](const Image& mark, const char* text) {
-        Label(Box(mark).At(Anchor::Left, {48, 48}, {52, 0}), text, Theme::Small, Theme::Heading);
-    };
-    word(*line_.pTypeBattle, "討伐");
-    word(*line_.pTypeCorrect, "納品");
+    const Box kind = box_.CutRight(100);
+    line_.pTypeBattle = &kindMark(kind, "QuestBattle", "討伐");
+    line_.pTypeCorrect = &kindMark(kind, "QuestCorrect", "納品");
     line_.pTextName = &Label(box_.Row(0, 2, 0));
     return box_.Row(1, 2, 0);
 }
