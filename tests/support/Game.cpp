@@ -4,23 +4,10 @@
 #include "creatures/heroes/Party.hpp"
 #include "engine/base/Screen.hpp"
 #include "engine/scene/Time.hpp"
-#include "engine/ui/Text.hpp"
 #include "online/api/ServerEndpoint.hpp"
 #include "ui/dialogs/CanvasTalk.hpp"
 
 namespace Deepcall::Testing {
-namespace {
-
-/// The longest text of the message window: the line that is being said.
-std::string spokenLine() {
-    std::string line;
-    for (const Text* text : Game::Director().pCanvasTalk->Object().GetAllInChildren<Text>())
-        if (text->IsRunning() && text->pOverflow != Text::Overflow::Shrink)
-            line += text->pText;
-    return line;
-}
-
-} // namespace
 
 void Game::Launch() {
     Reset();
@@ -54,11 +41,11 @@ std::string Game::ReadMessages() {
     constexpr int MostTaps = 1000;
     std::string read;
     std::string line;
-    const auto isAsking = [this] { return Controls().size() > 1; };
+    const CanvasTalk& talk = *Director().pCanvasTalk;
     for (int tap = 0; tap < MostTaps && IsTalking(); ++tap) {
-        if (const std::string now = spokenLine(); std::exchange(line, now) != now)
+        if (const std::string now = talk.GetCurrentLine(); std::exchange(line, now) != now)
             read += now + "\n";
-        if (isAsking())
+        if (talk.IsAsking())
             break;
         Tap(Screen::Size / 2.0f);
     }
