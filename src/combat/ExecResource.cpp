@@ -1,0 +1,32 @@
+#include "combat/ExecResource.hpp"
+
+#include "combat/Show.hpp"
+#include "combat/items/ItemRules.hpp"
+#include "core/DirectorMain.hpp"
+#include "core/state/GameData.hpp"
+#include "core/state/GameItem.hpp"
+#include "creatures/heroes/Party.hpp"
+#include "masterdata/Resource.hpp"
+
+namespace Deepcall {
+
+bool ExecResource::Use(GameItemPtr item_, Creature* /*creature_*/) {
+    Hero* leader = DirectorMain::Instance().pParty->GetLeader();
+    if (!leader || !item_ || item_->pCategory != Master::Item::Category::Resource)
+        return true;
+    if (!Master::Resource::Usables[Master::Resource::Type{item_->pModel}]) {
+        Show::Line("そのアイテムは使えません");
+        return true;
+    }
+    return !ApplyResource(*item_, *leader) || removeStack(item_, 1);
+}
+
+bool ExecResource::removeStack(const GameItemPtr& item_, int num_) {
+    item_->pStack -= num_;
+    if (item_->pStack > 0)
+        return true;
+    GameData::Instance().RemoveItem(item_);
+    return false;
+}
+
+} // namespace Deepcall
