@@ -2,6 +2,7 @@
 
 #include "BuildSettings.hpp"
 #include "content/SceneCore.hpp"
+#include "content/combat/Combat.hpp"
 #include "content/layouts/Interface.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/debug/Tester.hpp"
@@ -18,6 +19,7 @@ void BuildScene() {
         // Each of these makes its managers and screens, registers its templates and fills in the director's
         // references. Nothing may ask for the game state yet, nor in `Awake`: that would load the save too early.
         BuildCore(director);
+        BuildCombat(director);
         BuildInterface(director);
     });
 }

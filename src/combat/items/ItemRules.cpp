@@ -138,8 +138,10 @@ bool ApplyResource(const GameItem& item_, Hero& leader_) {
     case Type::FastPotion: return leader_.IsAlive() && hasten(leader_, Form::Potion, 1.5f, 40);
     case Type::FastPotionII: return leader_.IsAlive() && hasten(leader_, Form::Potion, 1.8f, 180);
     case Type::ConvertPotion: return leader_.IsAlive() && convertHpToMp(leader_);
-    case Type::SpeedPotion: return strengthenLeader(leader_, Buff::Type::SpeedPot, Effect::SpeedUp, "の攻撃速度が上がった");
-    case Type::PowerPotion: return strengthenLeader(leader_, Buff::Type::PowerPot, Effect::CryCast, "の攻撃力が上がった");
+    case Type::SpeedPotion:
+        return strengthenLeader(leader_, Buff::Type::SpeedPot, Effect::SpeedUp, "の攻撃速度が上がった");
+    case Type::PowerPotion:
+        return strengthenLeader(leader_, Buff::Type::PowerPot, Effect::CryCast, "の攻撃力が上がった");
     case Type::HotPotion: return protectParty(Buff::Type::HotPot, "パーティ全員が冷気に強くなった");
     case Type::ColdPotion: return protectParty(Buff::Type::ColdPot, "パーティ全員が熱さに強くなった");
     case Type::SpawnUp: return lureMonsters(1);

@@ -24,7 +24,8 @@ void FallRockParticle::crush(Vec2 point_, float radius_) {
         if (!victim || std::ranges::count(mHittedIds, victim->id) > 0)
             continue;
         mHittedIds.push_back(victim->id);
-        const int damage = DamageParticle::RollDamage(static_cast<float>(pCreature->pStatus->pAtk) * Multiplier, *victim);
+        const int damage =
+            DamageParticle::RollDamage(static_cast<float>(pCreature->pStatus->pAtk) * Multiplier, *victim);
         victim->Hit(pCreature, damage, Blows::CenterOf(*victim), Master::Sound::Type::None, Master::Sound::Type::None);
     }
 }

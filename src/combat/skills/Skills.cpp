@@ -12,9 +12,8 @@ Skills::~Skills() = default;
 void Skills::UseSkill(Master::Skill::Type type_, Creature* creature_, Action callback_) {
     const auto burst = [&](int shots, float gap) {
         for (int i = 0; i < shots; ++i)
-            Tweens::DelayedCall(*this, static_cast<float>(i) * gap, [this, type_, caster = Ref(creature_), callback_] {
-                start(type_, caster, callback_);
-            });
+            Tweens::DelayedCall(*this, static_cast<float>(i) * gap,
+                                [this, type_, caster = Ref(creature_), callback_] { start(type_, caster, callback_); });
     };
     if (type_ == Master::Skill::Type::DoubleShot)
         burst(2, 0.2f);

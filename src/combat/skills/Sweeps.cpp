@@ -155,9 +155,10 @@ bool ExecSkill::weaponFlash() {
 
     using enum Master::Effect::Type;
     Show::On(mFacing.Pick(WeaponFlashUp, WeaponFlashDown, WeaponFlashLeft, WeaponFlashRight), carrier);
-    endWith(sequence()
-                .Append(Tweens::RotateBy(box->Object(), mFacing.IsLeft() ? Arc : -Arc, 0.4f))
-                .AppendCallback([this] { standStill(); }));
+    endWith(
+        sequence().Append(Tweens::RotateBy(box->Object(), mFacing.IsLeft() ? Arc : -Arc, 0.4f)).AppendCallback([this] {
+            standStill();
+        }));
     Sounds::Play(Sound::SkillWeaponFlash);
     return true;
 }
