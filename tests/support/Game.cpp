@@ -34,7 +34,7 @@ Hero& Game::Leader() {
 }
 
 bool Game::IsTalking() {
-    return Director().pCanvasTalk->Object().IsActiveInHierarchy();
+    return Director().pCanvasTalk->IsShown();
 }
 
 std::string Game::ReadMessages() {

@@ -145,9 +145,3 @@ void Stage::PlayMusic(const AudioClip& clip, bool /*loop*/) {
 }
 
 } // namespace Deepcall::Testing
-
-// The software renderer keeps allocations that nothing points to.
-// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming): the sanitizer looks for this name.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\n";
-}

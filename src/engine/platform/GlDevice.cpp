@@ -229,3 +229,11 @@ void GlDevice::bind(const std::shared_ptr<const Texture>& texture) {
 }
 
 } // namespace Engine
+
+#ifdef __SANITIZE_ADDRESS__
+// The software renderer keeps allocations that nothing points to.
+// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming): the sanitizer looks for this name.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\n";
+}
+#endif
