@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/state/GameItem.hpp"
+#include "ui/kit/MenuScreen.hpp"
+
+#include <array>
+
+namespace Deepcall {
+
+class AssetButton;
+class ButtonHeroForSelector;
+class Hero;
+class ItemDetail;
+class ListView;
+
+/// The blacksmith's screen: a piece that a hero wears is enhanced, given soul slots, and has souls set and removed.
+/// While an advert runs, and until its outcome has been read, the screen ignores its controls.
+class CanvasEnhance : public MenuScreen {
+public:
+    struct Slot {
+        Ref<Button> button;
+        Ref<Image> soul;
+    };
+
+    Ref<ListView> pHeroList;
+    Ref<ListView> pEquipList; ///< Its hint says that the hero wears nothing.
+    Ref<ItemDetail> pItemDetail;
+    Ref<Text> pTextEnhanceLevel;
+    Ref<Button> pButtonEnhance;
+    std::array<Slot, GameItem::MaxSlotNum> pSlots;
+    Ref<Text> pTextNoSlot;
+    Ref<Button> pButtonAddSlot;
+
+    void Show();
+    void Hide();
+    void Refresh();
+
+    void OnClickEnhance();
+    void OnClickAddSlot();
+    void OnClickSlot(std::size_t index_);
+
+private:
+    using Material = Master::Resource::Type;
+
+    // Choosing and drawing (CanvasEnhance.cpp)
+    void selectHero(ButtonHeroForSelector& button_);
+    void selectEquip(AssetButton& cell_, bool sound_);
+    void redrawSelectedEquip();
+    void redrawEnhanceAndSlot(const GameItem& item_);
+    void clearEquips();
+    void clearEnhance();
+    /// None while no piece is chosen, or once it has broken.
+    GameItemPtr selectedItem() const;
+    void refillHero();
+
+    // Enhancing (CanvasEnhanceAttempts.cpp)
+    void enhanceCore(Material material_);
+    void attempt(Material material_);
+    void attemptWithAd();
+    void attemptForSure(std::int64_t gems_);
+    void refuse(GameItem::EnhanceResult shortage_);
+    void endAttempt(std::string line_);
+    void successAnim(std::string success_msg_);
+    void mourn(bool souls_returned_);
+
+    // Souls (CanvasEnhanceSouls.cpp)
+    void addSlot();
+    void removeSoul(std::size_t index_);
+    bool setSoul(std::int64_t soul_id_);
+
+    Ref<Hero> mSelectedHero;
+    Ref<ButtonHeroForSelector> mLastHeroButton;
+    std::int64_t mSelectedItemId = 0;
+    Ref<AssetButton> mSelectedAsset;
+    bool mViewAd = false;
+};
+
+} // namespace Deepcall

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/kit/MenuScreen.hpp"
+
+namespace Deepcall {
+
+class ListView;
+
+/// One floor of the teleport list.
+struct TransMenuLine : Component {
+    Ref<Text> pTextName;
+    Ref<Text> pTextTranstone; ///< The price in transfer stones, or in gems.
+    Ref<Text> pTextGold;      ///< None in a line that is paid in gems.
+    Ref<Button> pButtonGo;
+};
+
+/// The mage's teleport to any floor reached so far, paid in gold and transfer stones or in gems.
+class CanvasTrans : public MenuScreen {
+public:
+    enum class DispType { GoldAndStones, Gems };
+
+    Ref<ListView> pList;
+    Template pGemsLinePrefab;
+    Ref<Text> pTextInfo;
+    // What the player holds. Each lies on a panel of its own.
+    Ref<Text> pTextGold;
+    Ref<Text> pTextStone;
+    Ref<Text> pTextGems;
+
+    void Show();
+    void Refresh();
+    /// The first time, the screen stays until the mage has handed over her gifts.
+    void Hide();
+    void OnPushChangeDisp();
+    void OnPushGo(int floor_no_);
+
+private:
+    void addLine(int floor_no_);
+    void giveFirstGifts();
+
+    DispType mDispType = DispType::GoldAndStones;
+    bool mIsGiving = false;
+};
+
+} // namespace Deepcall
