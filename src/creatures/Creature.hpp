@@ -35,6 +35,8 @@ public:
     using CellList = std::shared_ptr<std::vector<Vec2>>;
 
     static constexpr float DefaultWalkSpeed = 4;
+    /// The variable of its behaviour tree that holds it, as a `Ref<Creature>`.
+    static constexpr std::string_view BlackboardName = "creature";
 
     std::int64_t id = 0;
     CreatureStatusPtr pStatusBase = std::make_shared<CreatureStatus>();    ///< By kind and level.
@@ -61,7 +63,6 @@ public:
     bool pStar = false; ///< Takes no damage.
 
     void Awake() override;
-    void Start() override;
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;

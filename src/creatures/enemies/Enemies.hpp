@@ -26,6 +26,8 @@ public:
     /// Summoned monsters count for neither of these.
     bool IsAllDead() const;
     bool IsAllKeyDead() const;
+    /// How many have their centre within that distance of the point.
+    int CountAround(Vec2 point_, float distance_) const;
 
     /// The earlier in the list, the further in front.
     void RecalcViewOrders();

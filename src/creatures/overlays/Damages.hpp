@@ -21,10 +21,11 @@ public:
     void Init(Color col_, std::string dmg_, Vec2 pos_);
     void InitWithGems(Vec2 pos_);
 
-    void LateUpdate() override;
+    void LateUpdate() override { follow(); }
 
 private:
     void launch(const std::vector<Graphic*>& parts_, Vec2 pos_);
+    void follow();
 
     Vec2 mPos{};
 };

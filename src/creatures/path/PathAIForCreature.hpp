@@ -38,7 +38,7 @@ public:
 private:
     void OnTargetReached() override;
 
-    void aim(Creature* target_, float dist_, bool follow_mode_);
+    bool aim(Creature* target_, float dist_, bool follow_mode_);
     void setOut();
     void complete();
     bool isWithinReach() const;
