@@ -124,6 +124,8 @@ public:
     /// The step is taken whole or not at all.
     virtual void accel(float xsub_, float ysub_, bool fix_move_);
     void ExchangePos(Creature& target_);
+    /// Puts it there, and ends any walk on the way.
+    void PlaceAt(Vec2 pos_);
 
     PathAIForCreature* GetPath() const { return mPath; }
     void StartPathFinding(Creature* target_, float speed_, float repath_rate_, float dist_, bool follow_);

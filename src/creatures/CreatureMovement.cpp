@@ -56,6 +56,12 @@ void Creature::ExchangePos(Creature& target_) {
     target_.Object().SetPosition(own);
 }
 
+void Creature::PlaceAt(Vec2 pos_) {
+    Object().SetPosition(pos_);
+    if (mPath)
+        mPath->SetTargetPosition(pos_);
+}
+
 void Creature::StartPathFinding(Creature* target_, float speed_, float repath_rate_, float dist_, bool follow_) {
     if (!mPath)
         return;

@@ -6,6 +6,8 @@
 
 namespace Deepcall {
 
+class Hero;
+
 /// A monster. It acts through its behaviour tree, which calls the attacks below.
 class Enemy : public Creature {
 public:
@@ -67,31 +69,37 @@ public:
 private:
     enum class Aim { AtTarget, Anywhere };
     enum class Venom { None, Poison };
+    /// A cell of an animation; an "X" in its name stands for the facing letter.
+    struct Cell {
+        std::string name;
+        float seconds;
+    };
 
     void onFaded() override;
     void playAnimStay() override;
     void playAnimWalk() override;
     void playAnimAttack() override;
     void playPhoenixWindAttack();
-    void playCells(AnimType anim_, std::initializer_list<std::pair<std::string_view, float>> cells_);
+    void playCells(AnimType anim_, std::initializer_list<Cell> cells_, Action on_end_ = {});
     void lunge();
 
     void initStatus(Type type_, int level_);
-    void initResistances();
     void makeRare();
     void showKey();
 
-    void sufferWeaponEffects(Creature& attacker_);
+    void sufferWeaponEffects(Hero& attacker_);
     void settleDeath(Creature* attacker_);
 
     bool beginAttack(float cool_time_, Aim aim_);
     void cast(Master::Skill::Type skill_);
-    void strike(Creature& target_, double multiplier_);
+    void attackWith(Master::Skill::Type skill_, float cool_time_, Aim aim_);
+    void strike(Creature& target_, float multiplier_);
     bool poison(Creature& target_);
     void leap(Venom venom_);
     void land(Venom venom_);
     void actionGroundSlashCore();
     void biteAround();
+    void serve(Enemy* summoner_);
     void squash();
 
     bool mHasKey = false;

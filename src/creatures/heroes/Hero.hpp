@@ -104,7 +104,7 @@ public:
     void SetNextHero(Hero* hero_) { mNextHero = hero_; }
 
     // What stood in front of the leader at the end of its last frame.
-    bool LeachedSign() const { return !mLeached.sign.empty(); }
+    bool LeachedSign() const { return mLeached.sign.has_value(); }
     bool LeachedNpc() const { return mLeached.npc != 0; }
     bool LeachedStone() const { return mLeached.stone != 0; }
     bool LeachedTree() const { return mLeached.tree != 0; }
@@ -152,7 +152,7 @@ private:
     /// Ids, 0 for none.
     struct Leached {
         std::int64_t npc = 0;
-        std::string sign;
+        std::optional<std::string> sign;
         std::int64_t stone = 0;
         std::int64_t tree = 0;
         std::int64_t treasure = 0;
@@ -168,15 +168,14 @@ private:
 
     void adopt(CreatureStatusPtr base_, std::string_view equip_csv_);
     void appear();
-    void refill();
     void celebrateLevel();
 
     bool wears(Master::Item::Kind accessory_) const;
+    void wear(EquipLayer layer_, std::int64_t id_);
+    GameItemList getWornItems() const;
     void calcCombatBase();
     void calcEquipmentStatus();
-    void calcArmorStat(EquipLayer layer_);
-    void calcSoulStat();
-    void calcFoodBonus();
+    void calcArmorStat(const GameItem& item_);
     void calcFinalStatus();
 
     void updateFlame();

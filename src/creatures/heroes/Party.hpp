@@ -55,9 +55,7 @@ public:
     void RecallSurvivor();
 
 private:
-    Hero* create(Master::Hero::Job job_);
-    void link(Hero& hero_);
-    Hero* join(Hero& hero_);
+    Hero* enlist(Master::Hero::Job job_, const std::function<void(Hero&)>& set_up_);
     void wakeAtHome();
 
     std::vector<Ref<Hero>> mControllers;

@@ -134,11 +134,13 @@ void PathAIForCreature::takeSide(Direction side_) {
     mPort->SetPosition(mPorts[side_]);
 }
 
-void PathAIForCreature::DrawGizmo() const {
+std::vector<Gizmo> PathAIForCreature::DrawGizmo() const {
     constexpr float Radius = 0.1f;
     constexpr Color Chosen{1, 0, 0};
+    std::vector<Gizmo> circles;
     for (const Vec2 port : mPorts.values)
-        Gizmos::DrawCircle(port, Radius, port == GetPortPosition() ? Chosen : Colors::White);
+        circles.push_back(GizmoCircle(port, Radius, port == GetPortPosition() ? Chosen : Colors::White));
+    return circles;
 }
 
 } // namespace Deepcall

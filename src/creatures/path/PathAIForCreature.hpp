@@ -7,6 +7,7 @@
 namespace Deepcall {
 
 class Creature;
+struct Gizmo;
 
 /// Walks its creature over the path grid, to a point or to a port: one of the four places beside another creature.
 class PathAIForCreature : public PathMover {
@@ -30,7 +31,7 @@ public:
     Vec2 GetPortPosition() const { return mPort->Position(); }
     float GetPathLength() const { return HasPath() ? PathLength() : NoPathLength; }
     /// For debugging: the four ports, the chosen one in red.
-    void DrawGizmo() const;
+    std::vector<Gizmo> DrawGizmo() const;
 
     void Update() override;
     void OnDestroy() override;
