@@ -65,7 +65,7 @@ void Enemy::serve(Enemy* summoner_) {
 void Enemy::squash() {
     Tween sequence = Tweens::Sequence(*this);
     const auto shape = [&](std::initializer_list<Vec2> scales, float seconds) {
-        for (const Vec2 scale : scales)
+        for (const Vec2& scale : scales)
             sequence.Append(Tweens::Scale(Object(), scale, seconds));
     };
     shape({Tall, Flat}, 0.2f);

@@ -3,6 +3,8 @@
 #include "core/state/Records.hpp"
 #include "masterdata/EquipProperty.hpp"
 
+#include <algorithm>
+
 /// What attributes, souls and dishes do to a hero's status record.
 namespace Deepcall::Bonuses {
 

@@ -23,8 +23,8 @@ Puppet::Pose poseAt(const std::vector<Puppet::Pose>& poses_, float at_) {
 
 void Puppet::SetAnimation(std::string_view name_, bool loop_) {
     Object().DestroyChildren();
-    const auto found = std::ranges::find(*pAnimations, name_, &Animation::name);
-    mAnimation = found == pAnimations->end() ? nullptr : &*found;
+    const auto found = std::ranges::find(pAnimations, name_, &Animation::name);
+    mAnimation = found == pAnimations.end() ? nullptr : &*found;
     if (!mAnimation)
         return Debug::Error("not found animation [{}]", name_);
 
@@ -33,7 +33,6 @@ void Puppet::SetAnimation(std::string_view name_, bool loop_) {
     for (const Bone& bone : mAnimation->bones) {
         auto& renderer = Object().AddChild("Bone").Add<SpriteRenderer>(bone.sprite);
         renderer.pSortingLayer = pSortingLayer;
-        renderer.pSortingOrder = pSortingOrder;
     }
     pose();
 }

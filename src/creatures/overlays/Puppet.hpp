@@ -25,9 +25,8 @@ public:
         std::vector<Bone> bones; ///< Back to front.
     };
 
-    std::shared_ptr<const std::vector<Animation>> pAnimations;
+    std::vector<Animation> pAnimations;
     int pSortingLayer = 0;
-    int pSortingOrder = 0;
 
     /// An unknown name is logged, and shows nothing.
     void SetAnimation(std::string_view name_, bool loop_);

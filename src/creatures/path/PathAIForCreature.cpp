@@ -134,12 +134,12 @@ void PathAIForCreature::takeSide(Direction side_) {
     mPort->SetPosition(mPorts[side_]);
 }
 
-std::vector<Gizmo> PathAIForCreature::DrawGizmo() const {
+std::vector<AppUtility::Gizmo> PathAIForCreature::DrawGizmo() const {
     constexpr float Radius = 0.1f;
     constexpr Color Chosen{1, 0, 0};
-    std::vector<Gizmo> circles;
-    for (const Vec2 port : mPorts.values)
-        circles.push_back(GizmoCircle(port, Radius, port == GetPortPosition() ? Chosen : Colors::White));
+    std::vector<AppUtility::Gizmo> circles;
+    for (const Vec2& port : mPorts.values)
+        circles.push_back(AppUtility::GizmoCircle(port, Radius, port == GetPortPosition() ? Chosen : Colors::White));
     return circles;
 }
 

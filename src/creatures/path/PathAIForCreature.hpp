@@ -3,11 +3,14 @@
 #include "core/Prelude.hpp"
 #include "creatures/path/Ports.hpp"
 #include "engine/path/PathMover.hpp"
+#include "engine/scene/GameObject.hpp"
 
 namespace Deepcall {
 
 class Creature;
+namespace AppUtility {
 struct Gizmo;
+}
 
 /// Walks its creature over the path grid, to a point or to a port: one of the four places beside another creature.
 class PathAIForCreature : public PathMover {
@@ -31,7 +34,7 @@ public:
     Vec2 GetPortPosition() const { return mPort->Position(); }
     float GetPathLength() const { return HasPath() ? PathLength() : NoPathLength; }
     /// For debugging: the four ports, the chosen one in red.
-    std::vector<Gizmo> DrawGizmo() const;
+    std::vector<AppUtility::Gizmo> DrawGizmo() const;
 
     void Update() override;
     void OnDestroy() override;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Prelude.hpp"
+#include "engine/scene/GameObject.hpp"
+
+namespace Deepcall {
+
+class DirectorMain;
+
+/// The party, the monsters' manager, the overlays, and the templates of all of them.
+void BuildCreatures(DirectorMain& director_);
+
+// The parts of that.
+void RegisterHeroes();
+void RegisterEnemies();
+void BuildOverlays(DirectorMain& director_);
+Template BalloonTemplate();
+
+/// For the level-up effect: a child whose lettering rises, stays for 3.4 seconds in all and then removes itself.
+void AddLevelUpPopup(GameObject& effect_);
+
+} // namespace Deepcall

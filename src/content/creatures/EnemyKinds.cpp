@@ -1,0 +1,111 @@
+#include "content/creatures/EnemyKinds.hpp"
+
+#include "creatures/actions/Attacks.hpp"
+#include "engine/behaviour/Nodes.hpp"
+#include "masterdata/Table.hpp"
+
+namespace Deepcall {
+namespace {
+
+namespace Act = CreatureActions;
+using enum Master::Enemy::Type;
+using enum EnemyKind::Gait;
+using enum EnemyKind::Stature;
+using enum Special::Aim;
+
+template <class Attack>
+constexpr BehaviourGraph (*Use)() = [] { return Behaviour::Task<Attack>(); };
+
+// clang-format off
+//                                                                    range  aim      pause
+constexpr Special Sting    {Use<Act::PoisonBlow>,                      0.3f};
+constexpr Special Fang     {Use<Act::JumpPoisonAttack>,                2.5f};
+constexpr Special Pounce   {Use<Act::JumpBlow>,                        2.5f};
+constexpr Special Net      {Use<Act::SpiderNet>,                       1,    Anywhere, 6, 10};
+constexpr Special Arrow    {Use<Act::ArrowShoot>,                      4,    InLine,   0, 2};
+constexpr Special Fire     {Use<Act::FireBall>,                        3,    InLine,   2, 5};
+constexpr Special Ice      {Use<Act::IceBite>,                         3.5f, InLine};
+constexpr Special Bolt     {Use<Act::ChanLightning>,                   2.5f};
+constexpr Special Slash    {Use<Act::GroundSlash>,                     2.5f, InLine};
+constexpr Special Cleave   {Use<Act::Haganzan>,                        0.5f, InLine};
+constexpr Special Crack    {Use<Act::GroundCrack>,                     1,    InLine};
+constexpr Special Rocks    {Use<Act::FallRock>,                        2.5f};
+constexpr Special Bombs    {Use<Act::PeirugiBom>,                      1,    Anywhere, 6, 10};
+constexpr Special Scythe   {Use<Act::GrimReaperScythe>,                1,    InLine};
+constexpr Special Whirl    {Use<Act::GrimReaperScytheRound>,           1};
+constexpr Special Call     {Use<Act::Summon>,                          6,    Summons,  6, 10};
+constexpr Special Spew     {Use<Act::EnemyAttack<&Enemy::ExecBlobAttack>>,      1,    Anywhere, 0, 2};
+constexpr Special Snap     {Use<Act::EnemyAttack<&Enemy::ExecDeathTrapAttack>>, 0.6f, Anywhere, 1, 3};
+constexpr Special Miasma   {Use<Act::EnemyAttack<&Enemy::ExecGhastAttack>>,     1};
+constexpr Special Gale     {Use<Act::EnemyAttack<&Enemy::ExecPhoenixWind>>,     3,    InLine};
+
+constexpr EnemyKind Rows[]{
+  // kind             stature  box             side  gait    speed cool  specials         poison  summons
+    {Slime,           Small, {0.7f,  0.5f},    0,    Walks,  1,    1.6f},
+    {Rat,             Small, {0.6f,  0.5f},    0.9f, Walks,  2,    1.3f},
+    {Bigpudy,         Great, {1.5f,  1},       0,    Walks,  1,    2,    {Call},          1,      Slime},
+    {HellSlime,       Great, {1.5f,  0.9f},    0,    Walks,  1.3f, 1.8f},
+    {Zombie,          Small, {0.6f,  0.6f},    0,    Walks,  1,    2},
+    {Skeleton,        Small, {0.6f,  0.6f},    0,    Walks,  1.5f, 1.6f},
+    {Golem,           Small, {0.9f,  0.7f},    0,    Stomps, 1,    2.4f},
+    {SkeletonSoldier, Great, {1,     0.9f},    0,    Walks,  1.6f, 1.6f, {Slash}},
+    {BrokenGolem,     Great, {1.4f,  1.1f},    0,    Quakes, 1,    2.4f, {Crack}},
+    {PoisonSlime,     Small, {0.7f,  0.5f},    0,    Walks,  1.1f, 1.6f, {Sting},         1},
+    {HellHound,       Small, {0.6f,  0.6f},    1,    Walks,  2.4f, 1.4f, {Pounce}},
+    {Orc,             Small, {0.7f,  0.6f},    0,    Walks,  1.5f, 1.8f},
+    {OrcWarrior,      Small, {0.7f,  0.6f},    0,    Walks,  1.6f, 1.8f},
+    {OrcZombie,       Great, {1.2f,  1},       0,    Stomps, 1.1f, 2},
+    {OrcArcher,       Small, {0.7f,  0.6f},    0,    Walks,  1.6f, 1.8f, {Arrow}},
+    {OrcLord,         Great, {1.2f,  1},       0,    Walks,  1.6f, 1.8f, {Cleave}},
+    {MotherOrc,       Great, {1.5f,  1},       0,    Stomps, 1.2f, 2,    {Call},          1,      Orc},
+    {Blob,            Small, {0.9f,  0.5f},    0,    Walks,  1,    2,    {Spew}},
+    {Spider,          Small, {0.9f,  0.5f},    0,    Walks,  2,    1.5f, {Net}},
+    {Gorm,            Small, {0.7f,  0.5f},    1.1f, Walks,  1.2f, 1.6f},
+    {PetitDemon,      Great, {0.9f,  0.8f},    0,    Walks,  1.8f, 1.6f, {Fire}},
+    {Peirugi,         Great, {1,     0.9f},    0,    Walks,  1.9f, 1.6f, {Bombs}},
+    {SkeletonKnight,  Small, {0.7f,  0.6f},    0,    Walks,  1.6f, 1.6f},
+    {SkeletonMage,    Small, {0.7f,  0.6f},    0,    Walks,  1.3f, 1.8f, {Fire}},
+    {DreadSpider,     Great, {1.4f,  0.9f},    0,    Walks,  2,    1.6f, {Fang, Net},     2},
+    {CurseSpider,     Great, {1.6f,  1},       0,    Walks,  2,    1.6f, {Fang, Net},     3},
+    {Snail,           Small, {0.8f,  0.6f},    0,    Walks,  1,    2},
+    {Hornet,          Small, {0.6f,  0.7f},    0,    Walks,  2.5f, 1.3f, {Sting},         2},
+    {DeathTrap,       Small, {0.8f,  0.6f},    0,    Rooted, 0,    1.8f, {Snap}},
+    {Lynx,            Great, {0.9f,  0.8f},    1.5f, Walks,  2.5f, 1.3f, {Pounce}},
+    {AcidFang,        Great, {1,     0.9f},    1.7f, Walks,  2.5f, 1.3f, {Fang},          4},
+    {Wraith,          Small, {0.6f,  0.7f},    0,    Walks,  1.6f, 1.6f},
+    {Ghast,           Small, {0.8f,  0.7f},    0,    Walks,  1.5f, 1.8f, {Miasma}},
+    {Gargoyle,        Great, {1.1f,  1},       0,    Walks,  2,    1.6f},
+    {GrimReaper,      Great, {1.1f,  1},       0,    Walks,  1.7f, 1.8f, {Scythe, Whirl}},
+    {DeathFrog,       Small, {0.8f,  0.5f},    0,    Hops,   1.8f, 1.6f, {Pounce}},
+    {DarkWitch,       Small, {0.7f,  0.6f},    0,    Walks,  1.4f, 1.8f, {Bolt}},
+    {Cyclops,         Great, {1.4f,  1.2f},    0,    Quakes, 1.2f, 2.2f, {Crack}},
+    {Titan,           Great, {1.7f,  1.4f},    0,    Quakes, 1.2f, 2.2f, {Rocks}},
+    {Poltergeist,     Small, {0.7f,  0.7f},    0,    Walks,  1.8f, 1.5f},
+    {Kerberos,        Small, {0.9f,  0.7f},    1.3f, Walks,  2.4f, 1.4f, {Pounce}},
+    {BlackKnight,     Small, {0.7f,  0.7f},    0,    Walks,  1.6f, 1.7f, {Cleave}},
+    {FreshWall,       Great, {3.6f,  1.6f},    0,    Rooted, 0,    2,    {Rocks, Call},   1,      Poltergeist},
+    {SandReaper,      Small, {0.9f,  0.6f},    0,    Walks,  1.7f, 1.6f},
+    {Troll,           Small, {0.9f,  0.8f},    0,    Stomps, 1.3f, 2},
+    {Kentauros,       Great, {1,     1},       1.5f, Walks,  2.4f, 1.6f, {Arrow}},
+    {Minotauros,      Great, {1.5f,  1.2f},    0,    Quakes, 1.7f, 1.9f, {Cleave}},
+    {RubyGolem,       Small, {0.9f,  0.8f},    0,    Stomps, 1,    2.2f},
+    {Demon,           Small, {0.8f,  0.8f},    0,    Walks,  1.9f, 1.6f, {Fire}},
+    {ArcDemon,        Great, {1.4f,  1.2f},    0,    Walks,  1.9f, 1.7f, {Bolt}},
+    {Saccubus,        Great, {0.9f,  0.9f},    0,    Walks,  2.1f, 1.4f, {Bolt}},
+    {LavaSlime,       Small, {0.9f,  0.6f},    0,    Walks,  1.2f, 1.6f},
+    {LavaLizard,      Small, {0.7f,  0.6f},    1.3f, Walks,  1.9f, 1.5f, {Fire}},
+    {Efreet,          Great, {1.3f,  1.2f},    0,    Walks,  1.8f, 1.7f, {Fire}},
+    {Phoenix,         Great, {1.4f,  1.3f},    0,    Walks,  2.2f, 1.6f, {Gale}},
+    {Guilotine,       Small, {0.8f,  0.7f},    0,    Walks,  1.7f, 1.8f},
+    {Undine,          Small, {0.7f,  0.6f},    0,    Walks,  1.6f, 1.7f, {Ice}},
+    {FrostBear,       Great, {1.3f,  1},       1.9f, Stomps, 1.8f, 1.8f, {Ice}},
+    {Sasquatch,       Great, {1.5f,  1.2f},    0,    Quakes, 1.6f, 1.9f, {Ice}},
+    {SapphireGolem,   Small, {0.9f,  0.8f},    0,    Stomps, 1,    2.2f},
+};
+// clang-format on
+
+} // namespace
+
+constexpr Master::Enemy::PerKind<EnemyKind> EnemyKinds = Master::Pick{Rows, std::identity{}};
+
+} // namespace Deepcall
