@@ -3,6 +3,7 @@
 #include "BuildSettings.hpp"
 #include "content/SceneCore.hpp"
 #include "content/combat/Combat.hpp"
+#include "content/creatures/Creatures.hpp"
 #include "content/layouts/Interface.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/debug/Tester.hpp"
@@ -19,6 +20,7 @@ void BuildScene() {
         // Each of these makes its managers and screens, registers its templates and fills in the director's
         // references. Nothing may ask for the game state yet, nor in `Awake`: that would load the save too early.
         BuildCore(director);
+        BuildCreatures(director);
         BuildCombat(director);
         BuildInterface(director);
     });

@@ -33,6 +33,8 @@ inline constexpr int Backdrop = -30;
 inline constexpr int MapGround = -20;
 /// What lies flat on the ground: placed floors, shadows, cracks.
 inline constexpr int Decal = -10;
+/// Monsters are ordered by their list and not by where they stand, so they must not be able to hide a hero.
+inline constexpr int Enemy = -1;
 /// Creatures and whatever stands among them.
 inline constexpr int Default = 0;
 inline constexpr int Weapon = 10;

@@ -86,16 +86,11 @@ void Creature::PlayAnim(AnimType anim_, bool force_) {
     mLastAnim = anim_;
     mLastAnimDirection = mDirection;
     switch (anim_) {
-    case AnimType::None:
-        return;
-    case AnimType::Stay:
-        return playAnimStay();
-    case AnimType::Walk:
-        return playAnimWalk();
-    case AnimType::Attack:
-        return playAnimAttack();
-    case AnimType::Hit:
-        return playAnimHit();
+    case AnimType::None: return;
+    case AnimType::Stay: return playAnimStay();
+    case AnimType::Walk: return playAnimWalk();
+    case AnimType::Attack: return playAnimAttack();
+    case AnimType::Hit: return playAnimHit();
     }
 }
 

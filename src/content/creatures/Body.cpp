@@ -16,7 +16,8 @@ void Dress(AtlasAnim& anim_, std::string_view atlas_, std::string_view image_) {
         return;
     const std::string prefix = anim_.pImageName + '_';
     const SpriteAtlas::SpriteMap& sprites = anim_.pAtlas->Sprites();
-    for (auto sprite = sprites.lower_bound(prefix); sprite != sprites.end() && sprite->first.starts_with(prefix); ++sprite)
+    for (auto sprite = sprites.lower_bound(prefix); sprite != sprites.end() && sprite->first.starts_with(prefix);
+         ++sprite)
         anim_.pCellNames.push_back(sprite->first.substr(prefix.size()));
 }
 

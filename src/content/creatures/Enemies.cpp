@@ -22,7 +22,8 @@ void addLooks(Enemy& enemy_, const EnemyKind& kind_) {
     const std::string_view image = Master::Enemy::Names[kind_.kind];
     // The manager numbers the others from 1, so the wall of flesh stays behind them all.
     object.Add<SpriteRenderer>().pSortingLayer = SortLayer::Enemy;
-    enemy_.pUseDownImageForAll = kind_.kind == Type::Blob || kind_.kind == Type::DeathTrap || kind_.kind == Type::FreshWall;
+    enemy_.pUseDownImageForAll =
+        kind_.kind == Type::Blob || kind_.kind == Type::DeathTrap || kind_.kind == Type::FreshWall;
     enemy_.pUseFlipImage = !enemy_.pUseDownImageForAll;
     enemy_.pIs4Cells = kind_.kind == Type::Cyclops;
 

@@ -17,7 +17,8 @@ constexpr float HesitationSeconds = 0.3f;
 
 /// A fighter or an archer with no better idea attacks: against a distant boss no weight would ever send it forward.
 AIType choose(const Hero& hero_) {
-    const bool livesByWeapon = hero_.GetJob() == Master::Hero::Job::Fighter || hero_.GetJob() == Master::Hero::Job::Archer;
+    const bool livesByWeapon =
+        hero_.GetJob() == Master::Hero::Job::Fighter || hero_.GetJob() == Master::Hero::Job::Archer;
     const AIType choice = hero_.SelectAI();
     return choice == AIType::None && livesByWeapon && hero_.CanWeaponAttack() ? AIType::WeaponAttack : choice;
 }
@@ -28,16 +29,17 @@ BehaviourGraph choiceIs(const Hero& hero_, bool (*test_)(AIType)) {
 
 // The range is not tested again after a move: the gap equals the reach, so rounding could fail it for good.
 BehaviourGraph swing(Hero& hero_) {
-    return Sequence(choiceIs(hero_, Hero::IsWeaponSkill), Do([&hero_] { hero_.SetWeaponDistToMove(); }),
-                    Selector(Condition([&hero_] { return hero_.TargetIsRightAngleAndWeaponDist(); }),
-                             Task<MoveToTargetFast>()),
-                    Task<WeaponAttack>());
+    return Sequence(
+        choiceIs(hero_, Hero::IsWeaponSkill), Do([&hero_] { hero_.SetWeaponDistToMove(); }),
+        Selector(Condition([&hero_] { return hero_.TargetIsRightAngleAndWeaponDist(); }), Task<MoveToTargetFast>()),
+        Task<WeaponAttack>());
 }
 
 BehaviourGraph castAtTarget(Hero& hero_) {
     const auto inRange = [&hero_] {
         const AIType skill = hero_.GetUseSkillType();
-        return Hero::IsNeedRightMove(skill) ? hero_.TargetIsRightAngleAndSkillDist(skill) : hero_.TargetIsInSkillDist(skill);
+        return Hero::IsNeedRightMove(skill) ? hero_.TargetIsRightAngleAndSkillDist(skill)
+                                            : hero_.TargetIsInSkillDist(skill);
     };
     return Sequence(choiceIs(hero_, Hero::IsNeedMoveSkill),
                     Do([&hero_] { hero_.SetSkillDistToMove(hero_.GetUseSkillType()); }),

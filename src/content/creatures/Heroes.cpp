@@ -34,7 +34,8 @@ void buildHero(GameObject& object_, std::string_view image_) {
 
 void RegisterHeroes() {
     for (const std::string_view name : Master::Hero::Names)
-        Templates::Register(std::string("Prefabs/Hero/Hero") += name, [name](GameObject& object) { buildHero(object, name); });
+        Templates::Register(std::string("Prefabs/Hero/Hero") += name,
+                            [name](GameObject& object) { buildHero(object, name); });
 }
 
 } // namespace Deepcall

@@ -191,7 +191,7 @@ void GameData::resumeParty() {
     for (std::size_t i = 0; i < mPartyStatusBase.size(); ++i)
         party().Resume(mPartyStatusBase[i], mPartyStatusEquiped[i], mPartyStatus[i], mPartyEquipCSV[i]);
     if (party().GetMemberCount() == 0)
-        ResurectHero(FirstHeroId);
+        party().RecallSurvivor();
     RestoreGraveList();
 }
 

@@ -40,7 +40,8 @@ void Enemies::Clear() {
 }
 
 bool Enemies::IsAlive(std::int64_t id_) const {
-    return std::ranges::any_of(mControllers, [id_](const Enemy* enemy) { return enemy->id == id_ && enemy->IsAlive(); });
+    return std::ranges::any_of(mControllers,
+                               [id_](const Enemy* enemy) { return enemy->id == id_ && enemy->IsAlive(); });
 }
 
 bool Enemies::IsAllDead() const {
@@ -48,7 +49,8 @@ bool Enemies::IsAllDead() const {
 }
 
 bool Enemies::IsAllKeyDead() const {
-    return std::ranges::none_of(mControllers, [](const Enemy* enemy) { return enemy->HasKey() && holdsTheFloor(enemy); });
+    return std::ranges::none_of(mControllers,
+                                [](const Enemy* enemy) { return enemy->HasKey() && holdsTheFloor(enemy); });
 }
 
 int Enemies::CountAround(Vec2 point_, float distance_) const {

@@ -44,18 +44,14 @@ void Enemy::playAnimWalk() {
 void Enemy::playAnimAttack() {
     constexpr auto Attack = AnimType::Attack;
     switch (GetType()) {
-    case Type::DeathFrog:
-        return playCells(Attack, {{"AX1", 0.2f}, {"AX2", 0.4f}, {"X2", 0.2f}});
+    case Type::DeathFrog: return playCells(Attack, {{"AX1", 0.2f}, {"AX2", 0.4f}, {"X2", 0.2f}});
     case Type::DeathTrap:
         return playCells(Attack, {{"A1", 0.15f}, {"A2", 0.4f}, {"A3", 0.05f}, {"A4", 0.1f}, {"D2", 0.15f}});
     case Type::Blob:
         return playCells(Attack,
                          {{"A3", 0.15f}, {"A4", 0.15f}, {"A5", 0.15f}, {"A1", 0.15f}, {"A2", 0.15f}, {"A3", 0.15f}});
-    case Type::SandReaper:
-        return playCells(Attack, {{"AX1", 0.3f}, {"AX2", 0.2f}, {"X2", 0.1f}});
-    default:
-        lunge();
-        Creature::playAnimAttack();
+    case Type::SandReaper: return playCells(Attack, {{"AX1", 0.3f}, {"AX2", 0.2f}, {"X2", 0.1f}});
+    default: lunge(); Creature::playAnimAttack();
     }
 }
 

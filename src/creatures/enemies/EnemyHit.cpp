@@ -30,7 +30,8 @@ void recordKill(Enemy::Type type_) {
     GameData& data = GameData::Instance();
     data.AddMissionEnemy(type_);
     for (const QuestPtr& quest : data.pQuestReceivedList) {
-        const bool wanted = quest->pQuestType == Master::Quest::Type::Battle && Enemy::Type{quest->pTargetModel} == type_;
+        const bool wanted =
+            quest->pQuestType == Master::Quest::Type::Battle && Enemy::Type{quest->pTargetModel} == type_;
         if (wanted && quest->pCurrentNum < quest->pTargetNum)
             ++quest->pCurrentNum;
     }
@@ -79,7 +80,8 @@ void Enemy::settleDeath(Creature* attacker_) {
     Sounds::Play(Master::Sound::Type::BattleEnemyDead);
 
     const bool leftChest = Loot(*this, attacker_).Scatter();
-    director.pParty->DispatchExp(Master::Enemy::CalcExp(pStatusBase->pLevel, GetType()) * (mIsRare ? RareExpFactor : 1));
+    director.pParty->DispatchExp(Master::Enemy::CalcExp(pStatusBase->pLevel, GetType()) *
+                                 (mIsRare ? RareExpFactor : 1));
     recordKill(GetType());
     CallOnce(pOnDeadDelegate, *this);
     if (leftChest || mIsRare || mIsSpecial)

@@ -35,7 +35,8 @@ void Enemy::ExecSummon() {
     Tweens::DelayedCall(*director.pEnemies, SummonSeconds,
                         [summoner = Ref(this), type = mSummonModel, level = pStatusBase->pLevel, spot] {
                             const DirectorMain& main = DirectorMain::Instance();
-                            if (Enemy* child = main.pEnemies->Add(type, main.ReverseYPos(spot), level, false, false, false))
+                            if (Enemy* child =
+                                    main.pEnemies->Add(type, main.ReverseYPos(spot), level, false, false, false))
                                 child->serve(summoner);
                         });
 

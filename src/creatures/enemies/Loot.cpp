@@ -169,7 +169,8 @@ GameItemPtr Loot::createItem(const Master::LootRow& row_) const {
     if (row_.category == Category::Soul)
         return GameItem::CreateWithSoul(row_.model, mGround);
     if (row_.category == Category::Resource)
-        return GameItem::CreateWithResourceNoStack(row_.model, std::max(Random::Range(row_.least, row_.most), 1), mGround);
+        return GameItem::CreateWithResourceNoStack(row_.model, std::max(Random::Range(row_.least, row_.most), 1),
+                                                   mGround);
     if (row_.category < Category::Weapon || row_.category > Category::Acc)
         return nullptr;
 

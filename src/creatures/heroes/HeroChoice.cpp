@@ -22,16 +22,11 @@ std::vector<AIType> readySkillsOf(const Hero& hero_) {
 
 bool isNeeded(AIType type_) {
     switch (type_) {
-    case AIType::Heal:
-        return CountWounded(HealLoss) > 0;
-    case AIType::Cure:
-        return CountPoisoned(1, 2) > 0;
-    case AIType::GreaterHeal:
-        return CountWounded(GreaterHealLoss) > 0;
-    case AIType::GreaterCure:
-        return CountPoisoned(3, 4) > 0;
-    default:
-        return false;
+    case AIType::Heal: return CountWounded(HealLoss) > 0;
+    case AIType::Cure: return CountPoisoned(1, 2) > 0;
+    case AIType::GreaterHeal: return CountWounded(GreaterHealLoss) > 0;
+    case AIType::GreaterCure: return CountPoisoned(3, 4) > 0;
+    default: return false;
     }
 }
 

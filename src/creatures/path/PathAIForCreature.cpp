@@ -124,8 +124,8 @@ void PathAIForCreature::choosePort() {
         const std::optional<Direction> side = approach.GetLeastCrowdedSide();
         return side ? takeSide(*side) : mPort->SetPosition(mCreature->GetCenterPos());
     }
-    const bool keepsSide = (mFollowMode || fightingHero) && mConnDir != Direction::None &&
-                           approach.GetDistance(mConnDir) <= KeepSideDist;
+    const bool keepsSide =
+        (mFollowMode || fightingHero) && mConnDir != Direction::None && approach.GetDistance(mConnDir) <= KeepSideDist;
     takeSide(keepsSide ? mConnDir : approach.GetNearestSide());
 }
 
