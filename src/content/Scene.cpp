@@ -5,6 +5,7 @@
 #include "content/combat/Combat.hpp"
 #include "content/creatures/Creatures.hpp"
 #include "content/layouts/Interface.hpp"
+#include "content/world/World.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/debug/Tester.hpp"
 #include "engine/scene/Scene.hpp"
@@ -22,6 +23,7 @@ void BuildScene() {
         BuildCore(director);
         BuildCreatures(director);
         BuildCombat(director);
+        BuildWorld(director);
         BuildInterface(director);
     });
 }

@@ -3,11 +3,36 @@
 #include "core/Prelude.hpp"
 #include "engine/base/Random.hpp"
 
+#include <algorithm>
+
 namespace Deepcall {
 
 /// From 0 to 999.
 inline int DrawPerMille() {
     return Random::Range(0, 1000);
+}
+
+/// From 0 to 99.
+inline int DrawPercent() {
+    return Random::Range(0, 100);
+}
+
+/// A row of a table of outcomes in rising order: the first whose bound lies above the draw is the one.
+template <class T>
+struct Threshold {
+    int below;
+    T value;
+};
+
+template <class T, std::size_t Count>
+T PickFrom(const Threshold<T> (&table_)[Count], int draw_) {
+    return std::find_if(table_, table_ + Count - 1, [draw_](const auto& row) { return draw_ < row.below; })->value;
+}
+
+/// Draws up to the last row's bound.
+template <class T, std::size_t Count>
+T DrawFrom(const Threshold<T> (&table_)[Count]) {
+    return PickFrom(table_, Random::Range(0, table_[Count - 1].below));
 }
 
 /// One of the rows, each as likely as its weight. None, and no draw, when all weigh nothing.

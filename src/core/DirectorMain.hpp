@@ -7,9 +7,11 @@
 #include "engine/tween/Tween.hpp"
 #include "masterdata/Avatar.hpp"
 #include "masterdata/Enemy.hpp"
+#include "masterdata/Music.hpp"
 
 namespace Deepcall {
 
+class Enemy;
 class ServerLink;
 
 /// Holds the running game together: it starts the game, changes the map, steps the world's clocks and owns the pause
@@ -119,6 +121,7 @@ private:
     void completeMapChange(bool ordinary_);
     void populate();
     void presentMap(int floor_no_);
+    Master::Music::Type chooseMusic(int floor_no_) const;
 
     // director/MapLoading.cpp
     void clearMap();
@@ -150,9 +153,19 @@ private:
     // Population (world/spawn)
     void spawnTrees();
     void spawnEnemies();
+    void spawnEnemiesTreasureRoom();
     void spawnStones();
     void spawnTreasures();
+    void spawnTreasuresTreasureRoom();
     void spawnCamp();
+
+    // world/spawn/Encounters.cpp
+    bool isInEncounter() const { return mIsRareBattle || mIsSpecialBattle; }
+    void drawEncounter(const Enemy& dead_, int level_, int spawn_up_);
+    void continueRareChain(Vec2 pos_, int level_);
+    void continueSpecialChain(Vec2 pos_, int level_);
+    void calmDown();
+    void resumeFloorMusic();
 
     int mPauseCnt = 0;
     StairLock mFloorDownLock;

@@ -12,6 +12,7 @@
 #include "world/home/Lockdowns.hpp"
 #include "world/home/SortTarget.hpp"
 #include "world/map/MapLoader.hpp"
+#include "world/objects/FieldTrees.hpp"
 
 namespace Deepcall {
 namespace {
@@ -70,14 +71,14 @@ Vec2 DirectorMain::GetScreenBottomRight() const {
 
 void DirectorMain::adjustOrder() {
     std::vector<SortTarget*> backToFront(pLockdowns->pSortTargets.begin(), pLockdowns->pSortTargets.end());
+    for (const Ref<FieldTree>& tree : pFieldTrees->GetList())
+        backToFront.push_back(tree->Object().Get<SortTarget>());
+    for (const auto& hero : pParty->GetHeroList())
+        backToFront.push_back(hero->Object().Get<SortTarget>());
     std::erase(backToFront, nullptr);
-    for (const auto& hero : pParty->GetHeroList()) {
-        const float y = hero->Object().Position().y;
-        const auto inFront =
-            std::ranges::find_if(backToFront, [y](SortTarget* other) { return other->Object().Position().y < y; });
-        if (SortTarget* target = hero->Object().Get<SortTarget>())
-            backToFront.insert(inFront, target);
-    }
+    // Stable, so that a hero is drawn over whatever stands level with it.
+    std::ranges::stable_sort(backToFront, std::greater{},
+                             [](SortTarget* target) { return target->Object().Position().y; });
     int order = 0;
     for (SortTarget* target : backToFront)
         target->SetOrder(++order);

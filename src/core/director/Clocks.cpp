@@ -4,10 +4,9 @@
 #include "core/HomeClock.hpp"
 #include "core/services/TimeUtil.hpp"
 #include "core/state/GameData.hpp"
-#include "engine/render/SpriteRenderer.hpp"
-#include "engine/scene/Scene.hpp"
 #include "engine/scene/Time.hpp"
 #include "masterdata/Plant.hpp"
+#include "world/home/Lockdowns.hpp"
 
 namespace Deepcall {
 namespace {
@@ -27,21 +26,13 @@ bool grow(FarmGrow& farm_) {
     return farm_.pIsComplete;
 }
 
-void showRipeCrop(const FarmGrow& farm_, const Template& crop_) {
-    if (GameObject* plot = Scene::Find(FarmGrow::ViewName(farm_.pX, farm_.pY))) {
-        plot->DestroyChildren();
-        crop_.Instantiate(plot).Get<SpriteRenderer>()->pSprite =
-            Master::Plant::LoadSprite(Master::Plant::Type{farm_.pPlantType});
-    }
-}
-
 } // namespace
 
 void DirectorMain::updateFieldTime() {
     GameData& data = GameData::Instance();
     for (const FarmGrowPtr& farm : data.pFarms) {
         if (grow(*farm) && data.pFloor == Floors::Home && !pIsOtherMap)
-            showRipeCrop(*farm, pGrowedPlant);
+            pLockdowns->RefreshFarm(farm->pX, farm->pY);
     }
     data.pFieldUpdateTime += Time::Delta();
     if (data.pFieldUpdateTime >= HomeClock::DaySeconds)

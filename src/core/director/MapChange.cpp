@@ -22,19 +22,6 @@ void removeDeadHeroes(Party& party_) {
     }
 }
 
-Master::Music::Type chooseMusic(const DirectorMain& director_, int floor_no_) {
-    using enum Master::Music::Type;
-    if (floor_no_ == Floors::TreasureRoom)
-        return TreasureRoom;
-    if (floor_no_ == Floors::Home)
-        return Field;
-    if (Floors::IsBoss(floor_no_) && !director_.pEnemies->IsAllKeyDead())
-        return BossFloor;
-    if (!director_.pIsNormalMap)
-        return FireCold;
-    return Floors::IsDeep(floor_no_) ? Chaos : Floor;
-}
-
 } // namespace
 
 void DirectorMain::JumpMap(int floor_no_, int xloc_, int yloc_, bool in_fade_, bool out_fade_,
@@ -120,7 +107,20 @@ void DirectorMain::populate() {
 void DirectorMain::presentMap(int floor_no_) {
     pCanvasControl->RefreshShortcuts();
     Musics::VolumeFull();
-    Musics::Play(chooseMusic(*this, floor_no_));
+    Musics::Play(chooseMusic(floor_no_));
+}
+
+Master::Music::Type DirectorMain::chooseMusic(int floor_no_) const {
+    using enum Master::Music::Type;
+    if (floor_no_ == Floors::TreasureRoom)
+        return TreasureRoom;
+    if (floor_no_ == Floors::Home)
+        return Field;
+    if (Floors::IsBoss(floor_no_) && !pEnemies->IsAllKeyDead())
+        return BossFloor;
+    if (!pIsNormalMap)
+        return FireCold;
+    return Floors::IsDeep(floor_no_) ? Chaos : Floor;
 }
 
 } // namespace Deepcall

@@ -34,6 +34,7 @@ void Draggable::OnEndDrag(const PointerEvent& event_) {
         putBack();
     if (GameObject* placeholder = std::exchange(mPlaceHolder, {}))
         placeholder->Destroy();
+    Call(pOnReleased);
 }
 
 void Draggable::putBack() {

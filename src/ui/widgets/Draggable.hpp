@@ -18,6 +18,7 @@ public:
     OnDragging pOnDragBegan;
     OnDragging pOnDragging;
     OnDropped pOnDropped;
+    OnDragging pOnReleased; ///< Last of all, also after a drag that was cancelled.
 
     void OnBeginDrag(const PointerEvent& event_) override;
     void OnDrag(const PointerEvent& event_) override;

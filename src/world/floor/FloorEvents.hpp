@@ -13,7 +13,13 @@ public:
     void Init();
 
 private:
-    // TownProgress.cpp
+    static void placeTreasureGate(int floor_no_);
+    static void enterHome();
+
+    // FloorEventsStory.cpp
+    static void enterFloor(int floor_no_);
+
+    // FloorEventsTown.cpp
     static void advanceTown();
     static void buildFirstHouse();
     static void buildUnit(Master::Addon::Type type_, int x_, int y_);

@@ -19,7 +19,6 @@ public:
 
 protected:
     virtual void onLeaderEnter(const Hero& leader_) = 0;
-    static void say(std::string text_);
     /// Sounds the steps, changes the map and saves on arrival.
     static void walkTo(int floor_no_, Master::Point cell_);
 };
@@ -28,7 +27,7 @@ class TileTriggerDownStair final : public TileTriggerStair {
 private:
     void onLeaderEnter(const Hero& leader_) override;
     void moveCore() const;
-    Master::Point getArrival() const;
+    Master::Point getArrival(int floor_no_) const;
 };
 
 class TileTriggerUpStair final : public TileTriggerStair {

@@ -9,6 +9,7 @@ namespace Engine {
 class Button;
 class Image;
 class RectTransform;
+class Text;
 struct Sprite;
 } // namespace Engine
 
@@ -29,7 +30,11 @@ public:
         const Sprite* on;
     };
 
-    Ref<RectTransform> pListContent;
+    /// From one cell of the strip to the next, in pixels.
+    static constexpr float CellPitch = 74;
+
+    Ref<RectTransform> pListContent; ///< Lays its cells out in a row.
+    Ref<Text> pTextEmpty;
     Template pPrefabAssetButton;
     Ref<CellCursor> pMapCursor;
     Ref<Button> pButtonPrev;
@@ -45,11 +50,13 @@ public:
     bool IsDragging() const { return mIsDragging; }
 
 private:
+    void turnTo(int page_);
     void refresh();
-    void addCell(const GameItem& item_, int index_);
+    void addCell(const GameItem& item_);
     GameItemList findCandidates() const;
     bool hasNextPage() const;
     void endDrag();
+    void onDragBegan(AssetButton& cell_, Category category_);
     void onDragging(std::int64_t item_id_, Vec2 screen_pos_);
     bool onDropped();
 
@@ -59,7 +66,7 @@ private:
     std::int64_t mSelectedItemId = 0;
     bool mIsDragging = false;
     bool mIsHit = false; ///< Whether the item may be placed where the cursor is.
-    Vec2 mDropTilePos{}; ///< The world point of that cell's lower left corner.
+    Vec2 mDropTilePos{}; ///< That cell.
 };
 
 } // namespace Deepcall

@@ -1,28 +1,21 @@
 #pragma once
 
-#include "core/Prelude.hpp"
-#include "engine/scene/GameObject.hpp"
-#include "engine/tween/Tween.hpp"
+#include "ui/kit/SelectionCursor.hpp"
 
 namespace Deepcall {
 
-/// A frame on a canvas that marks one cell of the map, and stays on it when the camera moves. It sits on an `Image`.
-class CellCursor : public Component {
+/// A cursor that marks one cell of the map, and stays on it when the camera moves.
+class CellCursor : public SelectionCursor {
 public:
     /// Pops in unless it is already shown.
     void ShowAt(Vec2 cell_);
-    void Hide() { Object().SetActive(false); }
     /// Leaves the alpha to the animation.
-    void SetTint(Color color_);
+    void SetTint(Color color_) { pImage->pColor = color_.WithAlpha(pImage->pColor.a); }
 
     void LateUpdate() override;
-    void OnDisable() override { mCursorSeq.Kill(); }
 
 private:
-    void popIn();
-
     Vec2 mCell{};
-    Tween mCursorSeq;
 };
 
 } // namespace Deepcall

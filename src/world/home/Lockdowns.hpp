@@ -39,7 +39,7 @@ public:
     void ReloadWith(const std::vector<APIGetMap::Data::Item>& items_);
     /// For an item that has just been put into the house-floor container.
     void AddLockdown(const GameItemPtr& item_);
-    /// For an item that has just left it.
+    /// For an item that leaves it.
     void RemoveLockdown(const GameItemPtr& item_);
     /// Shows on the plot of that cell what its record holds now: nothing, a sprout or the ripe crop.
     void RefreshFarm(std::int64_t x_, std::int64_t y_);
@@ -51,12 +51,18 @@ public:
     void adjustOrder();
 
 private:
+    // A view's name tells its kind. For a farm plot's see `FarmGrow::ViewName`.
+    static constexpr const char* UprightName = "Lockdown";
+    static constexpr const char* FlatName = "Floor";
+    static constexpr const char* WallName = "Wall";
+
+    static std::string getViewName(const GameItem& item_);
     void forget();
     void buildView(const GameItemPtr& item_);
     void buildFlat(const GameItem& item_, GameObject& layer_);
     void buildUpright(const GameItem& item_, GameObject& layer_);
     void showCrop(GameObject& plot_, std::int64_t x_, std::int64_t y_) const;
-    static GameObject& placeView(const View& view_, const GameItem& item_, GameObject& layer_, std::string name_);
+    static GameObject& placeView(const View& view_, const GameItem& item_, GameObject& layer_);
 
     // LockdownsWalls.cpp
     void buildWall(const GameItemPtr& item_, GameObject& layer_);

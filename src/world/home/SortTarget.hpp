@@ -5,7 +5,7 @@
 
 namespace Deepcall {
 
-/// On a hero or an upright placed item: the director orders all of these by their height on the screen.
+/// On a hero, a tree or an upright placed item: the director orders all of these by their height on the screen.
 class SortTarget : public Component {
 public:
     Ref<SpriteRenderer> pSpriteRenderer;

@@ -73,6 +73,9 @@ public:
     void EnableDragonCamp();
 
 private:
+    static constexpr std::string_view DownStairLayer = "downstair";
+    static constexpr std::string_view UpStairLayer = "upstair";
+
     void adopt(MapFile file_, AssetBundle& bundle_);
     void buildTileset(Tileset& tileset_);
     void buildLayer(int index_, bool is_overhead_);

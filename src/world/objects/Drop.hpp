@@ -14,6 +14,8 @@ class Drop : public Component {
 public:
     using OnPickupDelegate = std::function<void(Drop&)>;
 
+    static constexpr const char* BagsFullText = "持ち物が一杯です！";
+
     std::int64_t id = 0;
     Ref<SpriteRenderer> pRenderer; ///< On a child of its own.
     float pLifeTime = 0;
