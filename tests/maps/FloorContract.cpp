@@ -1,7 +1,9 @@
 #include "maps/FloorContract.hpp"
 
+#include "world/floor/Levers.hpp"
 #include "world/map/MapInfo.hpp"
 #include "world/spawn/SpawnStones.hpp"
+#include "world/spawn/SpawnTreasures.hpp"
 
 #include <map>
 #include <ostream>
@@ -14,23 +16,10 @@ using Kind = Master::Enemy::Type;
 
 constexpr int FirstCampFloor = 6;
 
-struct Cage {
-    Point lever;
-    Kind keyCarrier;
-};
-
-const std::map<int, Cage> FixedCages{
-    {5, {{6, 13}, Kind::Bigpudy}},       {9, {{18, 23}, Kind::Golem}},      {10, {{65, 22}, Kind::SkeletonSoldier}},
-    {15, {{35, 21}, Kind::OrcWarrior}},  {20, {{38, 13}, Kind::OrcLord}},   {25, {{23, 18}, Kind::PetitDemon}},
-    {30, {{52, 34}, Kind::DreadSpider}}, {35, {{65, 28}, Kind::Lynx}},      {40, {{20, 65}, Kind::Gargoyle}},
-    {45, {{65, 41}, Kind::Cyclops}},     {50, {{58, 63}, Kind::FreshWall}},
-};
-
-const std::map<FloorType, Points> DeepSwitches{
-    {FloorType::NormalBoss,
-     {{60, 40}, {60, 40}, {41, 14}, {40, 70}, {18, 16}, {65, 61}, {47, 8}, {42, 27}, {24, 41}, {14, 41}}},
-    {FloorType::FlameBoss, {{34, 28}, {71, 36}, {40, 73}, {58, 14}, {35, 69}}},
-    {FloorType::IceBoss, {{38, 61}, {51, 7}}},
+const std::map<int, Kind> KeyCarriers{
+    {5, Kind::Bigpudy},   {9, Kind::Golem},       {10, Kind::SkeletonSoldier}, {15, Kind::OrcWarrior},
+    {20, Kind::OrcLord},  {25, Kind::PetitDemon}, {30, Kind::DreadSpider},     {35, Kind::Lynx},
+    {40, Kind::Gargoyle}, {45, Kind::Cyclops},    {50, Kind::FreshWall},
 };
 
 void addRows(FloorContract& floor, Master::View<Master::Chaos::SpawnRow> rows) {
@@ -42,7 +31,6 @@ void addSwitch(FloorContract& floor, Point cell) {
     floor.objects.push_back(cell);
     floor.caged = floor.downStair;
     floor.caged.push_back(cell);
-    floor.hasCamp = false;
 }
 
 FloorContract withStairs(FloorType type, int index, Point up, Points down, Point gate) {
@@ -50,6 +38,10 @@ FloorContract withStairs(FloorType type, int index, Point up, Points down, Point
     FloorContract floor{info.GetName(), up, {up}, std::move(down)};
     if (gate != Master::NoGate)
         floor.gate = gate;
+    for (const Lever& lever : Levers) {
+        if (lever.type == type && lever.index == index)
+            addSwitch(floor, lever.cell);
+    }
     return floor;
 }
 
@@ -72,12 +64,11 @@ FloorContract fixedFloor(int number) {
     const Points down = number < Master::LastFixedFloor ? Points{Master::TransPoint[number + 1]} : Points{};
     FloorContract floor =
         withStairs(FloorType::ChaosRoad, number, Master::TransPoint[number], down, Master::TreasureGatePoint[number]);
-    floor.hasCamp = number >= FirstCampFloor;
+    floor.hasCamp = number >= FirstCampFloor && floor.caged.empty();
     addRows(floor, Spawn::Stones[number]);
-    if (const auto cage = FixedCages.find(number); cage != FixedCages.end()) {
-        addSwitch(floor, cage->second.lever);
-        floor.keyCarrier = cage->second.keyCarrier;
-    }
+    addRows(floor, Spawn::Treasures[number]);
+    if (KeyCarriers.contains(number))
+        floor.keyCarrier = KeyCarriers.at(number);
     addStory(floor, number);
     return floor;
 }
@@ -88,11 +79,9 @@ FloorContract deepLayout(FloorType type, int index) {
     FloorContract floor =
         withStairs(type, index, Chaos::transPointUp[row], {Chaos::transPointDown[row]}, Chaos::treasureGatePoint[row]);
     floor.drawsMonsters = true;
-    floor.hasCamp = true;
+    floor.hasCamp = floor.caged.empty();
     addRows(floor, Chaos::Stones[row]);
     addRows(floor, Chaos::Treasures[row]);
-    if (DeepSwitches.contains(type))
-        addSwitch(floor, DeepSwitches.at(type).at(index));
     return floor;
 }
 
