@@ -1,0 +1,162 @@
+#include "masterdata/Acc.hpp"
+#include "masterdata/Helm.hpp"
+#include "ui/UiTest.hpp"
+#include "ui/dialogs/CanvasPriceTrash.hpp"
+#include "ui/items/ItemTexts.hpp"
+#include "ui/screens/CanvasContainer.hpp"
+
+namespace Deepcall::Testing {
+namespace {
+
+using WeaponType = Master::Weapon::Type;
+
+class BagTest : public UiTest {
+protected:
+    static ItemContainer& Grid() { return *Hud().pCanvasContainer->pItemContainer; }
+    static bool IsOnGround(const GameItemPtr& item) { return item->pContainerId == Data().GetGroundContainer()->id; }
+};
+
+TEST_F(BagTest, UsingTheLastUnitMovesTheCursorOn) {
+    const GameItemPtr stone = Give(Resource::Stone);
+    const GameItemPtr potion = Give(Resource::HealPotion, 2);
+    Press("Bag1");
+    EXPECT_TRUE(Shows("バッグ (2/50)"));
+    Choose(potion);
+    Press("使う");
+    EXPECT_EQ(Grid().pSelectedItemId, potion->id);
+    Press("使う");
+    EXPECT_EQ(CountOf(Resource::HealPotion), 0);
+    EXPECT_EQ(Grid().pSelectedItemId, stone->id);
+    EXPECT_FALSE(CanPress("使う"));
+    Press("Close");
+}
+
+TEST_F(BagTest, ThrowingAwaySparesAndSkipsLockedItems) {
+    const GameItemPtr moss = Give(Resource::Moss);
+    const GameItemPtr locked = Give(Resource::Stone);
+    const GameItemPtr precious = Give(Resource::EverTranstone);
+    Press("Bag1");
+    Choose(locked);
+    Press("Lock");
+    Press("捨てる");
+    EXPECT_THAT(ReadMessages(), HasSubstr("ロックしているアイテムは捨てることができません"));
+
+    Choose(moss);
+    Press("捨てる");
+    EXPECT_TRUE(IsOnGround(moss));
+    EXPECT_EQ(Grid().pSelectedItemId, precious->id);
+    Press("捨てる");
+    EXPECT_THAT(ReadMessages(), HasSubstr("もったいない"));
+    EXPECT_THAT(Bag()->pItemIds, ElementsAre(locked->id, precious->id));
+    Press("Close");
+}
+
+TEST_F(BagTest, CheapEquipmentGoesAtOnce) {
+    const GameItemPtr cheap = Give(WeaponType::Dagger);
+    const GameItemPtr locked = Give(WeaponType::Dagger);
+    const GameItemPtr dear = Give(WeaponType::Excalibur);
+    const GameItemPtr stone = Give(Resource::Stone);
+    locked->pLock = true;
+    dear->pEnhanceLevel = 200;
+    Press("Bag1");
+    Press("一括処分");
+    Press("捨てる");
+    EXPECT_TRUE(WaitUntil([&] { return Shows("1G以下の装備品はバッグにないようだ"); }));
+
+    Press("一括処分");
+    Hold(*FindControl("PriceUp")->object, 14);
+    EXPECT_EQ(Director().pCanvasPriceTrash->pTextPrice->pText, "10000");
+    Press("PriceDown");
+    Press("キャンセル");
+    Press("一括処分");
+    EXPECT_TRUE(Shows("9999")) << "the threshold survives a cancel";
+    Press("捨てる");
+    EXPECT_THAT(Bag()->pItemIds, ElementsAre(locked->id, dear->id, stone->id));
+    EXPECT_TRUE(WaitUntil([&] { return Shows("1個の装備品を投げ捨てた"); }));
+    Press("Close");
+}
+
+TEST_F(BagTest, SortingExchangesAndIsNotStable) {
+    const GameItemPtr first = Give(Resource::Stone, 5);
+    const GameItemPtr second = Give(Resource::Stone, 5);
+    const GameItemPtr larger = Give(Resource::Stone, 9);
+    Press("Bag1");
+    Choose(first);
+    Press("整理");
+    EXPECT_THAT(Bag()->pItemIds, ElementsAre(larger->id, second->id, first->id));
+    EXPECT_EQ(Grid().pSelectedItemId, 0);
+    Press("Close");
+}
+
+TEST_F(BagTest, AWeaponIsOfferedOnlyToThoseWhoCanWieldIt) {
+    Hero& archer = Recruit(Master::Hero::Job::Archer);
+    const GameItemPtr bow = Give(WeaponType::LongBow);
+    Press("Bag1");
+    Choose(bow);
+    Press("装備");
+    EXPECT_TRUE(Shows("（装備不可）"));
+    EXPECT_FALSE(CanPress("装備する"));
+
+    Press("Entry", 1);
+    Press("装備する");
+    EXPECT_EQ(archer.GetEquipId(EquipLayer::Weapon), bow->id);
+    EXPECT_EQ(Grid().pSelectedItemId, 0);
+    Press("Close");
+}
+
+TEST_F(BagTest, AnAccessoryGoesIntoTheSlotThatIsCompared) {
+    const GameItemPtr ring = Give(Master::Acc::Type{1});
+    Press("Bag1");
+    Choose(ring);
+    Press("装備");
+    EXPECT_TRUE(Shows("装備していません"));
+    Press("装飾2と比較");
+    Press("装備する");
+    EXPECT_EQ(Leader().GetEquipId(EquipLayer::Acc2), ring->id);
+    Press("Close");
+}
+
+TEST_F(BagTest, ARefusedChangeLeavesTheCellInPlay) {
+    const GameItemPtr sword = Give(WeaponType::Longsword);
+    FillBag();
+    Press("Bag1");
+    Choose(sword);
+    Press("装備");
+    TakeSounds();
+    Press("装備する");
+    EXPECT_NE(Leader().GetEquipId(EquipLayer::Weapon), sword->id);
+    EXPECT_EQ(Grid().pSelectedItemId, sword->id);
+    EXPECT_THAT(TakeSounds(), Not(Contains(HasSubstr("Equip"))));
+    Press("Close");
+}
+
+TEST_F(BagTest, TheDetailListsValuesPriceAndSoulsWithoutOverlap) {
+    using Attr = GameItem::Attr;
+    const GameItemPtr dagger = Give(WeaponType::Dagger);
+    dagger->pAttrKeys = {Attr::Speed, Attr::Hit, Attr::HP, Attr::Exp};
+    dagger->pAttrVals = {5, 1250, 30, 7};
+    dagger->pSlotNum = 1;
+    dagger->pSouls = {Master::Enemy::Type::Slime};
+    const auto endsIn = [](const char* text) { return testing::EndsWith(text); };
+    EXPECT_THAT(ItemTexts::Stats(*dagger),
+                ElementsAre(HasSubstr("基本ダメージ : "), testing::MatchesRegex("基本攻撃速度 : [0-9](\\.[0-9]?[1-9])?秒"),
+                            endsIn(" : 0.05秒"), endsIn(" : 12.50%"), endsIn(" : 30"), endsIn(" : 7%")));
+
+    Press("Bag1");
+    Choose(dagger);
+    const auto lines = Grid().pItemDetail->pDetailContent->Object().GetAllInChildren<Text>();
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_LT(RectOf(*lines[i]).ScreenRect().max.y, RectOf(*lines[i - 1]).ScreenRect().min.y);
+    EXPECT_EQ(lines.at(6)->pText, fmt::format("売値 : {}G", dagger->GetUnitPrice()));
+    EXPECT_EQ(lines.back()->pText, Master::Enemy::SoulDetails[Master::Enemy::Type::Slime]);
+
+    Grid().pItemDetail->SetAd(61.5f);
+    EXPECT_TRUE(Shows("あと1分1秒"));
+    Wait(62);
+    EXPECT_FALSE(Shows("あと"));
+    Press("Close");
+}
+
+} // namespace
+
+} // namespace Deepcall::Testing

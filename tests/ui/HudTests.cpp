@@ -1,0 +1,188 @@
+#include "creatures/buffs/BuffsForCreature.hpp"
+#include "creatures/enemies/Enemies.hpp"
+#include "creatures/enemies/Enemy.hpp"
+#include "masterdata/SW.hpp"
+#include "ui/UiTest.hpp"
+#include "ui/hud/ButtonShortcut.hpp"
+#include "ui/hud/CanvasShortcutSetting.hpp"
+#include "ui/hud/HeroMiniPanel.hpp"
+
+namespace Deepcall::Testing {
+namespace {
+
+using Job = Master::Hero::Job;
+
+class HudTest : public UiTest {
+protected:
+    void Descend() { JumpTo(1, Master::GetTransPointX(1), Master::GetTransPointY(1)); Settle(); }
+    static GameObject& BarSlot(int index) { return *Hud().pShortcuts->Object().Child(index); }
+    static GameObject& SettingSlot(int index) {
+        return Hud().pShortcutSetting->pShortcuts->Entries<ButtonShortcut>().at(index)->Object();
+    }
+};
+
+TEST_F(HudTest, FollowsTheGameStateWhileTheWorldRuns) {
+    EXPECT_TRUE(Shows("地上"));
+    EXPECT_FALSE(FindControl("Lantern") || FindControl("Return") || FindControl("Follow") || FindControl("Bag2"));
+
+    Data().pGold = 1234;
+    Data().pHasLanternNormal = Data().pHasReturnStone = true;
+    Data().CreateContainer(Master::Container::Type::Bag, GameContainer::Place::Personal);
+    Recruit(Job::Witch);
+    Give(Resource::Stone, 30);
+    Give(Resource::Moss, 5);
+    Wait(1.1f);
+    EXPECT_TRUE(Shows("1234 G"));
+    EXPECT_EQ(FindControl("Bag1")->caption, "2");
+    EXPECT_EQ(FindControl("Bag2")->caption, "0");
+    EXPECT_EQ(FindControl("Return")->point.x - FindControl("Lantern")->point.x, 112);
+
+    Press("Follow");
+    EXPECT_TRUE(Data().pIsStay);
+    Descend();
+    EXPECT_TRUE(Shows("地下 1 階"));
+    EXPECT_EQ(Hud().pMiniHeroes->Object().ChildCount(), 2);
+    Press("Lantern");
+    EXPECT_TRUE(Data().pLanternOn);
+    EXPECT_EQ(SW::Get(SW::Index::FirstLantern), 1);
+}
+
+TEST_F(HudTest, TheAddonButtonIsJudgedOnAChangeOfFloor) {
+    Data().pFieldLevel = 5;
+    Data().pHasReturnStone = true;
+    Wait(1.1f);
+    EXPECT_FALSE(FindControl("Addon"));
+
+    Descend();
+    Press("Return");
+    Settle();
+    Step();
+    Press("Addon");
+    EXPECT_EQ(Hud().GetViewMode(), CanvasControl::ViewMode::Edit);
+    EXPECT_FALSE(FindControl("Party"));
+}
+
+TEST_F(HudTest, ReturningEndsTheMealAndLeavesTheDeadBehind) {
+    Data().pHasReturnStone = true;
+    Hero& witch = Recruit(Job::Witch);
+    Descend();
+    Leader().pStatusBase->pFoodType = static_cast<int>(Resource::Bread);
+    witch.Hit(nullptr, 99999, {}, {}, {});
+
+    Press("Return");
+    Settle();
+    EXPECT_EQ(Data().pFloor, 0);
+    EXPECT_EQ(Director().pParty->GetMemberCount(), 1);
+    EXPECT_EQ(Leader().pStatusBase->pFoodType, CreatureStatus::NoFood);
+}
+
+TEST_F(HudTest, ReturnDoesNothingWhileTheLastHeroDies) {
+    Data().pHasReturnStone = true;
+    Descend();
+    Leader().Hit(nullptr, 99999, {}, {}, {});
+    Press("Return");
+    EXPECT_FALSE(Director().IsChangingMap());
+    ASSERT_TRUE(WaitUntil(IsTalking));
+    Settle();
+    EXPECT_TRUE(Leader().Object().IsActiveInHierarchy());
+}
+
+TEST_F(HudTest, TheTargetLineLingersAfterTheLock) {
+    Descend();
+    Director().pEnemies->Clear();
+    Enemy* rare = Director().pEnemies->Add(Master::Enemy::Type::Golem, Leader().GetFootPos() + Vec2{3, 0}, 1, false, true, false);
+    Leader().SetLockedTarget(rare);
+    Step();
+    const std::string line = std::string(Master::Enemy::LocNames[Master::Enemy::Type::Golem]) + " [レア]";
+    EXPECT_TRUE(Shows(line));
+
+    Director().pEnemies->Clear();
+    Wait(1.3f);
+    EXPECT_TRUE(Shows(line));
+    Wait(0.4f);
+    EXPECT_FALSE(Shows(line));
+}
+
+TEST_F(HudTest, TheFlameIconFreezesUnderItsPotion) {
+    Director().pIsFlameMap = true;
+    Step();
+    Leader().pBuffs->Add(Leader(), Buff::Type::ColdPot, 1);
+    Director().pIsFlameMap = false;
+    Step();
+    EXPECT_TRUE(Scene::Find("StatusFlame") && Scene::Find("StatusResistFlame"));
+    Leader().pBuffs->Remove(Buff::Type::ColdPot);
+    Step();
+    EXPECT_FALSE(Scene::Find("StatusFlame") || Scene::Find("StatusResistFlame"));
+}
+
+TEST_F(HudTest, AnItemIsPutOnTheBarUsedAndTakenOff) {
+    const GameItemPtr stone = Give(Resource::Stone);
+    const GameItemPtr potion = Give(Resource::HealPotion, 3);
+    Press("ButtonShortcutSetting");
+    Press(SettingSlot(2));
+    EXPECT_EQ(Pauses(), 2);
+    Press("Entry", 1);
+    Choose(stone);
+    Press("セット");
+    EXPECT_EQ(Pauses(), 2) << "what cannot be used cannot be chosen";
+    Choose(potion);
+    Press("セット");
+    Press("Close");
+
+    Leader().pStatus->pHp = 1;
+    Hold(BarSlot(2), 0.1f);
+    EXPECT_EQ(CountOf(Resource::HealPotion), 2);
+    const ButtonShortcut& slot = *BarSlot(2).Get<ButtonShortcut>();
+    EXPECT_EQ(slot.pTextNum->pText, "2");
+    EXPECT_GT(slot.pImageGage->pFillAmount, 0.5f);
+    EXPECT_FALSE(Hud().IsPushedShortcut(2));
+
+    Press("ButtonShortcutSetting");
+    Press(SettingSlot(2));
+    Press("解除");
+    Press("Close");
+    EXPECT_EQ(slot.pType, ButtonShortcut::Type::None);
+}
+
+TEST_F(HudTest, ASkillLeavesTheBarWithItsHero) {
+    Hero& witch = Recruit(Job::Witch, 10);
+    const Master::Skill::Type skill = witch.GetUsableSkills().front();
+    Press("ButtonShortcutSetting");
+    Press(SettingSlot(0));
+    Press("Entry", 1);
+    Press(Master::Skill::LocNames[skill]);
+    EXPECT_TRUE(Shows(fmt::format("消費MP：{}", Master::Skill::Costs[skill])));
+    Press("セット");
+    Press("Close");
+    const ButtonShortcut& slot = *BarSlot(0).Get<ButtonShortcut>();
+    EXPECT_EQ(slot.pShortcutHeroId, witch.id);
+    EXPECT_EQ(slot.pShortcutId, static_cast<int>(skill));
+
+    Director().pParty->Remove(&witch);
+    Step();
+    EXPECT_EQ(slot.pType, ButtonShortcut::Type::None);
+}
+
+TEST_F(HudTest, TheLeftHandedLayoutIsMirrored) {
+    const float party = FindControl("Party")->point.x;
+    const float bag = FindControl("Bag1")->point.x;
+    Press("ButtonShortcutSetting");
+    Press("左手");
+    Press("Close");
+    EXPECT_EQ(FindControl("Party")->point.x, 640 - party);
+    EXPECT_EQ(FindControl("Bag1")->point.x, 640 - bag);
+}
+
+TEST_F(HudTest, TheBandsKeepTheLeaderOnThePixelGridWithOneRowOfShortcutsOrTwo) {
+    for (const int slots : {9, GameData::MaxShortcutNum}) {
+        Data().pShortcutNum = slots;
+        Hud().RefreshShortcuts();
+        Wait(1.1f);
+        EXPECT_EQ(std::fmod(Director().pLookPosition->Height() - Director().pGraySheetBottom->Height(), 4.0f), 0);
+        EXPECT_TRUE(FindControl("ButtonShortcut", slots - 1) && FindControl("ButtonShortcutSetting"));
+    }
+}
+
+} // namespace
+
+} // namespace Deepcall::Testing
