@@ -1,12 +1,10 @@
-#include "s/support/Showcase.hpp"
 
 #include "creatures/buffs/BuffsForCreature.hpp"
+#include "creatures/enemies/Enemies.hpp"
+#include "creatures/enemies/Enemy.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
-#include "masterdata/Acc.hpp"
-#include "masterdata/Armor.hpp"
-#include "masterdata/Helm.hpp"
-#include "masterdata/Legs.hpp"
+#include "masterdata/Master.hpp"
 #include "support/Showcase.hpp"
 #include "ui/dialogs/CanvasAvatarSelector.hpp"
 #include "ui/dialogs/CanvasInputName.hpp"
@@ -130,12 +128,27 @@ void offerEnhancement() {
     Game::Director().pCanvasTalk->MessagesWithEnhance({line}, std::string(LongestName), false, 120, {}, {}, {});
 }
 
+/// The HUD with everything on it.
+void enterBattle() {
+    DirectorMain& director = Game::Director();
+    Game::Data().pFloor = 1;
+    Game::Data().pLanternOn = true;
+    director.JumpMap(1, Master::GetTransPointX(1), Master::GetTransPointY(1), false, false, [&director] {
+        const Vec2 ahead = Game::Leader().GetFootPos() + Vec2{0, -1};
+        Enemy* foe = director.pEnemies->Add(Master::Enemy::Type::SkeletonSoldier, ahead, 1, false, false, true);
+        foe->pStar = true;
+        Game::Leader().SetLockedTarget(foe);
+        director.pCanvasControl->DispSpecialBattle(true);
+    });
+}
+
 struct Opener {
     std::string_view name;
     void (*open)();
 };
 
 constexpr std::array Openers{
+    Opener{"Battle", enterBattle},
     Opener{"CanvasTalk", offerEnhancement},
     Opener{"CanvasInputName", askName},
     Opener{"CanvasItemDetail", describeWeapon},

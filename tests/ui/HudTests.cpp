@@ -14,7 +14,6 @@ using Job = Master::Hero::Job;
 
 class HudTest : public UiTest {
 protected:
-    void Descend() { JumpTo(1, Master::GetTransPointX(1), Master::GetTransPointY(1)); Settle(); }
     static GameObject& BarSlot(int index) { return *Hud().pShortcuts->Object().Child(index); }
     static GameObject& SettingSlot(int index) {
         return Hud().pShortcutSetting->pShortcuts->Entries<ButtonShortcut>().at(index)->Object();

@@ -110,8 +110,7 @@ TEST_F(PartyTest, AWornPieceIsComparedBeforeItIsChanged) {
 TEST_F(PartyTest, AHeroWhoHasJustDiedIsNeitherDressedNorDismissed) {
     const GameItemPtr helm = Give(Master::Helm::Type{1});
     const Ref<Hero> witch = &Recruit(Job::Witch);
-    JumpTo(1, Master::GetTransPointX(1), Master::GetTransPointY(1));
-    Settle();
+    Descend();
     witch->Hit(nullptr, 99999, {}, {}, {});
     Press("Party");
     Select(*witch);

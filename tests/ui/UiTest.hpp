@@ -2,6 +2,7 @@
 
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
+#include "masterdata/Master.hpp"
 #include "support/GameTest.hpp"
 #include "ui/dialogs/CanvasTalk.hpp"
 #include "ui/hud/CanvasControl.hpp"
@@ -47,6 +48,11 @@ protected:
     static void FillBag() {
         while (!Bag()->IsFull())
             Give(Resource::Stone, Master::Resource::Stacknum[Resource::Stone]);
+    }
+
+    void Descend() {
+        JumpTo(1, Master::GetTransPointX(1), Master::GetTransPointY(1));
+        Settle();
     }
 
     static Hero& Recruit(Master::Hero::Job job, int level = 1) { return *Director().pParty->Add(job, level); }

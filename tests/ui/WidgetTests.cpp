@@ -96,7 +96,7 @@ TEST_F(WidgetTest, AFingerSlidesFromButtonToButtonOfItsOwnPad) {
     Step();
 
     FingerDown(Middle - Vec2{100, 0});
-    for (const Vec2 offset : {Vec2{0, 0}, Vec2{100, 0}, Vec2{0, 300}, Vec2{0, 0}})
+    for (const Vec2& offset : {Vec2{0, 0}, Vec2{100, 0}, Vec2{0, 300}, Vec2{0, 0}})
         FingerMove(Middle + offset);
     FingerDown(Middle, 1);
     FingerUp(Middle);

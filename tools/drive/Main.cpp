@@ -25,6 +25,10 @@ A script has one command a line. Points are screen pixels (640 x 1136, y from th
   key NAME FRAMES        text STRING         press NAME-OR-CAPTION
   walk CELL-X CELL-Y     clock SECONDS       shot FILE.png        dump FILE.json
 
+  read         reads whatever is said until the world runs again
+  crowd        gives the game the most of everything, to look at full screens
+  open SCREEN  opens a screen that a townsperson would, such as CanvasHeroEmploy
+
 The keys are up, down, left, right, space, backspace and enter.
 )";
 

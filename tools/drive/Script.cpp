@@ -1,7 +1,7 @@
 #include "drive/Script.hpp"
 
 #include "drive/Dump.hpp"
-#include "support/Game.hpp"
+#include "support/Showcase.hpp"
 
 #include <sstream>
 
@@ -90,6 +90,12 @@ void run(const std::string& command, Arguments& arguments, Game& game) {
         walk(game, {arguments.Take<int>(), arguments.Take<int>()});
     } else if (command == "clock") {
         game.AdvanceClock(arguments.Take<std::int64_t>());
+    } else if (command == "read") {
+        game.Settle();
+    } else if (command == "crowd") {
+        Deepcall::Testing::Showcase::Crowd();
+    } else if (command == "open") {
+        Deepcall::Testing::Showcase::Open(arguments.Rest());
     } else if (command == "shot") {
         game.Shot(arguments.Rest());
     } else if (command == "dump") {
