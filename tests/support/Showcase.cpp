@@ -1,11 +1,11 @@
 
+#include "support/Showcase.hpp"
 #include "creatures/buffs/BuffsForCreature.hpp"
 #include "creatures/enemies/Enemies.hpp"
 #include "creatures/enemies/Enemy.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "masterdata/Master.hpp"
-#include "support/Showcase.hpp"
 #include "ui/dialogs/CanvasAvatarSelector.hpp"
 #include "ui/dialogs/CanvasInputName.hpp"
 #include "ui/dialogs/CanvasItemSelector.hpp"
@@ -124,7 +124,8 @@ void describeWeapon() {
 }
 
 void offerEnhancement() {
-    const std::string line = "この先は失敗すると装備が壊れてしまうかもしれないが、それでも本当に鍛えるつもりなのか、もう一度だけ聞かせてくれ。";
+    const std::string line =
+        "この先は失敗すると装備が壊れてしまうかもしれないが、それでも本当に鍛えるつもりなのか、もう一度だけ聞かせてくれ。";
     Game::Director().pCanvasTalk->MessagesWithEnhance({line}, std::string(LongestName), false, 120, {}, {}, {});
 }
 

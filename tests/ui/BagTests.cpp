@@ -139,8 +139,9 @@ TEST_F(BagTest, TheDetailListsValuesPriceAndSoulsWithoutOverlap) {
     dagger->pSouls = {Master::Enemy::Type::Slime};
     const auto endsIn = [](const char* text) { return testing::EndsWith(text); };
     EXPECT_THAT(ItemTexts::Stats(*dagger),
-                ElementsAre(HasSubstr("基本ダメージ : "), testing::MatchesRegex("基本攻撃速度 : [0-9](\\.[0-9]?[1-9])?秒"),
-                            endsIn(" : 0.05秒"), endsIn(" : 12.50%"), endsIn(" : 30"), endsIn(" : 7%")));
+                ElementsAre(HasSubstr("基本ダメージ : "),
+                            testing::MatchesRegex("基本攻撃速度 : [0-9](\\.[0-9]?[1-9])?秒"), endsIn(" : 0.05秒"),
+                            endsIn(" : 12.50%"), endsIn(" : 30"), endsIn(" : 7%")));
 
     Press("Bag1");
     Choose(dagger);

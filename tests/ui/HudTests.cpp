@@ -89,7 +89,8 @@ TEST_F(HudTest, ReturnDoesNothingWhileTheLastHeroDies) {
 TEST_F(HudTest, TheTargetLineLingersAfterTheLock) {
     Descend();
     Director().pEnemies->Clear();
-    Enemy* rare = Director().pEnemies->Add(Master::Enemy::Type::Golem, Leader().GetFootPos() + Vec2{3, 0}, 1, false, true, false);
+    Enemy* rare =
+        Director().pEnemies->Add(Master::Enemy::Type::Golem, Leader().GetFootPos() + Vec2{3, 0}, 1, false, true, false);
     Leader().SetLockedTarget(rare);
     Step();
     const std::string line = std::string(Master::Enemy::LocNames[Master::Enemy::Type::Golem]) + " [レア]";

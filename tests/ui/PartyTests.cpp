@@ -13,7 +13,9 @@ using WeaponType = Master::Weapon::Type;
 
 class PartyTest : public UiTest {
 protected:
-    static HeroPanel& TileOf(const Hero& hero) { return *FindHeroEntry<HeroPanel>(*Hud().pCanvasParty->pList, hero.id); }
+    static HeroPanel& TileOf(const Hero& hero) {
+        return *FindHeroEntry<HeroPanel>(*Hud().pCanvasParty->pList, hero.id);
+    }
     void Select(const Hero& hero) { Press(TileOf(hero).Object()); }
 };
 
@@ -70,7 +72,8 @@ TEST_F(PartyTest, PartyAndTavernShareTheHoldLimit) {
     Data().EmployHold(member, true);
 
     Director().pCanvasHeroEmploy->Show();
-    GameObject& star = FindHeroEntry<HeroEmployLine>(*Director().pCanvasHeroEmploy->pList, candidate)->pButtonStar->Object();
+    GameObject& star =
+        FindHeroEntry<HeroEmployLine>(*Director().pCanvasHeroEmploy->pList, candidate)->pButtonStar->Object();
     Press(star);
     EXPECT_FALSE(Data().GetEmployHold(candidate));
     EXPECT_TRUE(WaitUntil([&] { return Shows("これ以上ホールドできません"); }));

@@ -22,7 +22,8 @@ TEST_F(TalkTest, TypesOneCharacterAFrameAtMost) {
 
 TEST_F(TalkTest, TapsFinishALineGoOnAndClose) {
     int closed = 0;
-    Talk().Messages(Lines{"一行目の長い台詞です", "二行目"}, Lines{"店主"}, [&] { ++closed; }, 1);
+    Talk().Messages(
+        Lines{"一行目の長い台詞です", "二行目"}, Lines{"店主"}, [&] { ++closed; }, 1);
     Tap(Anywhere);
     EXPECT_TRUE(Shows("一行目の長い台詞です"));
     EXPECT_TRUE(Shows("店主"));
@@ -56,7 +57,8 @@ TEST_F(TalkTest, NoLinesAreOneEmptyLine) {
 
 TEST_F(TalkTest, OnlyAButtonEndsAQuestion) {
     std::string answer;
-    Talk().MessageWithYesNo("行く？", "", "行く", "やめる", [&] { answer = "yes"; }, [&] { answer = "no"; });
+    Talk().MessageWithYesNo(
+        "行く？", "", "行く", "やめる", [&] { answer = "yes"; }, [&] { answer = "no"; });
     for (int tap = 0; tap < 3; ++tap)
         Tap(Anywhere);
     EXPECT_FALSE(FindControl("Close"));

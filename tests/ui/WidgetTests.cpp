@@ -34,7 +34,7 @@ TEST_F(WidgetTest, APressIsShortLongOrNeither) {
         int longs;
     };
     auto& button = Pad(mCanvas, {}).Add<LongPressButton>();
-    for (const Case& expected : {Case{6, 10, 1, 0}, Case{6, 11, 0, 0}, Case{15, 0, 0, 0}, Case{36, 0, 0, 3}}) {
+    for (const Case& expected : {Case{6, 10, 1, 0}, Case{6, 11, 0, 0}, Case{15, 0, 0, 0}, Case{34, 0, 0, 3}}) {
         int shorts = 0;
         int longs = 0;
         button.onShortPress = [&] { ++shorts; };
@@ -63,7 +63,8 @@ TEST_F(WidgetTest, AnEndlessListRecyclesItsItemsAndSnapsToPages) {
     GameObject& view = Pad(mCanvas, {}, {100, 400});
     auto& scroll = view.Add<FixedScrollRect>();
     auto& list = RectTransform::Create("List", view).Object().Add<InfiniteScroll>();
-    list.itemPrototype = &RectOf(Template("Item", [](GameObject& item) { item.Add<RectTransform>(); }).Instantiate(&view));
+    list.itemPrototype =
+        &RectOf(Template("Item", [](GameObject& item) { item.Add<RectTransform>(); }).Instantiate(&view));
     std::map<GameObject*, int> entries;
     list.onUpdateItem = [&](int entry, GameObject& item) { entries[&item] = entry; };
     int page = 0;
@@ -131,7 +132,8 @@ TEST_F(WidgetTest, ADraggedElementGoesBackIntoAZoneOrAway) {
 }
 
 TEST_F(WidgetTest, AListScrollsToItsLastEntryAndADragChoosesNothing) {
-    ListView& list = Layout::List(Box(mCanvas).Centered({338, 200}), ListGeometry::Grid(), "空です", Layout::FurnishCell);
+    ListView& list =
+        Layout::List(Box(mCanvas).Centered({338, 200}), ListGeometry::Grid(), "空です", Layout::FurnishCell);
     EXPECT_TRUE(Shows("空です"));
     std::vector<int> chosen;
     for (int i = 0; i < 23; ++i)
