@@ -1,7 +1,9 @@
+#include "engine/path/PathGrid.hpp"
 #include "maps/FloorContract.hpp"
 #include "masterdata/Chaos.hpp"
 #include "masterdata/Master.hpp"
-#include "world/map/MapRows.hpp"
+#include "support/Stage.hpp"
+#include "world/map/MapLoader.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -95,6 +97,19 @@ TEST_P(FloorMap, FitsTheTables) {
     expectRoomForMonsters();
     expectCageToPartTheMap();
     expectWholeCamp();
+}
+
+TEST_P(FloorMap, IsBuiltWithCollidersExactlyOnItsSolidTiles) {
+    Stage stage;
+    auto& loader = GameObject::Create("MapLoader").Add<MapLoader>();
+    loader.pPathGrid = &GameObject::Create("PathGrid").Add<PathGrid>();
+    loader.pPathGrid->pObstacleMask = Mask::Wall;
+    loader.Load("dungeon", floor.name, floor.drawsMonsters, false);
+    EXPECT_THAT(stage.TakeErrors(), IsEmpty());
+
+    Points open = Block({0, 0}, {loader.GetMapXnum() - 1, loader.GetMapYnum() - 1});
+    std::erase_if(open, [&](Point cell) { return !loader.pPathGrid->IsOpen(loader.GetCellCenter({cell.x, cell.y})); });
+    EXPECT_EQ(open, Terrain(map, {"camp_obj"}).Cells());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, FloorMap, testing::ValuesIn(AllFloorContracts()), testing::PrintToStringParamName());
