@@ -36,6 +36,12 @@ std::int64_t Get(Index index_);
 /// Does not save the game.
 void Set(Index index_, std::int64_t value_);
 
+/// Both ends included.
+inline bool IsBetween(Index index_, std::int64_t first_, std::int64_t last_) {
+    const std::int64_t value = Get(index_);
+    return first_ <= value && value <= last_;
+}
+
 // The values that the switches take. They are saved, so new ones go at the end.
 
 struct Flag {

@@ -1,0 +1,69 @@
+#include "town/screens/CanvasFarmCollect.hpp"
+
+#include "core/DirectorMain.hpp"
+#include "core/state/GameData.hpp"
+#include "creatures/overlays/Damages.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/scene/Scene.hpp"
+#include "masterdata/Plant.hpp"
+#include "ui/kit/Feedback.hpp"
+#include "world/home/Lockdowns.hpp"
+#include "world/objects/Drops.hpp"
+
+#include <fmt/format.h>
+
+namespace Deepcall {
+namespace {
+
+constexpr int HarvestsPerGem = 20;
+
+void findGem(Vec2 pos_) {
+    DirectorMain::Instance().pDamages->AddGemsGet(pos_);
+    ++GameData::Instance().pGems;
+    Feed("ジェムを発見した！");
+    Sounds::Play(Sound::UIGemsGet);
+}
+
+} // namespace
+
+void CanvasFarmCollect::Show(std::int64_t x_, std::int64_t y_) {
+    mXLoc = x_;
+    mYLoc = y_;
+    open();
+    Refresh();
+    Sounds::Play(Sound::UIDone);
+}
+
+void CanvasFarmCollect::Refresh() {
+    using namespace Master::Plant;
+    const FarmGrowPtr farm = GameData::Instance().GetAndCreateFarm(mXLoc, mYLoc);
+    const Type plant{farm->pPlantType};
+    pImageCrop->pSprite = GameItem::LoadSpriteStatic(GameItem::Category::Resource, CompleteResourceTypes[plant]);
+    pTextName->pText = fmt::format("畑 : {}", LocNames[plant]);
+    pTextBody->pText = farm->pIsComplete ? "-- 収穫できます --"
+                                         : fmt::format("-- 育成中 : {}/{} --", farm->pGrowCount, GrowPoints[plant]);
+    pButtonCollect->pInteractable = farm->pIsComplete;
+}
+
+void CanvasFarmCollect::OnClickCollect() {
+    const FarmGrowPtr farm = GameData::Instance().GetFarm(mXLoc, mYLoc);
+    const GameObject* view = Scene::Find(FarmGrow::ViewName(mXLoc, mYLoc));
+    if (!farm || !farm->pIsComplete || !view)
+        return;
+
+    const DirectorMain& director = DirectorMain::Instance();
+    const Vec2 pos = view->Position();
+    director.pDrops->AddResource(pos, Master::Plant::CompleteResourceTypes[farm->pPlantType]);
+    for (int seed = 0; seed < farm->pSeedCount; ++seed)
+        director.pDrops->AddResource(pos, Master::Plant::SeedResourceTypes[farm->pPlantType]);
+    farm->Reset(FarmGrow::NoPlant);
+    director.pLockdowns->RefreshFarm(mXLoc, mYLoc);
+
+    Sounds::Play(Sound::UIHarvest);
+    if (Random::Range(0, HarvestsPerGem) == 0)
+        findGem(pos);
+    GameData::Instance().Save();
+    Hide(false);
+}
+
+} // namespace Deepcall
