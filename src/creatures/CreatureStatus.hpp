@@ -61,6 +61,11 @@ public:
     std::int64_t pGoldDropByDragon = 0;
     std::int64_t pGemDropByDragon = 0;
 
+    /// Sets HP and MP to their maxima.
+    void Refill() {
+        pHp = pMaxHp;
+        pMp = pMaxMp;
+    }
     /// Takes away what souls, the dish and dragon powers give.
     void ClearBuff();
     /// Everything but HP, MP, experience, `pResistSpiderNet` and `pSuckupHPProb`.

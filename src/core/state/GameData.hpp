@@ -125,6 +125,7 @@ public:
 
     /// Made on first use and kept until the party comes home. The treasure room's is made anew on every call.
     MapInfoPtr GetMapInfo(int floor_no_);
+    MapInfoPtr GetCurrentMapInfo() { return GetMapInfo(pFloor); }
     void ClearMapAndChaos();
 
     FarmGrowPtr GetFarm(std::int64_t x_, std::int64_t y_) const;

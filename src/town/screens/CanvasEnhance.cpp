@@ -125,7 +125,7 @@ void CanvasEnhance::refillHero() {
     if (!mSelectedHero)
         return;
     mSelectedHero->RecalcStatus();
-    mSelectedHero->Refill();
+    mSelectedHero->pStatus->Refill();
 }
 
 } // namespace Deepcall

@@ -35,7 +35,7 @@ void enterTreasureRoom(Type key_) {
     DirectorMain& director = DirectorMain::Instance();
     GameData& data = GameData::Instance();
     const glm::ivec2 cell = director.pParty->GetPartyMapPosition();
-    data.GetMapInfo(data.pFloor)->pIsOpenedTreasureGate = true;
+    data.GetCurrentMapInfo()->pIsOpenedTreasureGate = true;
     data.pIsTreasureRoom = true;
     data.pTreasureBackupFloorNo = data.pFloor;
     data.pTreasureBackupX = cell.x;
@@ -69,7 +69,7 @@ void ThrowSwitch(Npc& npc_) {
 
 void TalkToTreasureGate(Npc& npc_) {
     GameData& data = GameData::Instance();
-    const MapInfoPtr floor = data.GetMapInfo(data.pFloor);
+    const MapInfoPtr floor = data.GetCurrentMapInfo();
     if (floor->pIsTreasureGate != MapInfo::TreasureGate::Present || floor->pIsOpenedTreasureGate)
         return;
 

@@ -24,7 +24,7 @@ constexpr float SleepFadeSpeed = 0.02f;
 void healParty() {
     for (const Ref<Hero>& hero : DirectorMain::Instance().pParty->GetHeroList()) {
         if (hero->IsAlive()) {
-            hero->Refill();
+            hero->pStatus->Refill();
             hero->AdjustGagePos();
         }
     }

@@ -18,6 +18,13 @@ struct FarmGrow {
     float pFieldUpdateTime = 0; ///< Seconds towards the next growth step.
 
     bool HasPlant() const { return pPlantType >= 0; }
+    /// Starts over with that plant, or with `NoPlant`. The time towards the next step stays.
+    void Reset(int plant_type_) {
+        pPlantType = plant_type_;
+        pIsComplete = false;
+        pGrowCount = 0;
+        pSeedCount = 0;
+    }
 
     /// The name of the scene object that shows the plot on that cell.
     static std::string ViewName(std::int64_t x_, std::int64_t y_) {

@@ -1,0 +1,63 @@
+#include "content/layouts/town/TownScreens.hpp"
+#include "town/screens/CanvasTrans.hpp"
+
+namespace Deepcall::Layout {
+namespace {
+
+constexpr float GoWidth = 112;
+constexpr float GoldWidth = 124;
+constexpr float StonesWidth = 84;
+constexpr float PriceGap = 24;
+constexpr float PurseHeight = 56;
+constexpr float ToggleWidth = 340;
+
+Text& stoneAmount(Box box_) {
+    return Amount(box_, ItemIcon(Master::Resource::Type::Transtone));
+}
+
+TransMenuLine& floorLine(Box& box_) {
+    auto& line = box_.Object().Add<TransMenuLine>();
+    box_.Object().Add<Image>(Skin("Line"));
+    box_ = box_.Inset({20, 8, 8, 8});
+    line.pButtonGo = &TextButton(box_.CutRight(GoWidth, PriceGap), "転送", {}, Tone::Primary);
+    return line;
+}
+
+void goldLine(Box box_) {
+    TransMenuLine& line = floorLine(box_);
+    line.pTextTranstone = &stoneAmount(box_.CutRight(StonesWidth, PriceGap));
+    line.pTextGold = &GoldAmount(box_.CutRight(GoldWidth));
+    line.pTextName = &Label(box_);
+}
+
+void gemsLine(Box box_) {
+    TransMenuLine& line = floorLine(box_);
+    line.pTextTranstone = &GemAmount(box_.CutRight(StonesWidth));
+    line.pTextName = &Label(box_);
+}
+
+/// The holdings of the two ways of paying share one panel.
+void purse(CanvasTrans& screen_, Box box_) {
+    Box row = Panel(box_).Inset(Theme::Gap, 0);
+    Box withGems = row;
+    screen_.pTextGems = &GemAmount(withGems.CutRight(GoldWidth, PriceGap));
+    Label(withGems.CutLeft(Theme::TouchSize), "所持", Theme::Body, Theme::Muted);
+    screen_.pTextInfo = &Label(withGems, "ジェムなら仲間の賃金も不要です", Theme::Small, Theme::Good);
+    screen_.pTextStone = &stoneAmount(row.CutRight(GoldWidth, 2 * PriceGap));
+    screen_.pTextGold = &GoldAmount(row.CutRight(GoldWidth + 2 * PriceGap));
+}
+
+} // namespace
+
+void BuildTeleport(DirectorMain& director_) {
+    auto& screen = NewScreen<CanvasTrans>("CanvasTrans");
+    Box body = Window(screen, "転送サービス", [&screen] { screen.Hide(); });
+    TextButton(Footer(body).Centered({ToggleWidth, Theme::ButtonHeight}), "支払い方法を切り替える",
+               [&screen] { screen.OnPushChangeDisp(); });
+    purse(screen, body.CutTop(PurseHeight));
+    screen.pList = &List(body, ListGeometry::Lines(), "転送できるフロアがまだありません", goldLine);
+    screen.pGemsLinePrefab = EntryTemplate(*screen.pList, gemsLine);
+    director_.pCanvasTrans = &screen;
+}
+
+} // namespace Deepcall::Layout
