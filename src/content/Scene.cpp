@@ -5,6 +5,7 @@
 #include "content/combat/Combat.hpp"
 #include "content/creatures/Creatures.hpp"
 #include "content/layouts/Interface.hpp"
+#include "content/town/Town.hpp"
 #include "content/world/World.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/debug/Tester.hpp"
@@ -25,6 +26,7 @@ void BuildScene() {
         BuildCombat(director);
         BuildWorld(director);
         BuildInterface(director);
+        BuildTown(director);
     });
 }
 

@@ -27,7 +27,8 @@ struct Band {
     std::int64_t high;
     std::int64_t low;
 };
-constexpr std::array<Band, 7> Bands{{{40, 4, 4}, {65, 5, 3}, {80, 6, 3}, {90, 7, 3}, {96, 8, 2}, {99, 9, 2}, {100, 10, 1}}};
+constexpr std::array<Band, 7> Bands{
+    {{40, 4, 4}, {65, 5, 3}, {80, 6, 3}, {90, 7, 3}, {96, 8, 2}, {99, 9, 2}, {100, 10, 1}}};
 
 std::int64_t drawValue() {
     const int draw = Random::Range(0, Bands.back().bound);
@@ -91,8 +92,8 @@ void CanvasDragonPower::OnClickAd() {
             say(line);
         };
     };
-    DirectorMain::Instance().pAdController->Show(watched, saying("・・最後まで見てくれたら無料でパワーをあげるもぐん！"),
-                                                 saying("・・通信に失敗したもぐ"));
+    DirectorMain::Instance().pAdController->Show(
+        watched, saying("・・最後まで見てくれたら無料でパワーをあげるもぐん！"), saying("・・通信に失敗したもぐ"));
 }
 
 void CanvasDragonPower::pay(std::int64_t& purse_, std::int64_t price_, std::string refusal_) {
@@ -125,7 +126,8 @@ void CanvasDragonPower::enchantCore() {
     Script()
         .Pause()
         .Wait(GlowSeconds)
-        .Say(Speaker::Dragon, {fmt::format("ドラゴンパワーで{}が{}%増加したもぐんっ！", DragonPower::LocNames[type], value)})
+        .Say(Speaker::Dragon,
+             {fmt::format("ドラゴンパワーで{}が{}%増加したもぐんっ！", DragonPower::LocNames[type], value)})
         .Play();
 }
 

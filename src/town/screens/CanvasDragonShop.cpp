@@ -26,7 +26,9 @@ Ware wareAt(std::size_t index_) {
 }
 
 void removeWare(std::size_t index_) {
-    const auto removeFrom = [index_](auto& column) { column.erase(column.begin() + static_cast<std::ptrdiff_t>(index_)); };
+    const auto removeFrom = [index_](auto& column) {
+        column.erase(column.begin() + static_cast<std::ptrdiff_t>(index_));
+    };
     const MapInfoPtr stock = GameData::Instance().GetCurrentMapInfo();
     removeFrom(stock->pDragonShopResModels);
     removeFrom(stock->pDragonShopPriceType);

@@ -53,9 +53,9 @@ void sleep(Npc& bed_, std::int64_t cost_) {
 
 void TalkToChatterDragon(Npc& npc_) {
     constexpr const char* Grunt = "もぐん！";
-    constexpr Master::List<const char*, 10> Chatter{{"もぐもぐん！", Grunt, "光るものが好きもぐん！",
-                                                     "きらきらしたものを集めるもぐん！", "忙しいもぐん！", "掘るもぐん！",
-                                                     "ここはドラゴンキャンプもぐん！", Grunt, Grunt, Grunt}};
+    constexpr Master::List<const char*, 10> Chatter{
+        {"もぐもぐん！", Grunt, "光るものが好きもぐん！", "きらきらしたものを集めるもぐん！", "忙しいもぐん！",
+         "掘るもぐん！", "ここはドラゴンキャンプもぐん！", Grunt, Grunt, Grunt}};
     Script(npc_).Say(Dragon, {Chatter[Random::Range(0, Chatter.size())]}).Play();
 }
 

@@ -3,6 +3,7 @@
 #include "core/state/GameData.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
+#include "engine/base/Random.hpp"
 #include "online/screens/CanvasShopkeeper.hpp"
 #include "town/Bags.hpp"
 #include "town/Travel.hpp"
@@ -98,7 +99,9 @@ void fetchCarpenter(Npc& npc_) {
                         "木材はそのへんの木から集めておくから、ネバネバと鉄鉱石をダンジョンから拾ってきてくれ",
                         "それじゃぁ、また後で！"})
         .Set(ShopkeeperStatus, Status::CollectShopRes)
-        .Do([&npc_] { walkAway(npc_, {{50, 70}, {50, 88}}); })
+        .Do([&npc_] {
+            walkAway(npc_, {{50, 70}, {50, 88}});
+        })
         .Play();
 }
 

@@ -39,13 +39,14 @@ void TalkToBartender(Npc& npc_) {
     case SW::Bartender::BuildBar: return script.Say(Bartender, {"ここならきっといい酒場を作れると思うんです"}).Play();
     case SW::Bartender::BuildedBar:
         script
-            .Say(Bartender,
-                 {"酒場の立ち上げに協力してくださって、本当にありがとうございます",
-                  "お礼にここを訪れた冒険者たちを紹介させていただきます",
-                  "最初に雇うために100Gと、地下2階より先に行く場合はその都度、レベルに応じた賃金を払ってあげてください",
-                  "もしも雇った仲間が死んでしまった場合は、装備品もなくなってしまいますのでお気をつけください",
-                  "それと、ご紹介できる一覧はいつも同じではありませんので、気になる冒険者は見逃さないようにお気をつけください",
-                  Candidates})
+            .Say(
+                Bartender,
+                {"酒場の立ち上げに協力してくださって、本当にありがとうございます",
+                 "お礼にここを訪れた冒険者たちを紹介させていただきます",
+                 "最初に雇うために100Gと、地下2階より先に行く場合はその都度、レベルに応じた賃金を払ってあげてください",
+                 "もしも雇った仲間が死んでしまった場合は、装備品もなくなってしまいますのでお気をつけください",
+                 "それと、ご紹介できる一覧はいつも同じではありませんので、気になる冒険者は見逃さないようにお気をつけください",
+                 Candidates})
             .Set(BartenderStatus, SW::Bartender::Idle)
             .Unlock(Portrait::NpcBartender);
         break;
@@ -92,9 +93,9 @@ void TalkToAlchemist(Npc& npc_) {
     switch (SW::Get(AlchemistStatus)) {
     case SW::Alchemist::Appeared:
         script
-            .Say(Speaker::Alchemist, {"こんにちは\n私は錬金術師のキリです",
-                                      "ダンジョンで取れる珍しい素材から様々なポーションを作れます",
-                                      "冒険のお供に、ぜひご利用ください"})
+            .Say(Speaker::Alchemist,
+                 {"こんにちは\n私は錬金術師のキリです", "ダンジョンで取れる珍しい素材から様々なポーションを作れます",
+                  "冒険のお供に、ぜひご利用ください"})
             .Set(AlchemistStatus, SW::Alchemist::Idle)
             .Unlock(Portrait::NpcAlchemist);
         break;

@@ -14,7 +14,7 @@ constexpr float ActionWidth = 200;
 constexpr float SlotSize = 76;
 constexpr float LevelFontSize = 48;
 constexpr float MaterialLineHeight = 80;
-constexpr Vec2 StoneWindow{DialogWidth, WindowChrome + 20 + MaterialLineHeight * (CanvasStoneSelect::StoneCount + 1)};
+constexpr Vec2 StoneWindow{DialogWidth, WindowChrome + 20 + MaterialLineHeight*(CanvasStoneSelect::StoneCount + 1)};
 
 ListView& strip(Box& body_, std::string heading_, ListGeometry geometry_, std::string hint_, EntryBuilder entry_) {
     Heading(body_.CutTop(Theme::LabelHeight, 0), std::move(heading_));
@@ -30,7 +30,8 @@ Box workbench(Box& body_, std::string heading_) {
 }
 
 void soulBench(CanvasEnhance& screen_, Box box_) {
-    screen_.pButtonAddSlot = &TextButton(box_.CutRight(ActionWidth), "スロット追加", [&screen_] { screen_.OnClickAddSlot(); });
+    screen_.pButtonAddSlot =
+        &TextButton(box_.CutRight(ActionWidth), "スロット追加", [&screen_] { screen_.OnClickAddSlot(); });
     screen_.pTextNoSlot = &Hint(box_, "スロットがありません");
     for (std::size_t index = 0; index < screen_.pSlots.size(); ++index) {
         Button& button = BlankButton(box_.CutLeft(SlotSize), "Slot" + std::to_string(index + 1),

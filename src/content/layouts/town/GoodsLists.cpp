@@ -47,13 +47,15 @@ void furnishRecipes(RecipeScreen& screen_, Box body_, std::string make_, std::st
 
 CanvasAlchemy& alchemy() {
     auto& screen = NewScreen<CanvasAlchemy>("CanvasAlchemy");
-    furnishRecipes(screen, Window(screen, "錬金術"), "作成する", "素材を手に入れると\n作れるものが増えます", pricedLine);
+    furnishRecipes(screen, Window(screen, "錬金術"), "作成する", "素材を手に入れると\n作れるものが増えます",
+                   pricedLine);
     return screen;
 }
 
 CanvasCooking& cooking() {
     auto& screen = NewScreen<CanvasCooking>("CanvasCooking");
-    furnishRecipes(screen, Window(screen, "キッチン"), "料理する", "食材を手に入れると\n作れる料理が増えます", plainLine);
+    furnishRecipes(screen, Window(screen, "キッチン"), "料理する", "食材を手に入れると\n作れる料理が増えます",
+                   plainLine);
     return screen;
 }
 

@@ -46,7 +46,8 @@ CanvasDragonPower& dragonPower() {
               [&screen] { screen.OnClickGold(); });
     payButton(body.Row(1, 3), "ジェムで払う", Symbol("Gem"), std::to_string(CanvasDragonPower::GemsPrice),
               [&screen] { screen.OnClickGem(); });
-    screen.pAdButton = &payButton(body.Row(2, 3), "広告を見る", Skin("Advert"), "無料", [&screen] { screen.OnClickAd(); });
+    screen.pAdButton =
+        &payButton(body.Row(2, 3), "広告を見る", Skin("Advert"), "無料", [&screen] { screen.OnClickAd(); });
     return screen;
 }
 

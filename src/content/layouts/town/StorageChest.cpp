@@ -8,7 +8,8 @@ constexpr float ArrowSize = 32;
 
 void moveButtons(CanvasItemExchanger& screen_, Box row_) {
     int column = 0;
-    const auto add = [&](const char* name, const char* arrow, const char* caption, void (CanvasItemExchanger::*click)()) {
+    const auto add = [&](const char* name, const char* arrow, const char* caption,
+                         void (CanvasItemExchanger::*click)()) {
         Button& button = BlankButton(row_.Column(column++, 4), name, [&screen_, click] { (screen_.*click)(); });
         Box face = Box(button).Inset({16, 4, 12, 8});
         Icon(face.CutLeft(ArrowSize, 0), Skin(arrow));
