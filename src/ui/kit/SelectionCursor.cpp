@@ -19,7 +19,7 @@ void SelectionCursor::MoveTo(Vec2 position_) {
     mCursorSeq.Kill();
     pImage->pColor.a = 0;
     mCursorSeq = Tweens::Sequence(*this)
-                     .Append(Tweens::Scale(Object(), pStyle.pop, PopSeconds))
+                     .Append(Tweens::Scale(Object(), scaleFor(pStyle.pop), PopSeconds))
                      .Append(Tweens::Scale(Object(), 1.0f, SettleSeconds))
                      .Join(Tweens::Fade(*pImage, 1, SettleSeconds))
                      .OnComplete([this] { pulse(); });
@@ -30,9 +30,14 @@ void SelectionCursor::Hide() {
     Object().SetActive(false);
 }
 
+Vec2 SelectionCursor::scaleFor(float scale_) const {
+    const Vec2 size = RectOf(*this).Size();
+    return {Lerp(1.0f, scale_, std::min(size.y / size.x, 1.0f)), scale_};
+}
+
 void SelectionCursor::pulse() {
     mCursorSeq = Tweens::Sequence(*this)
-                     .Append(Tweens::Scale(Object(), pStyle.pulse, PulseSeconds))
+                     .Append(Tweens::Scale(Object(), scaleFor(pStyle.pulse), PulseSeconds))
                      .Append(Tweens::Scale(Object(), 1.0f, PulseSeconds))
                      .SetLoops(Tween::Forever);
 }

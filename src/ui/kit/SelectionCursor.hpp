@@ -23,6 +23,8 @@ public:
     void Hide();
 
 private:
+    /// A wide cursor grows by no more pixels sideways than upward, or its ends would leave the list.
+    Vec2 scaleFor(float scale_) const;
     void pulse();
 
     Tween mCursorSeq;

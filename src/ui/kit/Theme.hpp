@@ -19,7 +19,7 @@ inline constexpr float LabelHeight = 36;
 // Text colours
 inline constexpr Color Plain = Color::Hex(0xfff8e4);
 inline constexpr Color Heading = Color::Hex(0xffe070);
-inline constexpr Color Muted = Color::Hex(0xc0a070);
+inline constexpr Color Muted = Color::Hex(0xe0c498);
 inline constexpr Color Good = Color::Hex(0x88e478);
 inline constexpr Color Bad = Color::Hex(0xf47064);
 inline constexpr Color Gems = Color::Hex(0x94f0f8);

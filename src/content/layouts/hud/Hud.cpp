@@ -18,7 +18,7 @@ constexpr float TopBandHeight = 96;
 constexpr float BottomBandHeight = 80;
 constexpr Margins ShortcutPadding{0, 12, 0, 4};
 
-constexpr float PlaqueWidth = 208;
+constexpr float PlaqueWidth = PurseCorner.x - Theme::Gap;
 constexpr Vec2 WideButtonSize{84, 72};
 constexpr Vec2 BagButtonSize{64, 72};
 constexpr Vec2 StatusIconSize{44, 44};

@@ -15,12 +15,21 @@ constexpr Vec2 WindowOffset{0, -48};
 constexpr float MainButtonWidth = 280;
 constexpr float ArrowWidth = 104;
 
+/// The purse stays lit, for the screens that cost money.
+void dimBehind(Box screen_) {
+    screen_.Object().Add<Image>(nullptr, Colors::Clear);
+    Box top = screen_.CutTop(PurseCorner.y, 0);
+    top.CutRight(PurseCorner.x, 0);
+    for (const Box& area : {top, screen_})
+        area.Create("Shade").Add<Image>(nullptr, Theme::Shade);
+}
+
 } // namespace
 
 GameObject& ScreenCanvas(std::string name_, int order_, bool modal_) {
     GameObject& object = Canvas::Create(std::move(name_), order_).Object();
     if (modal_)
-        object.Add<Image>(nullptr, Theme::Shade);
+        dimBehind(Box(object));
     object.SetActive(false);
     return object;
 }

@@ -11,6 +11,9 @@ inline constexpr float DialogWidth = 560;
 /// What a window's frame and title take of its height.
 inline constexpr float WindowChrome = 92;
 
+/// The top right corner of the HUD, where the gold and the gems are.
+inline constexpr Vec2 PurseCorner{216, 84};
+
 /// A hidden canvas. A modal one dims what lies below it and keeps all touches from it.
 GameObject& ScreenCanvas(std::string name_, int order_, bool modal_);
 
