@@ -8,6 +8,7 @@
 #include "combat/skills/Skills.hpp"
 #include "combat/weapons/Weapons.hpp"
 #include "content/combat/HitBoxes.hpp"
+#include "content/effects/EffectTemplates.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/Layers.hpp"
 #include "core/sprites/AtlasAnim.hpp"
@@ -55,6 +56,7 @@ void BuildCombat(DirectorMain& director_) {
     director_.pSkills = &GameObject::Create("Skills").Add<Skills>();
     director_.pPrefabArmorBreakIcon = Template("ArmorBreakIcon", buildArmorBreakIcon);
 
+    RegisterEffects();
     RegisterHitBoxes();
     registerTrap<PeirugiBom>(Type::PeirugiBom, {"B1", "B2"});
     registerTrap<SpiderNet>(Type::SpiderNet, {"N1", "N2", "N3"});

@@ -1,6 +1,7 @@
 #include "content/combat/HitBoxes.hpp"
 
 #include "combat/weapons/Weapons.hpp"
+#include "content/effects/EffectTemplates.hpp"
 #include "core/Layers.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -91,7 +92,7 @@ void RegisterHitBoxes() {
     registerCircle("EmptyCircle30", 3);
     registerCircle("EmptyCircle50", 5);
     registerCircle("EmptyTornado", 2.2f);
-    registerCircle("SummonFlame", 1);
+    registerCircle("SummonFlame", 1, DressAsFlame);
 }
 
 } // namespace Deepcall

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Deepcall {
+
+/// Registers the template of every kind of effect.
+void RegisterEffects();
+
+/// A flame that burns for as long as its object lasts.
+void DressAsFlame(Engine::GameObject& object_);
+/// Gives a ghast the child whose particles are its attack. They wait to be played.
+void AddGhastAttack(Engine::GameObject& ghast_);
+
+// The families of effects, a file each.
+void DefineHitEffects();
+void DefineBladeEffects();
+void DefineSpellEffects();
+void DefineMonsterEffects();
+void DefineSupportEffects();
+void DefineStatusEffects();
+void DefineFieldEffects();
+void DefineSummoningEffects();
+
+} // namespace Deepcall
