@@ -11,8 +11,6 @@ void RegisterEffects();
 
 /// A flame that burns for as long as its object lasts.
 void DressAsFlame(Engine::GameObject& object_);
-/// Gives a ghast the child whose particles are its attack. They wait to be played.
-void AddGhastAttack(Engine::GameObject& ghast_);
 
 // The families of effects, a file each.
 void DefineHitEffects();

@@ -23,7 +23,9 @@ public:
     Emitter& In(float radius_) { return In(radius_, radius_); }
     Emitter& In(float radius_x_, float radius_y_) { return from(ParticleSettings::Shape::Disc, radius_x_, radius_y_); }
     Emitter& Round(float radius_) { return Round(radius_, radius_); }
-    Emitter& Round(float radius_x_, float radius_y_) { return from(ParticleSettings::Shape::Ring, radius_x_, radius_y_); }
+    Emitter& Round(float radius_x_, float radius_y_) {
+        return from(ParticleSettings::Shape::Ring, radius_x_, radius_y_);
+    }
     Emitter& Across(float half_x_, float half_y_) { return from(ParticleSettings::Shape::Box, half_x_, half_y_); }
     /// The particles stay behind when the effect moves.
     Emitter& Trailing() { return set(mSettings.space, ParticleSettings::Space::World); }
@@ -31,7 +33,9 @@ public:
     Emitter& OnGround() { return set(mSystem.pSortingLayer, SortLayer::Decal); }
 
     // Motion
-    Emitter& Fly(Between speed_, Between direction_ = {0, 360}) { return set(mSettings.speed, speed_).set(mSettings.direction, direction_); }
+    Emitter& Fly(Between speed_, Between direction_ = {0, 360}) {
+        return set(mSettings.speed, speed_).set(mSettings.direction, direction_);
+    }
     Emitter& Rise(Between speed_) { return Fly(speed_, 90); }
     /// From the middle of `In` or `Round`; a negative speed draws in.
     Emitter& Outward(Between speed_) { return set(mSettings.speed, speed_).set(mSettings.radial, true); }
@@ -54,7 +58,9 @@ public:
     /// From that share of its life on.
     Emitter& FadeOut(float from_ = 0.5f) { return fade({{from_, Colors::White}, {1, Unseen}}); }
     /// Over that share of its life at either end.
-    Emitter& FadeInOut(float share_ = 0.2f) { return fade({{0, Unseen}, {share_, Colors::White}, {1 - share_, Colors::White}, {1, Unseen}}); }
+    Emitter& FadeInOut(float share_ = 0.2f) {
+        return fade({{0, Unseen}, {share_, Colors::White}, {1 - share_, Colors::White}, {1, Unseen}});
+    }
     Emitter& Additive() { return set(mSettings.additive, true); }
 
     /// Its particles deal damage, so their chance is part of the rules.
@@ -64,7 +70,9 @@ private:
     static constexpr Color Unseen = Colors::White.WithAlpha(0);
 
     Emitter& fade(OverLife<Color> curve_) { return set(mSettings.colorOverLife, curve_); }
-    Emitter& from(ParticleSettings::Shape shape_, float x_, float y_) { return set(mSettings.shape, shape_).set(mSettings.extent, Vec2{x_, y_}); }
+    Emitter& from(ParticleSettings::Shape shape_, float x_, float y_) {
+        return set(mSettings.shape, shape_).set(mSettings.extent, Vec2{x_, y_});
+    }
 
     template <class T, class Value>
     Emitter& set(T& setting_, Value value_) {

@@ -34,7 +34,12 @@ void lootGlow(Fx fx_, Fx::Name hue_, float sparks_) {
 void DefineFieldEffects() {
     using enum Master::Effect::Type;
     Fx::Define(FootSmoke, [](Fx fx) {
-        fx.Burst("Puff_sand", 3, {0.3f, 0.45f}).In(0.25f, 0.08f).Outward(0.6f).Size({0.3f, 0.5f}).Alpha(0.7f).OnGround();
+        fx.Burst("Puff_sand", 3, {0.3f, 0.45f})
+            .In(0.25f, 0.08f)
+            .Outward(0.6f)
+            .Size({0.3f, 0.5f})
+            .Alpha(0.7f)
+            .OnGround();
     });
     Fx::Define(MapFlame, [](Fx fx) {
         weather(fx, "Glow_fire", 3).Size({3, 5}).Rise(0.4f).Alpha(0.12f).Additive();
@@ -48,7 +53,14 @@ void DefineFieldEffects() {
     Fx::Define(FallRockchips2, [](Fx fx) { rockChips(fx, 16, 2.5f); });
     Fx::Define(FallRockchips3, [](Fx fx) {
         rockChips(fx, 18, 4.5f);
-        fx.At(0, 1).Stream("Rock_stone", 1.5f, 1.7f).For(4.5f).Across(4, 0).Size({0.5f, 0.9f}).Gravity(13).Spin(200).FadeOut(0.85f);
+        fx.At(0, 1)
+            .Stream("Rock_stone", 1.5f, 1.7f)
+            .For(4.5f)
+            .Across(4, 0)
+            .Size({0.5f, 0.9f})
+            .Gravity(13)
+            .Spin(200)
+            .FadeOut(0.85f);
     });
 
     Fx::Define(CageOpen, [](Fx fx) {
@@ -61,7 +73,15 @@ void DefineFieldEffects() {
     });
     Fx::Define(Lumberjack, [](Fx fx) {
         fx.At(0, -0.6f).Debris("Chip_wood", 10, 4.5f).Varied();
-        fx.At(0, 0.4f).Burst("Leaf_grass", 20, {0.8f, 1.3f}).In(0.8f).Outward({1, 3}).Drag(3).Gravity(4).Turned().Spin({-300, 300}).FadeOut();
+        fx.At(0, 0.4f)
+            .Burst("Leaf_grass", 20, {0.8f, 1.3f})
+            .In(0.8f)
+            .Outward({1, 3})
+            .Drag(3)
+            .Gravity(4)
+            .Turned()
+            .Spin({-300, 300})
+            .FadeOut();
     });
     Fx::Define(TreasureOpen, [](Fx fx) {
         fx.Pillar("gold", 0.8f, 0.8f);

@@ -25,11 +25,12 @@ bool isEndless(const ParticleSystem* system_) {
 } // namespace
 
 void Fx::Define(Type type_, std::function<void(Fx)> build_) {
-    Templates::Register("Prefabs/Effect/Effect" + std::string(Master::Effect::Names[type_]), [build_](GameObject& object) {
-        build_(Fx(object));
-        if (std::ranges::none_of(object.GetAllInChildren<ParticleSystem>(), isEndless))
-            object.Add<EffectAutoDestroy>();
-    });
+    Templates::Register("Prefabs/Effect/Effect" + std::string(Master::Effect::Names[type_]),
+                        [build_](GameObject& object) {
+                            build_(Fx(object));
+                            if (std::ranges::none_of(object.GetAllInChildren<ParticleSystem>(), isEndless))
+                                object.Add<EffectAutoDestroy>();
+                        });
 }
 
 Fx Fx::After(float seconds_) const {
@@ -73,8 +74,8 @@ void Fx::Shine(std::uint32_t rgb_, float range_, float seconds_) const {
     light.pIntensity = 0;
     const auto turnTo = [&light](float intensity, float seconds) {
         return Tweens::Float(
-            light, [&light] { return light.pIntensity; }, [&light](float value) { light.pIntensity = value; }, intensity,
-            seconds);
+            light, [&light] { return light.pIntensity; }, [&light](float value) { light.pIntensity = value; },
+            intensity, seconds);
     };
     Tweens::Sequence(light)
         .AppendInterval(mDelay)
@@ -97,7 +98,10 @@ void Fx::Impact(Name hue_, float size_) const {
 }
 
 Emitter Fx::Debris(Name look_, int count_, float speed_) const {
-    return Burst(look_, count_, {0.45f, 0.7f}).Fly({speed_ / 2, speed_}, {35, 145}).Gravity(speed_ * 2.6f).FadeOut(0.75f);
+    return Burst(look_, count_, {0.45f, 0.7f})
+        .Fly({speed_ / 2, speed_}, {35, 145})
+        .Gravity(speed_ * 2.6f)
+        .FadeOut(0.75f);
 }
 
 Emitter Fx::Billow(Name hue_, int count_, float radius_, float life_) const {

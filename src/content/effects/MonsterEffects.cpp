@@ -1,7 +1,7 @@
-#include "content/effects/EffectTemplates.hpp"
-#include "content/effects/Fx.hpp"
 #include "combat/particles/FallRockParticle.hpp"
 #include "combat/particles/SprayParticles.hpp"
+#include "content/effects/EffectTemplates.hpp"
+#include "content/effects/Fx.hpp"
 #include "creatures/enemies/Enemy.hpp"
 
 namespace Deepcall {
@@ -43,11 +43,9 @@ void groundCrack(Fx fx_) {
     open.Shine(0xff9050, 4, 1);
 }
 
-} // namespace
-
-void AddGhastAttack(GameObject& ghast_) {
-    GameObject& child = ghast_.AddChild(std::string(Enemy::GhastEffectName));
-    ParticleSystem& breath = Fx(child)
+/// A child of the ghast, which plays and stops it.
+void ghastBreath(GameObject& object_) {
+    ParticleSystem& breath = Fx(object_)
                                  .At(0, 0.4f)
                                  .Stream("Puff_poison", 16, 0.9f)
                                  .Fly({1.2f, 2.2f})
@@ -58,11 +56,14 @@ void AddGhastAttack(GameObject& ghast_) {
                                  .Harmful()
                                  .System();
     breath.pSettings.playOnAwake = false;
-    child.Add<GhastAttackParticle>().pParticle = &breath;
+    object_.Add<GhastAttackParticle>().pParticle = &breath;
 }
+
+} // namespace
 
 void DefineMonsterEffects() {
     using enum Master::Effect::Type;
+    Templates::Register(std::string("Prefabs/Effect/") += Enemy::GhastEffectName, ghastBreath);
     Fx::Define(FallRock, fallRock);
     Fx::Define(GroundCrack, groundCrack);
     Fx::Define(GroundSlash, [](Fx fx) {

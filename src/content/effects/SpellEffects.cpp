@@ -1,7 +1,7 @@
-#include "content/effects/EffectTemplates.hpp"
-#include "content/effects/Fx.hpp"
 #include "combat/objects/SummonFlameCircle.hpp"
 #include "combat/particles/StormParticles.hpp"
+#include "content/effects/EffectTemplates.hpp"
+#include "content/effects/Fx.hpp"
 
 namespace Deepcall {
 namespace {
@@ -75,8 +75,14 @@ void iceStorm(Fx fx_) {
     fx_.After(0.2f).Stream("Spike_ice", 12, 0.45f).For(3.3f).In(1.7f);
     fx_.At(0.5f, 1).Stream("Flake_snow", 40, 0.5f).For(3.5f).In(2).Fly({3, 5}, Wind).FadeInOut();
     fx_.At(0.8f, 1.6f).Stream("Streak_ice", 30, 0.25f).For(Seconds).In(1.8f).Fly(9, Wind).Aimed().FadeInOut();
-    fx_.Object().Add<IceStormParticle>().pParticle =
-        &fx_.At(0.3f, 0.7f).Stream("Shard_ice", 14, 0.25f).For(Seconds).In(1.6f).Fly(6, Wind).Aimed().Harmful().System();
+    fx_.Object().Add<IceStormParticle>().pParticle = &fx_.At(0.3f, 0.7f)
+                                                          .Stream("Shard_ice", 14, 0.25f)
+                                                          .For(Seconds)
+                                                          .In(1.6f)
+                                                          .Fly(6, Wind)
+                                                          .Aimed()
+                                                          .Harmful()
+                                                          .System();
     fx_.Shine(IceLight, 5, 4);
 }
 
