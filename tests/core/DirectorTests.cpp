@@ -115,7 +115,7 @@ TEST_F(DirectorTest, WithNobodyAliveTheDefeatGoesAhead) {
     kill(Leader());
     bool arrived = false;
     jump(2, true, [&] { arrived = true; });
-    Step();
+    ASSERT_TRUE(WaitUntil(IsTalking));
     Settle();
     EXPECT_FALSE(arrived);
     EXPECT_EQ(Data().pFloor, Floors::Home);

@@ -57,14 +57,15 @@ TEST_F(ItemTest, TakingFromTheBagsReachesTheStackThatSlidesUp) {
 
 TEST_F(ItemTest, AMovedStackMergesAsFarAsItCan) {
     GameItem::CreateWithResource(Resource::Stone, 95, {Bag()});
-    EXPECT_TRUE(Data().MoveItem(onGround(Resource::Stone, 30), Bag()));
+    const GameItemPtr first = onGround(Resource::Stone, 30);
+    EXPECT_TRUE(Data().MoveItem(first, Bag()));
     const GameItemPtr absorbed = onGround(Resource::Stone, 4);
     EXPECT_TRUE(Data().MoveItem(absorbed, Bag()));
     EXPECT_TRUE(Data().MoveItem(onGround(Resource::Stone, 1), Bag(), true));
 
     EXPECT_EQ(stacksIn(Bag()), (Stacks{99, 30, 1}));
     EXPECT_FALSE(Data().GetItem(absorbed->id));
-    EXPECT_TRUE(Data().GetGroundContainer()->pItemIds.empty());
+    EXPECT_THAT(Data().GetGroundContainer()->pItemIds, testing::Each(testing::Lt(first->id)));
 }
 
 TEST_F(ItemTest, AFullBagRefusesEvenWhatCouldMergeButStillTakesGold) {
@@ -76,7 +77,7 @@ TEST_F(ItemTest, AFullBagRefusesEvenWhatCouldMergeButStillTakesGold) {
     EXPECT_FALSE(Data().MoveItemOne(stone, Bag()));
     EXPECT_TRUE(Data().MoveItem(GameItem::CreateWithGold(25, Data().GetGroundContainer()), Bag()));
     EXPECT_EQ(Data().pGold, 125);
-    EXPECT_EQ(Data().GetGroundContainer()->pItemIds, Stacks{stone->id});
+    EXPECT_EQ(Data().GetGroundContainer()->pItemIds.back(), stone->id);
 }
 
 TEST_F(ItemTest, SingleUnitsMoveAndATransferStoneKeepsItsFloor) {

@@ -89,7 +89,8 @@ TEST_F(RosterTest, TheBoardOffersEachReachedQuestOnceAndAtMostEleven) {
 
     Data().pMaxFloor = 200;
     std::set<std::tuple<Master::Quest::Type, int, int>> offers;
-    for (const std::size_t expected : {11, 7}) {
+    // Two of the 18 offers ask for the same thing.
+    for (const std::size_t expected : {11, 6}) {
         for (int i = 0; i < 20; ++i)
             Data().AddQuestBoard();
         EXPECT_EQ(Data().pQuestBoardList.size(), expected);

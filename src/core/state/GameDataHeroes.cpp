@@ -9,6 +9,7 @@
 #include "masterdata/Hero.hpp"
 #include "masterdata/HeroNames.hpp"
 #include "masterdata/SW.hpp"
+#include "world/map/MapLoader.hpp"
 
 namespace Deepcall {
 namespace {
@@ -178,7 +179,7 @@ void GameData::snapshotParty() {
         mPartyStatus.push_back(hero->pStatus);
         mPartyEquipCSV.push_back(hero->GetEquipIdCSV());
     }
-    if (party().GetLeader())
+    if (party().GetLeader() && DirectorMain::Instance().pMapLoader->GetMapYnum() > 0)
         mPartyMapPosition = party().GetPartyMapPosition();
 }
 
