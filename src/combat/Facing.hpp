@@ -30,7 +30,6 @@ struct Facing {
     /// A body's extent along this direction.
     float Depth(Vec2 size_) const { return IsVertical() ? size_.y : size_.x; }
     /// As in the names of sprite cells.
-    std::string Letter() const { return Pick("U", "D", "L", "R"); }
 };
 
 } // namespace Deepcall

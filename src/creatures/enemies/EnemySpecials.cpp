@@ -28,6 +28,8 @@ constexpr float GhastBurstSeconds = 2;
 } // namespace
 
 void Enemy::cast(Skill skill_) {
+    // A skill may draw cells of its own, so the next request must not be taken for a repeat.
+    mLastAnim = AnimType::None;
     DirectorMain::Instance().pSkills->UseSkill(skill_, this);
 }
 
