@@ -29,7 +29,6 @@ struct Facing {
     float Turn() const { return Pick(-90.0f, 90.0f, 0.0f, 180.0f); }
     /// A body's extent along this direction.
     float Depth(Vec2 size_) const { return IsVertical() ? size_.y : size_.x; }
-    /// As in the names of sprite cells.
 };
 
 } // namespace Deepcall
