@@ -4,6 +4,7 @@
 #include "core/state/GameItem.hpp"
 #include "creatures/buffs/BuffsForCreature.hpp"
 #include "engine/base/Random.hpp"
+#include "masterdata/Master.hpp"
 #include "support/Arena.hpp"
 #include "support/StageTest.hpp"
 

@@ -5,6 +5,7 @@
 #include "engine/behaviour/BehaviourTree.hpp"
 #include "engine/path/PathGrid.hpp"
 #include "engine/physics/Physics.hpp"
+#include "masterdata/Master.hpp"
 #include "world/map/MapLoader.hpp"
 #include "world/objects/Drops.hpp"
 #include "world/objects/Stones.hpp"
