@@ -16,17 +16,20 @@ namespace {
 
 using Job = Master::Hero::Job;
 
+/// Of those that the leader can walk to.
 glm::ivec2 findWidestRoom() {
     const MapLoader& map = *Game::Director().pMapLoader;
+    const auto fits = [&](Vec2 center, float side) {
+        if (Physics::OverlapBox(center, {side, side}, Mask::Wall | Mask::Trigger))
+            return false;
+        const std::vector<Vec2> way = map.pPathGrid->FindPath(Game::Leader().GetFootPos(), center);
+        return !way.empty() && way.back() == center;
+    };
     glm::ivec2 best{};
-    float width = 1;
+    float side = 1;
     for (int y = 0; y < map.GetMapYnum(); ++y) {
         for (int x = 0; x < map.GetMapXnum(); ++x) {
-            const Vec2 center = Game::CellCenter({x, y});
-            const auto fits = [&](float side) {
-                return map.pPathGrid->IsOpen(center) && !Physics::OverlapBox(center, {side, side}, Mask::Wall | Mask::Trigger);
-            };
-            for (; fits(width + 2) && width < 30; width += 2)
+            for (; fits(Game::CellCenter({x, y}), side + 2); side += 2)
                 best = {x, y};
         }
     }
