@@ -8,7 +8,7 @@
 namespace Deepcall::Testing {
 namespace {
 
-constexpr int LargeFloor = 48;
+constexpr int LargeFloor = 49;
 constexpr int PartyLevel = 40;
 constexpr int FramesInAMinute = 3600;
 

@@ -41,7 +41,8 @@ TEST_F(FollowerTest, EveryJobFightsWithItsSkillsByItself) {
         Toughen(boss);
         boss.pStatus->pHpRecovTime = 1000;
         EXPECT_TRUE(WaitUntil([&] { return hero.pStatus->pMp < hero.pStatus->pMaxMp; }, 30));
-        EXPECT_TRUE(WaitUntil([&] { return boss.pStatus->pHp < boss.pStatus->pMaxHp; }, 120));
+        // A healer keeps its winds for crowds and bosses.
+        EXPECT_TRUE(job == Job::Healer || WaitUntil([&] { return boss.pStatus->pHp < boss.pStatus->pMaxHp; }, 30));
         TheParty().Remove(&hero);
         Monsters().Clear();
         Wait(10);

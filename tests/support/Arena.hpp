@@ -14,7 +14,7 @@ public:
     using Game::Game;
 
     /// Empties a floor, and stands the party in the middle of its widest room.
-    void EnterRoom(int floor_no_ = 14);
+    void EnterRoom(int floor_no_ = 12);
     /// Where the leader was put.
     Vec2 Center() const { return mCenter; }
 
