@@ -20,7 +20,8 @@ void stageBrawl(Arena& arena_) {
     for (Hero* hero : Arena::Director().pParty->GetHeroList())
         Arena::Toughen(*hero);
     for (int kind = 0; kind < Master::Enemy::Count; ++kind) {
-        Enemy& enemy = arena_.Spawn(Master::Enemy::Type{kind}, {Random::Range(-4.0f, 4.0f), Random::Range(-4.0f, 4.0f)});
+        Enemy& enemy =
+            arena_.Spawn(Master::Enemy::Type{kind}, {Random::Range(-4.0f, 4.0f), Random::Range(-4.0f, 4.0f)});
         Arena::Toughen(enemy);
         enemy.pForceDist = enemy.pOutsightDist;
     }

@@ -1,11 +1,11 @@
 #include "ArenaTest.hpp"
 
 #include "creatures/overlays/Damages.hpp"
-#include "engine/render/SpriteRenderer.hpp"
+#include "creatures/path/PathAIForCreature.hpp"
 #include "engine/assets/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Text.hpp"
 #include "masterdata/Acc.hpp"
-#include "creatures/path/PathAIForCreature.hpp"
 
 namespace Deepcall::Testing {
 namespace {

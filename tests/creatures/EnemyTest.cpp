@@ -18,7 +18,8 @@ protected:
 
     Enemy& Add(Monster type_, int level_, bool key_, bool rare_, bool special_) const {
         const Vec2 spot = Center() + Vec2{3, 0};
-        return *Monsters().Add(type_, rare_ || special_ ? spot : Director().ReverseYPos(spot), level_, key_, rare_, special_);
+        return *Monsters().Add(type_, rare_ || special_ ? spot : Director().ReverseYPos(spot), level_, key_, rare_,
+                               special_);
     }
 
     /// What that many kills leave.
@@ -68,8 +69,10 @@ TEST_F(EnemyTest, RareMonstersAreStrongerByDepthAndBossesResist) {
 }
 
 TEST_F(EnemyTest, ADeathIsSettledOnceHoweverManyHitsFollow) {
-    const QuestPtr quest = Data().pQuestReceivedList.emplace_back(std::make_shared<Quest>(
-        Quest{.pQuestType = Master::Quest::Type::Battle, .pTargetModel = static_cast<int>(Monster::Bigpudy), .pTargetNum = 5}));
+    const QuestPtr quest = Data().pQuestReceivedList.emplace_back(
+        std::make_shared<Quest>(Quest{.pQuestType = Master::Quest::Type::Battle,
+                                      .pTargetModel = static_cast<int>(Monster::Bigpudy),
+                                      .pTargetNum = 5}));
     Enemy& boss = Add(Monster::Bigpudy, 1, true, false, false);
     int deaths = 0;
     boss.pOnDeadDelegate = [&](Enemy&) { ++deaths; };

@@ -78,6 +78,9 @@ TEST_P(EveryMonster, NoticesThePartyFightsDiesAndLeavesOnlyItsLoot) {
     ExpectUsesItsAttacks(*enemy, kind);
     EXPECT_TRUE(WaitUntil([&] { return enemy->pStatus->pHp < enemy->pStatus->pMaxHp; }, 20));
 
+    // The level that the kill brings takes the toughness away.
+    for (Hero* hero : TheParty().GetHeroList())
+        hero->pStar = true;
     Kill(*enemy, &Leader());
     EXPECT_EQ(Data().pMissionEnemies.back()->pType, kind.kind);
     ExpectLoot(kind.kind);

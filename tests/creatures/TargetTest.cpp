@@ -1,8 +1,8 @@
 #include "ArenaTest.hpp"
 
 #include "core/Layers.hpp"
-#include "engine/physics/Collider.hpp"
 #include "creatures/path/PathAIForCreature.hpp"
+#include "engine/physics/Collider.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -18,9 +18,7 @@ protected:
     }
 
     /// Whether a slime that faces down notices the leader, who is that far from it.
-    bool IsNoticedFrom(Vec2 way_) const {
-        return SpawnDummy(Monster::Slime, -way_).SearchOptimalTarget() == &Leader();
-    }
+    bool IsNoticedFrom(Vec2 way_) const { return SpawnDummy(Monster::Slime, -way_).SearchOptimalTarget() == &Leader(); }
 };
 
 TEST_F(TargetTest, AMonsterSeesInAConeAndHearsAllRoundEvenThroughWalls) {
@@ -55,8 +53,10 @@ TEST_F(TargetTest, AHeroJoinsAMatesFightAndKeepsALockUntilItIsFarOrGone) {
 
 TEST_F(TargetTest, AFollowerEndsExactlyOnTheNearestPortFacingItsTarget) {
     Disarm();
-    for (const auto& [start, facing] : {std::pair{Vec2{0.3f, 3}, Direction::Down}, {{0.3f, -3}, Direction::Up},
-                                        {{-3, 0.4f}, Direction::Right}, {{3, 0.4f}, Direction::Left}}) {
+    for (const auto& [start, facing] : {std::pair{Vec2{0.3f, 3}, Direction::Down},
+                                        {{0.3f, -3}, Direction::Up},
+                                        {{-3, 0.4f}, Direction::Right},
+                                        {{3, 0.4f}, Direction::Left}}) {
         Enemy& orc = SpawnDummy(Monster::Orc, start);
         orc.SetLockedTarget(&Leader());
         EXPECT_FALSE(orc.TargetIsRightAngleAndDist(10));

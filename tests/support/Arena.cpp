@@ -100,10 +100,10 @@ void Arena::Kill(Creature& target_, Creature* attacker_) {
 bool Arena::IsInWall(const Creature& creature_) {
     // Sunk in on every side, not only brushing it.
     constexpr float Depth = 0.3f;
-    return std::ranges::all_of(std::array<Vec2, 4>{{{-Depth, -Depth}, {Depth, -Depth}, {-Depth, Depth}, {Depth, Depth}}},
-                               [&](Vec2 corner) {
-                                   return Physics::OverlapBox(creature_.GetFootPos() + corner, {0.01f, 0.01f}, Mask::Wall);
-                               });
+    return std::ranges::all_of(
+        std::array<Vec2, 4>{{{-Depth, -Depth}, {Depth, -Depth}, {-Depth, Depth}, {Depth, Depth}}}, [&](Vec2 corner) {
+            return Physics::OverlapBox(creature_.GetFootPos() + corner, {0.01f, 0.01f}, Mask::Wall);
+        });
 }
 
 } // namespace Deepcall::Testing
