@@ -1,0 +1,97 @@
+#include "world/WorldTest.hpp"
+
+#include "engine/path/PathGrid.hpp"
+#include "engine/physics/Physics.hpp"
+#include "tilemap/Map.hpp"
+#include "world/map/VisibleCollider.hpp"
+
+namespace Deepcall::Testing {
+namespace {
+
+using testing::HasSubstr;
+
+using MapTest = WorldTest;
+
+TEST_F(MapTest, LayersBeforeTheWallAreOverheadAndTheFirstIsOnTop) {
+    const auto& layers = Map().pLayers;
+    const auto* wall = Map().GetLayerWithName("wall");
+    for (const auto& layer : layers) {
+        if (!layer.pTessaryMap)
+            continue;
+        EXPECT_EQ(layer.pTessaryMap->sortingLayerID(), &layer < wall ? SortLayer::MapOverhead : SortLayer::MapGround);
+        EXPECT_EQ(layer.pTessaryMap->sortingOrder(), layers.data() + layers.size() - &layer) << layer.pName;
+    }
+}
+
+TEST_F(MapTest, TheTownIsBuiltByHomeLevel) {
+    const std::pair<int, std::vector<std::string>> cases[]{
+        {1, {}},
+        {2, {"shop_construct"}},
+        {4, {"shop", "house_construct"}},
+        {7, {"shop", "buyer", "bar_construct"}},
+        {9, {"shop", "buyer", "bar", "alchemy"}},
+        {10, {"shop", "buyer", "bar", "alchemy", "blacksmith"}},
+    };
+    for (const auto& [level, expected] : cases) {
+        Data().pFieldLevel = level;
+        GoTo(0);
+        std::vector<std::string> built;
+        for (const char* name :
+             {"shop_construct", "shop", "house_construct", "buyer", "bar_construct", "bar", "alchemy", "blacksmith"}) {
+            if (Map().GetLayerWithName(name)->pTessaryMap)
+                built.emplace_back(name);
+        }
+        EXPECT_EQ(built, expected) << "level " << level;
+    }
+}
+
+TEST_F(MapTest, ASignCoversItsLowerEdgeButNotItsUpperOne) {
+    const auto& sign = Map().GetLayerWithName("sign")->pTiles.front();
+    const Vec2 foot = Map().GetCellFoot(Vec2(sign.pXLoc, sign.pYLoc));
+    EXPECT_EQ(Map().CheckHitSign(foot), sign.pText);
+    EXPECT_EQ(Map().CheckHitSign(foot + Vec2{0, 1}), std::nullopt);
+}
+
+TEST_F(MapTest, AMissingMapOrBundleIsLoggedAndLeavesNothingBehind) {
+    for (const auto& [bundle, problem] : {std::pair("dungeon", "not found map : void"), {"void", "bundle : void"}}) {
+        GoTo(3);
+        Map().Load(bundle, "void", false, false);
+        Step(5);
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(problem)));
+        EXPECT_EQ(Map().GetMapYnum(), 0);
+        EXPECT_EQ(Map().Object().ChildCount(), 0);
+        EXPECT_TRUE(Map().pEnemySpawn.empty());
+        EXPECT_EQ(Map().pDownStairPos, Vec2{});
+    }
+}
+
+TEST_F(MapTest, CagesFallWithTheLastKeyCarrier) {
+    GoTo(5);
+    const auto bar = Map().GetLayerWithName("cage")->pTiles.front();
+    const Vec2 center = Map().GetCellCenter(Vec2(bar.pXLoc, bar.pYLoc));
+    ASSERT_FALSE(Director().pEnemies->IsAllKeyDead());
+    EXPECT_TRUE(Physics::OverlapBox(center, {0.5f, 0.5f}, Mask::Wall));
+    EXPECT_FALSE(PathGrid::Main()->IsOpen(center));
+    EXPECT_THAT(Music(), HasSubstr("BossFloor"));
+
+    for (const auto& monster : Monsters())
+        Kill(*monster);
+    EXPECT_FALSE(Physics::OverlapBox(center, {0.5f, 0.5f}, Mask::Wall));
+    EXPECT_TRUE(PathGrid::Main()->IsOpen(center));
+    EXPECT_THAT(Music(), testing::EndsWith("MusicFloor"));
+
+    GoTo(5);
+    EXPECT_TRUE(PathGrid::Main()->IsOpen(center)) << "the carrier's point is still cooling down";
+}
+
+TEST_F(MapTest, OnlyAnEnabledColliderIsOutlined) {
+    GameObject& object = GameObject::Create("Box");
+    const auto& visible = object.Add<VisibleCollider>();
+    auto& box = object.Add<BoxCollider>();
+    EXPECT_EQ(visible.OnDrawGizmos().value().color, (Color{1, 0, 0}));
+    box.SetEnabled(false);
+    EXPECT_FALSE(visible.OnDrawGizmos());
+}
+
+} // namespace
+} // namespace Deepcall::Testing
