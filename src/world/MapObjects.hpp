@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/Prelude.hpp"
-#include "engine/scene/GameObject.hpp"
+#include "core/Managed.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,8 +31,7 @@ public:
     }
 
 protected:
-    /// The list is in the order of the ids, so its last holds the largest.
-    std::int64_t nextId() const { return mControllers.empty() ? 1 : mControllers.back()->id + 1; }
+    std::int64_t nextId() const { return NextId(mControllers); }
 
     T& place(const Template& prefab_, Vec2 pos_) {
         GameObject& object = prefab_.Instantiate(&Object());

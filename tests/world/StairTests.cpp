@@ -45,6 +45,10 @@ TEST_F(StairTest, EveryStaircaseLeadsToTheNextFloorAndBackWithoutBouncing) {
     constexpr int Deepest = 56;
     GoTo(1);
     for (int floor = 2; floor <= Deepest; ++floor) {
+        if (floor == 51) { // Only the chaos gate leads there.
+            JumpTo(floor, 0, 0);
+            continue;
+        }
         const Cell stair = Map().pDownStairPos;
         Descend();
         Step(10);

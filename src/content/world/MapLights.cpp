@@ -34,7 +34,8 @@ constexpr Glow Glows[]{
 void BuildMapLights(DirectorMain& director_) {
     director_.pTileLights = &GameObject::Create("TileLights").Add<TileLights>();
     for (const Glow& glow : Glows) {
-        Templates::Register(TileLights::GetPrefabPath(glow.type), [&glow](GameObject& object) {
+        const std::string path = std::string(TileLights::PrefabPrefix) += Master::TileLight::Names[glow.type];
+        Templates::Register(path, [&glow](GameObject& object) {
             Light& light = object.Add<Light>();
             light.pColor = glow.color;
             light.pIntensity = glow.intensity;

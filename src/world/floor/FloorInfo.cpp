@@ -25,7 +25,7 @@ constexpr int FloorsPerGem = 5;
 std::string titleOf(int floor_, int entered_from_) {
     if (floor_ == Floors::TreasureRoom)
         return fmt::format("地下 {} 階 - 宝物庫", entered_from_);
-    return fmt::format("地下 {} 階{}", floor_, Floors::IsDeep(floor_) ? " - 魔界" : "");
+    return Floors::IsDeep(floor_) ? fmt::format("地下 {} 階 - 魔界", floor_) : fmt::format("地下 {} 階", floor_);
 }
 
 void recordDeepest(int floor_, int gems_) {

@@ -2,14 +2,8 @@
 
 namespace Deepcall {
 
-std::string TileLights::GetPrefabPath(Master::TileLight::Type type_) {
-    return "Prefabs/TileLight/TileLight" + std::string(Master::TileLight::Names[type_]);
-}
-
 TileLight* TileLights::Appear(Master::TileLight::Type type_, Vec2 pos_, GameObject* to_) {
-    Template& prefab = mPrefabs.at(static_cast<std::size_t>(type_));
-    if (!prefab)
-        prefab = Templates::Load(GetPrefabPath(type_));
+    const Template& prefab = LoadOnce(mPrefabs.at(static_cast<std::size_t>(type_)), PrefabPrefix, Master::TileLight::Names[type_]);
     if (!prefab)
         return nullptr;
 

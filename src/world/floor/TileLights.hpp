@@ -10,7 +10,7 @@ namespace Deepcall {
 /// The lights that belong to the map.
 class TileLights : public MapObjects<TileLight> {
 public:
-    static std::string GetPrefabPath(Master::TileLight::Type type_);
+    static constexpr std::string_view PrefabPrefix = "Prefabs/TileLight/TileLight";
 
     /// At `pos_` within `to_`, or without one in the world. None when the light's template is missing.
     TileLight* Appear(Master::TileLight::Type type_, Vec2 pos_, GameObject* to_ = nullptr);
