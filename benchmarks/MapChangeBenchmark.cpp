@@ -1,3 +1,4 @@
+#include "masterdata/Master.hpp"
 #include "support/Game.hpp"
 #include "world/map/MapLoader.hpp"
 

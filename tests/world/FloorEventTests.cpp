@@ -133,6 +133,7 @@ TEST_F(FloorEventTest, LightsFollowTheClockOnlyAtHome) {
         Step();
         return Director().pTileLights->GetList().front()->pLight->pIntensity;
     };
+    GoTo(0);
     const float full = intensityAt(24);
     EXPECT_GT(full, 0);
     EXPECT_EQ(intensityAt(10), 0);

@@ -3,7 +3,6 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
 #include "masterdata/Plant.hpp"
-#include "masterdata/Weapon.hpp"
 #include "town/screens/CanvasCooking.hpp"
 #include "town/screens/CanvasItemExchanger.hpp"
 #include "ui/hud/CanvasControl.hpp"
@@ -233,7 +232,7 @@ TEST_F(HomeTest, AMovedChestKeepsItsContents) {
 
 TEST_F(HomeTest, AnOrnamentIsRemovedFromItsDescription) {
     const GameItemPtr ornament =
-        GameItem::CreateWithEquip(GameItem::Category::Weapon, Master::Weapon::Type{}, Data().GetHouseFloorContainer());
+        GameItem::CreateWithEquip(GameItem::Category::Helm, 0, Data().GetHouseFloorContainer());
     ornament->pLocation = {42, 64, 0};
     Views().AddLockdown(ornament);
     Tap(OnScreen({42, 64}));
@@ -257,8 +256,8 @@ TEST_F(HomeTest, AVisitedHomeSkipsWhatMakesNoSense) {
                         {"10", "0", "1", "41", "62"},
                         {"3", "250", "1", "41", "62"},
                         {"4", "99999999999", "1", "41", "62"},
-                        {"5", "0", "1", "44", "62", "1", "0", "1", {"3"}, {"1"}, {"250"}},
-                        {"5", "0", "1", "45", "62", "1", "0", "1", {"3"}, {"1"}, {"2.5"}}});
+                        {"6", "0", "1", "44", "62", "1", "0", "1", {"3"}, {"1"}, {"250"}},
+                        {"6", "0", "1", "45", "62", "1", "0", "1", {"3"}, {"1"}, {"2.5"}}});
     Step();
     EXPECT_EQ(Views().pSortTargets.size(), 3u);
     EXPECT_EQ(Views().pCeilMap.begin()->second, 53);

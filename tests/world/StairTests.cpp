@@ -88,8 +88,7 @@ TEST_F(StairTest, WagesAreDueOnceOnLeavingTheFirstFloor) {
 }
 
 TEST_F(StairTest, TheTreasureRoomAsksAndLeadsBackToTheGate) {
-    GoTo(7);
-    const Cell gate = LeaderCell();
+    const Cell gate = At(Master::TreasureGatePoint[7]) + Cell(0, 1);
     Data().pTreasureBackupFloorNo = 7;
     Data().pTreasureBackupX = gate.x;
     Data().pTreasureBackupY = gate.y;
