@@ -11,18 +11,20 @@ namespace Deepcall {
 namespace {
 
 // The heights of the faces, in cells.
-constexpr float WallHeight = 1;
-constexpr float ShortWallHeight = 0.5f;
+constexpr float WallHeight = 2;
+constexpr float ShortWallHeight = 1;
 constexpr float FenceHeight = 0;
 /// Under the shadows and whatever else lies on the ground.
 constexpr int FloorOrder = -100;
+/// Furniture blocks only the back of its cell: a leader who comes from below uses what its own middle stands on.
+constexpr float FurnitureDepth = 0.6f;
 
-/// The solid variant fills the cell that it stands on.
-Lockdowns::View bothVariants(const char* name_, Template::Builder look_) {
-    const auto solid = [look_](GameObject& object) {
+/// The solid variant blocks its cell from the upper edge down to that depth.
+Lockdowns::View bothVariants(const char* name_, Template::Builder look_, float depth_ = 1) {
+    const auto solid = [=](GameObject& object) {
         look_(object);
         object.pLayer = Layer::Solid;
-        object.Add<BoxCollider>(Vec2{1, 1}, Vec2{0, 0.5f});
+        object.Add<BoxCollider>(Vec2{1, depth_}, Vec2{0, 1 - depth_ / 2});
     };
     return {{name_, solid}, {name_, look_}};
 }
@@ -60,7 +62,7 @@ Template::Builder wallOfHeight(float height_) {
 
 void BuildPlacedViews(DirectorMain& director_) {
     auto& views = GameObject::Create("Lockdowns").Add<Lockdowns>();
-    views.pPrefabLockdown = bothVariants("Lockdown", furnishUpright);
+    views.pPrefabLockdown = bothVariants("Lockdown", furnishUpright, FurnitureDepth);
     views.pPrefabFloor = bothVariants("Floor", furnishFloor);
     views.pPrefabWall = bothVariants("Wall", wallOfHeight(WallHeight));
     views.pPrefabWallShort = bothVariants("WallShort", wallOfHeight(ShortWallHeight));

@@ -103,6 +103,7 @@ void AssetButton::ResetSlotAll() {
 void AssetButton::SetWallCeilImages(const Sprite* wall_image_, const Sprite* ceil1_image_, const Sprite* ceil2_image_,
                                     const Sprite* ceil3_image_, const Sprite* ceil4_image_) {
     pImageAddonWall->pSprite = wall_image_;
+    pImageAddonWall->SetNativeSize();
     setQuarters(pImageAddonCeil, {ceil1_image_, ceil2_image_, ceil3_image_, ceil4_image_});
 }
 
@@ -110,6 +111,7 @@ void AssetButton::SetWallCeilShortImages(const Sprite* wall_image_, const Sprite
                                          const Sprite* ceil2_image_, const Sprite* ceil3_image_,
                                          const Sprite* ceil4_image_) {
     pImageAddonWall->pSprite = wall_image_;
+    pImageAddonWall->SetNativeSize();
     setQuarters(pImageAddonCeilShort, {ceil1_image_, ceil2_image_, ceil3_image_, ceil4_image_});
 }
 

@@ -13,6 +13,11 @@ void CellCursor::ShowAt(Vec2 cell_) {
     LateUpdate();
 }
 
+void CellCursor::SetTint(Color color_) {
+    for (Image* part : {pImage, pFill})
+        part->pColor = color_.WithAlpha(part->pColor.a);
+}
+
 void CellCursor::LateUpdate() {
     const DirectorMain& director = DirectorMain::Instance();
     Object().SetPosition(director.pCamera->WorldToScreen(director.pMapLoader->GetCellCenter(mCell)));

@@ -16,8 +16,8 @@ constexpr float DetailLineMargin = 26;
 constexpr float AdvertWidth = 190;
 constexpr float SkillLineHeight = 64;
 /// How far a wall's top lies above its foot.
-constexpr float WallRise = 64;
-constexpr float ShortWallRise = 32;
+constexpr float WallRise = 128;
+constexpr float ShortWallRise = 64;
 
 void soulSockets(AssetButton& cell_, Box box_) {
     Box row = box_.Inset(4).CutBottom(SocketSize);
@@ -116,6 +116,7 @@ AssetButton& FurnishCell(Box entry_) {
     cell.pTextStack = &Hidden(Label(marks.CutBottom(MarkHeight), "", Theme::Small, Theme::Plain, Anchor::Right));
 
     cell.pImageAddonWall = &Hidden(Icon(entry_));
+    RectOf(*cell.pImageAddonWall).Place(Anchor::Bottom, {}, {});
     cell.pImageAddonCeil = wallTop(entry_, WallRise);
     cell.pImageAddonCeilShort = wallTop(entry_, ShortWallRise);
     return cell;

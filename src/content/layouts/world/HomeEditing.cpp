@@ -19,7 +19,9 @@ constexpr int EditOrder = CanvasOrder::Hud + 10;
 constexpr float ShelfHeight = 224;
 constexpr Margins ShelfMargins{8, 18, 8, 10};
 constexpr float CellSide = ListGeometry::CellSize;
-constexpr Vec2 CursorSize{76, 76};
+constexpr Vec2 CursorSize{80, 80};
+constexpr float CursorFrame = 4;
+constexpr Color CursorFill{1, 1, 1, 0.35f};
 constexpr Vec2 DescriptionSize{600, 360};
 constexpr float WindowFrame = 18;
 
@@ -41,7 +43,8 @@ CellCursor& mapCursor(const Component& screen_) {
     GameObject& object = Box(screen_).Group("Map").Centered(CursorSize).Create("Cursor");
     auto& cursor = object.Add<CellCursor>();
     cursor.pImage = &object.Add<Image>(Skin("Cursor"));
-    cursor.pImage->pCatchesTouches = false;
+    cursor.pFill = &Box(object).Inset(CursorFrame).Create("Fill").Add<Image>(nullptr, CursorFill);
+    cursor.pImage->pCatchesTouches = cursor.pFill->pCatchesTouches = false;
     return Hidden(cursor);
 }
 
