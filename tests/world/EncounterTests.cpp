@@ -67,7 +67,8 @@ TEST_F(EncounterTest, TheOddsFollowTheSpawnUpLevel) {
         bool quakes;
         bool comes;
     };
-    for (const Case& row : {Case{0, 10, true, false}, {0, 20, false, false}, {3, 332, true, true}, {3, 399, true, false}}) {
+    for (const Case& row :
+         {Case{0, 10, true, false}, {0, 20, false, false}, {3, 332, true, true}, {3, 399, true, false}}) {
         Data().pEnemySpawnCoolTimers.clear();
         GoTo(13);
         Data().pSpawnUp = row.spawnUp;

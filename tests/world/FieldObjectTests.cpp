@@ -133,7 +133,9 @@ TEST_F(FieldObjectTest, AnItemThrownAwayAtOnceSurvivesItsFormerDrop) {
 }
 
 TEST_F(FieldObjectTest, AThrowStopsShortOfObstaclesAndNeverLandsOnAStair) {
-    const auto landing = [](Vec2 from, Vec2 to) { return Director().pDrops->AddResource(from, Resource::Oil, to)->pDropTo; };
+    const auto landing = [](Vec2 from, Vec2 to) {
+        return Director().pDrops->AddResource(from, Resource::Oil, to)->pDropTo;
+    };
     const Vec2 from = CellCenter(Meadow);
     Director().pStones->Add(Resource::Stone, Meadow + Cell(2, 0));
     EXPECT_NEAR(landing(from, from + Vec2{3, 0}).x, from.x + 1.15f, 0.06f);
@@ -179,7 +181,8 @@ TEST_F(FieldObjectTest, BetterChestsAndDeeperFloorsHoldBetterEquipment) {
         Data().pFloor = floor;
         int worst = 7;
         for (int pieces = 0; pieces < 30; Director().pDrops->Clear()) {
-            Director().pTreasures->Open(Director().pTreasures->Add(Master::Treasure::Type::B50, Meadow, false, true, image)->id);
+            Director().pTreasures->Open(
+                Director().pTreasures->Add(Master::Treasure::Type::B50, Meadow, false, true, image)->id);
             for (const auto& drop : Dropped()) {
                 if (drop->GetItem()->IsEquipment() && ++pieces)
                     worst = std::min(worst, drop->GetItem()->pBackEnhanceLevel);

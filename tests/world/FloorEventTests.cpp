@@ -24,9 +24,9 @@ TEST_F(FloorEventTest, TheTownGrowsWithTheDeepestFloor) {
         int level;
         int levelAfter;
     };
-    const Case cases[]{{Index::ShopkeeperStatus, 5, 3, 2, 3},    {Index::BuyerStatus, 0, 7, 5, 6},
-                       {Index::BartenderStatus, 0, 9, 6, 6},     {Index::AlchemistStatus, 0, 10, 8, 9},
-                       {Index::BlacksmithStatus, 0, 11, 9, 10},  {Index::OldfighterStatus, 0, 15, 10, 11},
+    const Case cases[]{{Index::ShopkeeperStatus, 5, 3, 2, 3},   {Index::BuyerStatus, 0, 7, 5, 6},
+                       {Index::BartenderStatus, 0, 9, 6, 6},    {Index::AlchemistStatus, 0, 10, 8, 9},
+                       {Index::BlacksmithStatus, 0, 11, 9, 10}, {Index::OldfighterStatus, 0, 15, 10, 11},
                        {Index::BagSellerStatus, 0, 30, 11, 12}};
     for (const Case& step : cases) {
         SW::Set(step.index, step.from);

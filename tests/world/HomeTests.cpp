@@ -35,7 +35,9 @@ protected:
     static GameItemList Placed() { return Data().GetHouseFloorContainer()->GetItems(); }
     static Vec2 OnScreen(Cell cell_) { return Director().pCamera->WorldToScreen(CellCenter(cell_)); }
     static bool IsSolid(Cell cell_) { return Physics::OverlapBox(CellCenter(cell_), {0.5f, 0.5f}, Mask::Solid); }
-    static GameItemPtr Give(Addon type_, int count_ = 1) { return GameItem::CreateWithAddonNoStack(type_, count_, Bag()); }
+    static GameItemPtr Give(Addon type_, int count_ = 1) {
+        return GameItem::CreateWithAddonNoStack(type_, count_, Bag());
+    }
 
     static GameItemPtr Build(Addon type_, Cell cell_) {
         PlacedItem::Place(Give(type_), cell_);
@@ -46,7 +48,8 @@ protected:
     static std::string LookOf(Cell cell_) {
         const LockdownWall& wall = *Views().pWallMap.at(cell_.x + cell_.y * Map().GetMapXnum());
         std::string look;
-        for (const auto& part : {wall.pSpriteWall, wall.pSpriteCeil1, wall.pSpriteCeil2, wall.pSpriteCeil3, wall.pSpriteCeil4}) {
+        for (const auto& part :
+             {wall.pSpriteWall, wall.pSpriteCeil1, wall.pSpriteCeil2, wall.pSpriteCeil3, wall.pSpriteCeil4}) {
             if (part)
                 look += (look.empty() ? "" : " ") + part->pSprite->name.substr(part->pSprite->name.find('_') + 1);
         }
@@ -111,7 +114,9 @@ TEST_F(HomeTest, ARefusedOrInterruptedDragPutsTheCellBackAndFreesTheLeader) {
 }
 
 TEST_F(HomeTest, ThePageButtonsFollowEveryRefresh) {
-    const auto buttons = [] { return std::pair(Strip().pButtonPrev->pInteractable, Strip().pButtonNext->pInteractable); };
+    const auto buttons = [] {
+        return std::pair(Strip().pButtonPrev->pInteractable, Strip().pButtonNext->pInteractable);
+    };
     Edit("壁");
     const int perPage = static_cast<int>(Strip().pListContent->Width() / CanvasModeEdit::CellPitch);
     for (int count = 0; count <= perPage; ++count)

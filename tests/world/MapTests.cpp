@@ -1,9 +1,12 @@
 #include "world/WorldTest.hpp"
 
+#include "engine/assets/Assets.hpp"
 #include "engine/path/PathGrid.hpp"
 #include "engine/physics/Physics.hpp"
 #include "tilemap/Map.hpp"
 #include "world/map/VisibleCollider.hpp"
+
+#include <fstream>
 
 namespace Deepcall::Testing {
 namespace {
@@ -62,6 +65,32 @@ TEST_F(MapTest, AMissingMapOrBundleIsLoggedAndLeavesNothingBehind) {
         EXPECT_EQ(Map().Object().ChildCount(), 0);
         EXPECT_TRUE(Map().pEnemySpawn.empty());
         EXPECT_EQ(Map().pDownStairPos, Vec2{});
+    }
+}
+
+TEST_F(MapTest, ADamagedFileIsRefusedOrBuiltWithoutHarm) {
+    const TempFolder folder;
+    std::filesystem::copy(Assets::FilePath("Bundles/dungeon", ""), folder.Path());
+    AssetBundle bundle(folder.Path());
+    const std::string whole = bundle.LoadBytes("floor001").value();
+    const auto load = [&](const std::string& bytes) {
+        std::ofstream(folder.Path() + "/damaged.map", std::ios::binary) << bytes;
+        Map().LoadFrom(&bundle, "damaged", true);
+        Step();
+        return TakeErrors();
+    };
+
+    EXPECT_THAT(load(whole.substr(0, whole.size() - 1)), testing::ElementsAre(HasSubstr("damaged map")));
+    EXPECT_EQ(Map().Object().ChildCount(), 0);
+
+    // The tile sets come first, and what they say is trusted most.
+    constexpr std::size_t HeadBytes = 120;
+    for (std::size_t at = 0; at < HeadBytes; ++at) {
+        for (const char value : {'\x00', '\xff'}) {
+            std::string bytes = whole;
+            bytes[at] = value;
+            EXPECT_TRUE(!load(bytes).empty() || Map().GetMapYnum() > 0) << "silently empty at byte " << at;
+        }
     }
 }
 

@@ -3,7 +3,8 @@
 namespace Deepcall {
 
 TileLight* TileLights::Appear(Master::TileLight::Type type_, Vec2 pos_, GameObject* to_) {
-    const Template& prefab = LoadOnce(mPrefabs.at(static_cast<std::size_t>(type_)), PrefabPrefix, Master::TileLight::Names[type_]);
+    const Template& prefab =
+        LoadOnce(mPrefabs.at(static_cast<std::size_t>(type_)), PrefabPrefix, Master::TileLight::Names[type_]);
     if (!prefab)
         return nullptr;
 

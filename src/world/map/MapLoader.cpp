@@ -29,15 +29,18 @@ Vec2 firstCellOf(const MapLoader::Layer* layer_) {
 } // namespace
 
 void MapLoader::Load(std::string_view bundle_name_, std::string_view asset_name_, bool is_chaos_, bool is_treasure_) {
-    Clear();
-    if (AssetBundle* bundle = AssetBundleManager::GetAssetBundle(bundle_name_)) {
-        if (std::optional<MapFile> file = readMap(*bundle, asset_name_)) {
-            pEnemySpawn = ReadEnemyRows(*file, !is_chaos_ && !is_treasure_);
-            pCampDragon = ReadCampRows(*file);
-            adopt(std::move(*file), *bundle);
-        }
-    } else {
+    AssetBundle* bundle = AssetBundleManager::GetAssetBundle(bundle_name_);
+    if (!bundle)
         Debug::Error("not found bundle : {}", bundle_name_);
+    LoadFrom(bundle, asset_name_, !is_chaos_ && !is_treasure_);
+}
+
+void MapLoader::LoadFrom(AssetBundle* bundle_, std::string_view asset_name_, bool needs_params_) {
+    Clear();
+    if (std::optional<MapFile> file = bundle_ ? readMap(*bundle_, asset_name_) : std::nullopt) {
+        pEnemySpawn = ReadEnemyRows(*file, needs_params_);
+        pCampDragon = ReadCampRows(*file);
+        adopt(std::move(*file), *bundle_);
     }
     BuildView();
     pDownStairPos = firstCellOf(GetLayerWithName(DownStairLayer));
@@ -46,8 +49,11 @@ void MapLoader::Load(std::string_view bundle_name_, std::string_view asset_name_
 
 void MapLoader::adopt(MapFile file_, AssetBundle& bundle_) {
     for (MapFile::Tileset& tileset : file_.pTilesets) {
-        if (tileset.HasTexture())
+        if (tileset.HasTexture()) {
             pTextures[tileset.pName] = bundle_.LoadTexture(tileset.pName);
+            if (!pTextures[tileset.pName])
+                Debug::Error("not found tile sheet : {}", tileset.pName);
+        }
         pTilesets.push_back({std::move(tileset)});
     }
     for (MapFile::Layer& layer : file_.pLayers)

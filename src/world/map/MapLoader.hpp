@@ -46,6 +46,8 @@ public:
 
     /// A map that is missing or damaged is logged and leaves the map empty.
     void Load(std::string_view bundle_name_, std::string_view asset_name_, bool is_chaos_, bool is_treasure_);
+    /// Without `needs_params_` the monster rows get no chance and cool-down from the file.
+    void LoadFrom(AssetBundle* bundle_, std::string_view asset_name_, bool needs_params_);
     void BuildView();
     void Clear();
 
