@@ -1,33 +1,18 @@
 #include "combat/Blows.hpp"
 
+#include "core/Chance.hpp"
 #include "core/DirectorMain.hpp"
 #include "creatures/Creature.hpp"
 #include "creatures/buffs/BuffsForCreature.hpp"
 #include "creatures/overlays/Damages.hpp"
-#include "engine/base/Random.hpp"
-#include "engine/physics/Collider.hpp"
 
 #include <limits>
 
 namespace Deepcall::Blows {
 
-int DrawPercent() {
-    return Random::Range(0, 100);
-}
-
-bool Roll(float percent_) {
-    return Random::Range(0.0f, 100.0f) < percent_;
-}
-
 int Truncate(double value_) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<double>(value_, Limits::min(), Limits::max()));
-}
-
-Vec2 CenterOf(const Creature& creature_) {
-    if (creature_.IsAlive())
-        return creature_.GetCenterPos();
-    return creature_.GetFootPos() + Vec2{0, creature_.pMoveCollider->Size().y / 2};
 }
 
 Vec2 Scatter(Vec2 point_, float reach_) {

@@ -10,15 +10,9 @@ namespace Deepcall::Blows {
 /// Of "miss" and of HP given up.
 inline constexpr Color LossColor{1, 0.45f, 0.45f};
 
-/// A whole number from 0 to 99.
-int DrawPercent();
-/// One fractional draw, which succeeds `percent_` times in a hundred.
-bool Roll(float percent_);
 /// Toward zero, and held within 32 bits.
 int Truncate(double value_);
 
-/// Its centre, which for the dead is where it last was.
-Vec2 CenterOf(const Creature& creature_);
 /// A point up to `reach_` away on each axis.
 Vec2 Scatter(Vec2 point_, float reach_);
 

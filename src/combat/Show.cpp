@@ -23,7 +23,7 @@ void OnBody(Effect effect_, Creature& creature_) {
 
 void LargeHit(Weapon& /*sender_*/, Creature& target_) {
     constexpr float Spread = 0.3f;
-    At(Effect::HitLarge, Blows::Scatter(Blows::CenterOf(target_), Spread));
+    At(Effect::HitLarge, Blows::Scatter(target_.GetLastCenterPos(), Spread));
 }
 
 void Shake(float seconds_, float strength_) {

@@ -103,6 +103,8 @@ public:
     Vec2 GetBodySize() const;
     /// The zero point for the dead.
     Vec2 GetCenterPos() const;
+    /// Its centre; for the dead, where that was when it died.
+    Vec2 GetLastCenterPos() const { return IsAlive() ? GetCenterPos() : GetFootPos() + mLastCenterOffset; }
     Vec2 GetCenterOffset() const { return {0, GetBodySize().y / 2}; }
     Vec2 GetFootPos() const { return Object().Position(); }
 
@@ -231,6 +233,7 @@ private:
     Direction mDirection = Direction::Down;
     Direction mLastAnimDirection = Direction::None;
     Tween mHitTint;
+    Vec2 mLastCenterOffset{}; ///< At the last hit.
 
     CellList mAutoMoveLocs;
     OnCompleteAutoMove mOnCompleteAutoMove;

@@ -61,6 +61,7 @@ void Creature::Hit(Creature* attacker_, int damage_, Vec2 damage_pos_, Sound hit
     else
         numbers.Add(colors.normal, std::to_string(damage), damage_pos_);
 
+    mLastCenterOffset = GetCenterOffset();
     if (!pStar)
         pStatus->pHp -= damage;
     PlayAnim(AnimType::Hit, true);

@@ -1,6 +1,5 @@
 #include "combat/objects/GrimReaperScythe.hpp"
 
-#include "combat/Blows.hpp"
 #include "combat/Facing.hpp"
 #include "combat/Show.hpp"
 #include "core/sprites/AtlasAnim.hpp"
@@ -39,12 +38,12 @@ bool GrimReaperScythe::begin() {
     arm("EmptyCircle15", 3);
     moveCaster();
 
-    const Vec2 center = Blows::CenterOf(*mCreature);
+    const Vec2 center = mCreature->GetLastCenterPos();
     const Vec2 swerve = center + throwOf({mCreature->GetDirection()}).swerve;
     pSpriteRenderer->SetEnabled(false);
     mSeq.AppendInterval(WindUpTime)
         .AppendCallback([this] { pSpriteRenderer->SetEnabled(true); })
-        .Append(Tweens::Path(Object(), {swerve, Blows::CenterOf(*target), center}, FlightTime))
+        .Append(Tweens::Path(Object(), {swerve, target->GetLastCenterPos(), center}, FlightTime))
         .Join(Tweens::RotateBy(Object(), Spin, FlightTime))
         .Join(Tweens::Fade(*pSpriteRenderer, 0, FlightTime / 2).SetDelay(FlightTime / 2));
     return true;

@@ -1,6 +1,5 @@
 #include "combat/objects/GrimReaperScytheRound.hpp"
 
-#include "combat/Blows.hpp"
 #include "combat/Facing.hpp"
 #include "combat/Show.hpp"
 #include "core/sprites/AtlasAnim.hpp"
@@ -16,7 +15,7 @@ bool GrimReaperScytheRound::begin() {
 
     const Facing facing{mCreature->GetDirection()};
     arm("EmptyCircle15", 1.2f, true);
-    mCenterPos = Blows::CenterOf(*mCreature);
+    mCenterPos = mCreature->GetLastCenterPos();
     Object().SetPosition(mCenterPos + facing.Ahead(Radius));
     mCreature->GetAtlasAnim()->DrawCell("A" + mCreature->GetFacingLetter() + "2");
     Show::At(Show::Effect::Scythe, mCreature->GetFootPos());

@@ -22,7 +22,7 @@ bool SpiderNet::begin() {
     const Creature* target = mCreature->GetLockedTarget();
     if (!target)
         return false;
-    mSeq.Append(Tweens::Move(Object(), Blows::CenterOf(*target), 0.4f))
+    mSeq.Append(Tweens::Move(Object(), target->GetLastCenterPos(), 0.4f))
         .AppendCallback([this] { pAtlasAnim->DrawCell("N2"); })
         .AppendInterval(0.15f)
         .AppendCallback([this] { open(); })

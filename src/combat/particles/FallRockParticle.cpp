@@ -1,6 +1,5 @@
 #include "combat/particles/FallRockParticle.hpp"
 
-#include "combat/Blows.hpp"
 #include "combat/particles/DamageParticle.hpp"
 #include "core/Layers.hpp"
 #include "creatures/Creature.hpp"
@@ -26,7 +25,8 @@ void FallRockParticle::crush(Vec2 point_, float radius_) {
         mHittedIds.push_back(victim->id);
         const int damage =
             DamageParticle::RollDamage(static_cast<float>(pCreature->pStatus->pAtk) * Multiplier, *victim);
-        victim->Hit(pCreature, damage, Blows::CenterOf(*victim), Master::Sound::Type::None, Master::Sound::Type::None);
+        victim->Hit(pCreature, damage, victim->GetLastCenterPos(), Master::Sound::Type::None,
+                    Master::Sound::Type::None);
     }
 }
 

@@ -18,7 +18,7 @@ bool AirElementalParticle::strike(Vec2 point_, float /*radius_*/) {
     constexpr Vec2 GustSize{3, 1.5f};
     Creature* enemy = creatureOf(Physics::OverlapBox(point_, GustSize, Mask::Enemy));
     if (enemy)
-        hit(*enemy, 1.05f, Lerp(point_, Blows::CenterOf(*enemy), 0.5f));
+        hit(*enemy, 1.05f, Lerp(point_, enemy->GetLastCenterPos(), 0.5f));
     return enemy != nullptr;
 }
 

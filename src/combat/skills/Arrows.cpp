@@ -1,5 +1,6 @@
 #include "combat/Blows.hpp"
 #include "combat/skills/ExecSkill.hpp"
+#include "core/Chance.hpp"
 #include "core/services/Sounds.hpp"
 #include "core/sprites/AtlasAnim.hpp"
 #include "masterdata/Enemy.hpp"
@@ -26,14 +27,14 @@ void touchWithPoison(Creature& target_, Vec2 arrow_pos_) {
     const Master::Enemy::Type kind{target_.pStatusBase->pType};
     if (target_.IsEnemy() && (kind == PoisonSlime || kind == DreadSpider || kind == CurseSpider)) {
         Show::Line(std::string(Master::Enemy::LocNames[kind]) + "は毒に抵抗した！");
-    } else if (Blows::DrawPercent() < AilmentPercent) {
+    } else if (DrawPercent() < AilmentPercent) {
         Blows::Inflict(target_, Buff::Type::Poison, Level, StrongerFrom);
         Show::At(Show::Effect::PoisonHit, arrow_pos_);
     }
 }
 
 void touchWithLightning(Creature& target_, Vec2 arrow_pos_) {
-    if (Blows::DrawPercent() < AilmentPercent) {
+    if (DrawPercent() < AilmentPercent) {
         Blows::Inflict(target_, Buff::Type::Paralyze, 1);
         Show::At(Show::Effect::HeavyHit, arrow_pos_);
     }

@@ -33,14 +33,14 @@ std::vector<Ref<Creature>> opponentsNear(const Creature& caster_, Vec2 point_) {
 Creature* findTarget(const Creature& caster_) {
     if (caster_.HasLockedTarget() || !caster_.IsHero())
         return caster_.GetLockedTarget();
-    const auto near = opponentsNear(caster_, Blows::CenterOf(caster_));
+    const auto near = opponentsNear(caster_, caster_.GetLastCenterPos());
     return near.empty() ? nullptr : near.front().Get();
 }
 
 /// The damage is anything from 1 up to the power.
 void shock(Creature& target_, double attack_, int bonus_) {
     const double power = std::max(attack_ - target_.pStatus->pDef, 0.0) + bonus_;
-    Blows::HitAnonymously(target_, Random::Range(1, Blows::Truncate(power)), Blows::CenterOf(target_));
+    Blows::HitAnonymously(target_, Random::Range(1, Blows::Truncate(power)), target_.GetLastCenterPos());
     if (!target_.IsDestroyed())
         Show::On(Show::Effect::Lightning, target_.Object());
 }
@@ -59,7 +59,7 @@ bool ExecSkill::chainLightning() {
 }
 
 void ExecSkill::strikeWithLightning(Creature& target_) {
-    const Vec2 point = Blows::CenterOf(target_);
+    const Vec2 point = target_.GetLastCenterPos();
     shock(target_, pCreature->pStatus->pAtk * 2, Random::Range(1, 3));
     target_.AddHitWait(0.2f);
     Blows::TryParalyze(target_, ParalysisPercent, 1);

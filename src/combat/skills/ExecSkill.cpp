@@ -121,7 +121,7 @@ GameObject& ExecSkill::spawnCarrier(Vec2 pos_) {
 }
 
 Vec2 ExecSkill::center() const {
-    return Blows::CenterOf(*pCreature);
+    return pCreature->GetLastCenterPos();
 }
 
 Vec2 ExecSkill::targetPoint(float reach_, float fallback_) const {

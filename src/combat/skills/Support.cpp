@@ -1,5 +1,6 @@
 #include "combat/Blows.hpp"
 #include "combat/skills/ExecSkill.hpp"
+#include "core/Chance.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/services/Sounds.hpp"
 #include "creatures/buffs/BuffsForCreature.hpp"
@@ -25,7 +26,7 @@ std::int64_t rollHealing(std::int64_t max_hp_, bool greater_) {
 }
 
 bool rollCure(int poison_level_, bool greater_) {
-    const int draw = Blows::DrawPercent();
+    const int draw = DrawPercent();
     const auto& percents = greater_ ? GreaterCurePercents : CurePercents;
     return poison_level_ <= std::ssize(percents) && draw < percents[static_cast<std::size_t>(poison_level_ - 1)];
 }

@@ -2,6 +2,8 @@
 
 #include "combat/Blows.hpp"
 #include "combat/Show.hpp"
+#include "core/Chance.hpp"
+#include "creatures/Rolls.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "engine/base/Random.hpp"
 
@@ -12,14 +14,10 @@ using Master::Weapon::Category;
 
 constexpr int ArmorWearAtOnce = 10000;
 constexpr int DeepFreezeFrom = 80;
+constexpr Threshold<int> PoisonLevels[]{{2, 4}, {10, 3}, {30, 2}, {100, 1}};
 
 bool triggers(float percent_) {
-    return percent_ > 0 && Blows::Roll(percent_);
-}
-
-int drawPoisonLevel() {
-    const int draw = Blows::DrawPercent();
-    return 1 + (draw < 30) + (draw < 10) + (draw < 2);
+    return percent_ > 0 && RollsUnder(percent_);
 }
 
 int armorWearOf(Category category_) {
@@ -37,14 +35,14 @@ int armorWearOf(Category category_) {
 void wearArmor(Hero& hero_, Creature& target_, bool real_weapon_) {
     const auto worn = hero_.GetWeaponType();
     const int wear = armorWearOf(real_weapon_ && worn ? Master::Weapon::Categories[*worn] : Category::Skill);
-    target_.DecreaceArmorValue(Blows::Roll(hero_.pStatus->pSaccubusAB) ? wear + ArmorWearAtOnce : wear);
+    target_.DecreaceArmorValue(RollsUnder(hero_.pStatus->pSaccubusAB) ? wear + ArmorWearAtOnce : wear);
 }
 
 } // namespace
 
 void ApplyHitProperties(Hero& hero_, Creature& target_, Vec2 pos_, bool real_weapon_) {
     if (real_weapon_ && triggers(hero_.pStatus->pPoisonAttackProb)) {
-        Blows::Give(target_, Buff::Type::Poison, drawPoisonLevel());
+        Blows::Give(target_, Buff::Type::Poison, DrawFrom(PoisonLevels));
         Show::At(Show::Effect::PoisonHit, pos_);
     }
     if (real_weapon_ && triggers(hero_.pStatus->pFBAttackProb))

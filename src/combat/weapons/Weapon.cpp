@@ -5,6 +5,7 @@
 #include "combat/weapons/HitProperties.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/services/Sounds.hpp"
+#include "creatures/Rolls.hpp"
 #include "creatures/enemies/Enemies.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
@@ -96,9 +97,9 @@ bool Weapon::admit(std::int64_t target_id_) {
 }
 
 bool Weapon::rollHit(const Creature& target_) const {
-    const bool aimed = Blows::Roll(pCreature->pStatus->pHitProb);
-    const bool evaded = Blows::Roll(target_.pStatus->pEvaInc);
-    return (aimed && !evaded) || Blows::Roll(pCreature->pStatus->pHitInc);
+    const bool aimed = RollsUnder(pCreature->pStatus->pHitProb);
+    const bool evaded = RollsUnder(target_.pStatus->pEvaInc);
+    return (aimed && !evaded) || RollsUnder(pCreature->pStatus->pHitInc);
 }
 
 int Weapon::rollDamage(const Creature& target_) const {

@@ -1,18 +1,18 @@
 #include "combat/weapons/Weapons.hpp"
 
+#include "core/Managed.hpp"
+
 namespace Deepcall {
 
 void Weapons::Add(Master::Weapon::Type type_, Creature* creature_, Weapon::OnCollision on_collision_,
                   Weapon::OnDamage on_damage_, Weapon::OnNohit on_nohit_) {
-    Template& prefab = mPrefabs.at(static_cast<std::size_t>(type_));
-    if (!prefab)
-        prefab = Templates::Load(PathOf(Master::Weapon::Names[type_]));
+    const Template& prefab =
+        LoadOnce(mPrefabs.at(static_cast<std::size_t>(type_)), PathPrefix, Master::Weapon::Names[type_]);
     if (!prefab || !creature_)
         return;
 
     Weapon& weapon = *prefab.Instantiate(&Object()).Get<Weapon>();
-    // Ids rise along the list, so the last is the largest.
-    weapon.id = mControllers.empty() ? 1 : mControllers.back()->id + 1;
+    weapon.id = NextId(mControllers);
     weapon.Setup(*creature_, std::move(on_collision_), std::move(on_damage_), std::move(on_nohit_));
     mControllers.emplace_back(&weapon);
 }
