@@ -108,6 +108,9 @@ void fillRecords(GameData& data) {
         data.pQuestBoardList.pop_back();
         quest->pCurrentNum = quest->pTargetNum * static_cast<int>(quest->pQuestId % 4) / 3;
     }
+    Quest& hunt = *data.pQuestReceivedList.front();
+    hunt.pQuestType = Master::Quest::Type::Battle;
+    hunt.pTargetModel = static_cast<int>(Master::Enemy::Type::SkeletonSoldier);
     for (int offer = 0; offer < Master::Quest::Details.size(); ++offer)
         data.AddQuestBoard();
 }
@@ -143,6 +146,15 @@ void enterBattle() {
     });
 }
 
+/// The HUD as it is in another player's home.
+void pretendVisit() {
+    DirectorMain& director = Game::Director();
+    director.pIsOtherMap = true;
+    director.pOtherMapName = LongestName;
+    director.pOtherMapAvatar = Master::Avatar::Type::NpcBlacksmith;
+    director.pCanvasControl->SetViewMode(CanvasControl::ViewMode::OtherMap);
+}
+
 struct Opener {
     std::string_view name;
     void (*open)();
@@ -150,6 +162,7 @@ struct Opener {
 
 constexpr std::array Openers{
     Opener{"Battle", enterBattle},
+    Opener{"Visit", pretendVisit},
     Opener{"CanvasTalk", offerEnhancement},
     Opener{"CanvasInputName", askName},
     Opener{"CanvasItemDetail", describeWeapon},

@@ -31,6 +31,25 @@ TEST_F(BagTest, UsingTheLastUnitMovesTheCursorOn) {
     Press("Close");
 }
 
+TEST_F(BagTest, TheFadeKeepsASecondPressFromATransferStone) {
+    const GameItemPtr stone = Give(Resource::EverTranstone);
+    stone->pSlotNum = 1;
+    Data().pMaxFloor = 5;
+    Recruit(Master::Hero::Job::Witch);
+    Data().pGold = 10 * Director().pParty->CalcTotalEmployGold();
+    Press("Bag1");
+    Choose(stone);
+    const Vec2 use = FindControl("使う")->point;
+    Tap(use);
+    ASSERT_TRUE(Director().IsChangingMap());
+    const std::int64_t gold = Data().pGold;
+    Tap(use);
+    EXPECT_EQ(Data().pGold, gold);
+    ASSERT_TRUE(WaitUntil([] { return !Director().IsChangingMap(); }));
+    ReadMessages();
+    Press("Close");
+}
+
 TEST_F(BagTest, ThrowingAwaySparesAndSkipsLockedItems) {
     const GameItemPtr moss = Give(Resource::Moss);
     const GameItemPtr locked = Give(Resource::Stone);

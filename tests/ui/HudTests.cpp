@@ -1,7 +1,9 @@
 #include "creatures/buffs/BuffsForCreature.hpp"
 #include "creatures/enemies/Enemies.hpp"
 #include "creatures/enemies/Enemy.hpp"
+#include "core/Floors.hpp"
 #include "masterdata/SW.hpp"
+#include "support/Showcase.hpp"
 #include "ui/UiTest.hpp"
 #include "ui/hud/ButtonShortcut.hpp"
 #include "ui/hud/CanvasShortcutSetting.hpp"
@@ -84,6 +86,34 @@ TEST_F(HudTest, ReturnDoesNothingWhileTheLastHeroDies) {
     ASSERT_TRUE(WaitUntil(IsTalking));
     Settle();
     EXPECT_TRUE(Leader().Object().IsActiveInHierarchy());
+}
+
+TEST_F(HudTest, OnAVisitOnlyTheWayHomeIsOffered) {
+    Data().pHasLanternNormal = Data().pHasReturnStone = true;
+    Step();
+    Showcase::Open("Visit");
+    Hud().SetViewMode(CanvasControl::ViewMode::Edit);
+    Wait(1.1f);
+    ASSERT_EQ(Controls().size(), 1u);
+    Press("Return");
+    Settle();
+    EXPECT_TRUE(Shows("地上") && FindControl("Lantern") && FindControl("Party"));
+}
+
+TEST_F(HudTest, LeavingTheTreasureRoomIsAskedAbout) {
+    Data().pHasReturnStone = Data().pIsTreasureRoom = true;
+    Data().pTreasureBackupFloorNo = 12;
+    JumpTo(Floors::TreasureRoom, 0, 0);
+    Settle();
+    Step();
+    EXPECT_TRUE(Shows("地下 12 階\n- 宝物庫 -"));
+    for (const char* answer : {"いいえ", "はい"}) {
+        EXPECT_EQ(Data().pFloor, Floors::TreasureRoom);
+        Press("Return");
+        Answer(answer);
+        Settle();
+    }
+    EXPECT_EQ(Data().pFloor, Floors::Home);
 }
 
 TEST_F(HudTest, TheTargetLineLingersAfterTheLock) {

@@ -38,6 +38,7 @@ void Containers::Clear() {
     pItemContainer->Clear();
     if (pSkillContainer)
         pSkillContainer->Clear();
+    showSkills(false);
 }
 
 void Containers::SelectHero(std::int64_t hero_id_, const ButtonHeroForSelector& button_, bool sound_) {
@@ -107,6 +108,10 @@ void Containers::moveCursor(const Component& entry_, bool sound_, bool skills_) 
     if (sound_)
         Sounds::Play(Sound::UISelect);
     pList->Select(entry_);
+    showSkills(skills_);
+}
+
+void Containers::showSkills(bool skills_) {
     SetShown(pItemContainer, !skills_);
     SetShown(pSkillContainer, skills_);
 }

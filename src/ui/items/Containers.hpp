@@ -49,6 +49,8 @@ private:
     void addBags();
     GameItemPtr wornItem() const;
     void moveCursor(const Component& entry_, bool sound_, bool skills_);
+    /// In place of the item grid.
+    void showSkills(bool skills_);
 };
 
 } // namespace Deepcall

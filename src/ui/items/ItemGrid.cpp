@@ -27,8 +27,7 @@ bool ItemGrid::Query::Accepts(const GameItem& item_) const {
 void ItemGrid::Clear() {
     HideSelectCursor();
     pList->Clear();
-    // Only a container that is really empty is called so.
-    SetShown(pList->pEmptyHint, false);
+    pList->pEmptyHint->pText = "バッグを選ぶと、中身がここに出ます";
     setTitle("");
 }
 
@@ -63,6 +62,7 @@ void ItemGrid::rebuild(Query query_) {
     if (!container)
         return Feed("コンテナが不正です");
     mQuery = query_;
+    pList->pEmptyHint->pText = "何も入っていません";
     setTitle(fmt::format("{} ({})", Master::Container::LocNames[container->pType], ItemTexts::Fullness(*container)));
 
     AssetButton* previous = nullptr;
@@ -79,7 +79,6 @@ void ItemGrid::rebuild(Query query_) {
         previous = &cell;
         bind(cell, pList->Count() - 1);
     }
-    SetShown(pList->pEmptyHint, pList->Count() == 0);
 }
 
 void ItemGrid::select(AssetButton& controller_, std::int64_t id_) {

@@ -6,6 +6,11 @@
 
 namespace Deepcall {
 
+void SkillDetail::Clear() {
+    pBody->SetActive(false);
+    SetShown(pPleaseSelect, true);
+}
+
 void SkillDetail::Build(Master::Skill::Type skill_type_) {
     using namespace Master::Skill;
     pBackItemImage->pSprite = AtlasLoader::Get("Skill", Names[skill_type_]);
@@ -14,6 +19,7 @@ void SkillDetail::Build(Master::Skill::Type skill_type_) {
     pTextCoolTime->pText = fmt::format("クールタイム：{:.2f}", CoolTimes[skill_type_]);
     pTextInfo->pText = Details[skill_type_];
     pBody->SetActive(true);
+    SetShown(pPleaseSelect, false);
 }
 
 } // namespace Deepcall

@@ -8,6 +8,7 @@ namespace Deepcall {
 /// The pane that describes one skill.
 class SkillDetail : public Component {
 public:
+    Ref<Text> pPleaseSelect;
     /// Holds all that follows.
     Ref<GameObject> pBody;
     Ref<Text> pTextName;
@@ -16,7 +17,7 @@ public:
     Ref<Text> pTextCoolTime;
     Ref<Text> pTextInfo;
 
-    void Clear() { pBody->SetActive(false); }
+    void Clear();
     void Build(Master::Skill::Type skill_type_);
 };
 

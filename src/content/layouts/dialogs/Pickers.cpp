@@ -45,7 +45,7 @@ CanvasInputName& inputName() {
     Label(body, "8文字まで", Theme::Small, Theme::Muted, Anchor::Top);
     dialog.pInput = &field.Object().Add<TextInput>();
     dialog.pInput->pCharacterLimit = LongestName;
-    dialog.pInput->pLabel = &Label(field, "", Theme::Large, Theme::Plain, Anchor::Center);
+    dialog.pInput->pLabel = &Label(field.Inset(Theme::Gap, 0), "", Theme::Large);
     dialog.pInput->pPlaceholder = &Hint(field, "名前を入力してください").Object();
     dialog.pInput->pOnSubmit = done;
     return dialog;

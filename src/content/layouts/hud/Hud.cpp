@@ -21,6 +21,7 @@ constexpr Margins ShortcutPadding{0, 12, 0, 4};
 constexpr float PlaqueWidth = PurseCorner.x - Theme::Gap;
 constexpr Vec2 WideButtonSize{84, 72};
 constexpr Vec2 BagButtonSize{64, 72};
+constexpr Vec2 CounterSize{38, 30};
 constexpr Vec2 StatusIconSize{44, 44};
 constexpr Vec2 MiniPanelSize{128, 48};
 constexpr Vec2 TargetLineSize{400, 44};
@@ -28,10 +29,9 @@ constexpr Vec2 BannerSize{460, 60};
 /// What is kept free for the hero panels, above the target line.
 constexpr float MiniPanelRows = 52;
 
-void placePlaque(CanvasControl& hud_, Box box_) {
-    Box plaque = Frame(box_, "Plaque").Inset(Theme::Gap, 6);
+void locationPlaque(CanvasControl& hud_, Box box_) {
+    const Box plaque = Frame(box_, "Plaque").Inset(12, 6);
     hud_.pTextFloor = &Label(plaque, "", Theme::Body, Theme::Plain, Anchor::Center);
-    hud_.pImageOtherAvatar = &Hidden(Icon(plaque.CutLeft(Theme::TouchSize, 4)));
     hud_.pTextOtherOwner = &Hidden(Label(plaque.Row(0, 2, 0), "オーナー", Theme::Small, Theme::Muted));
     hud_.pTextOtherOwnerName = &Hidden(Label(plaque.Row(1, 2, 0), "", Theme::Small));
 }
@@ -49,10 +49,12 @@ void lanternAndReturn(CanvasControl& hud_, Box box_) {
 
 RectTransform& topBand(CanvasControl& hud_, Box box_) {
     Box band = Frame(box_, "Band").Inset({4, 4, 4, 16});
-    placePlaque(hud_, band.CutLeft(PlaqueWidth));
+    locationPlaque(hud_, band.CutLeft(PlaqueWidth));
     const Box purse = Frame(band.CutRight(PlaqueWidth), "Plaque").Inset(10, 6);
     hud_.pTextGold = &GoldAmount(purse.Row(0, 2, 0));
     hud_.pTextGems = &GemAmount(purse.Row(1, 2, 0));
+    // A visit hides the lantern, which leaves room for the owner's portrait.
+    hud_.pImageOtherAvatar = &Hidden(Icon(band.Column(0, 2)));
     lanternAndReturn(hud_, band);
     return RectOf(band.Object());
 }
@@ -140,7 +142,8 @@ void fieldOverlays(CanvasControl& hud_, Box field_) {
 }
 
 Text& counterOn(const Button& button_) {
-    return Label(Box(button_).Inset(8, 6).CutBottom(24), "", Theme::Small, Theme::Plain, Anchor::Right);
+    const Box tag = Frame(Box(button_).At(Anchor::BottomRight, CounterSize), "Plaque");
+    return Label(tag, "", Theme::Small, Theme::Plain, Anchor::Center);
 }
 
 void bagRow(CanvasControl& hud_, Box band_) {

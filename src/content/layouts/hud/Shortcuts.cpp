@@ -11,8 +11,8 @@ namespace {
 constexpr Vec2 SlotSize{Theme::TouchSize, Theme::TouchSize};
 constexpr Vec2 HeroBadgeSize{32, 32};
 constexpr Vec2 BagBadgeSize{24, 24};
-constexpr Vec2 SettingWindow{FullWindow.x, 480};
-constexpr float SlotListHeight = 136;
+constexpr Vec2 SettingWindow{FullWindow.x, 384};
+constexpr float SlotListHeight = 96;
 
 void shortcutButton(GameObject& object_) {
     const Box box = Box::Root(object_, SlotSize);
@@ -72,7 +72,7 @@ void BuildShortcuts(CanvasControl& hud_) {
     Heading(body.CutTop(Theme::LabelHeight, 0), "ショートカット");
     ListGeometry slots = ListGeometry::Grid();
     slots.margin = {6, 12};
-    setting.pShortcuts = &List(body.CutTop(SlotListHeight + 24, 0), slots, "", {});
+    setting.pShortcuts = &List(body.CutTop(SlotListHeight, 0), slots, "", {});
     Label(body.CutTop(Theme::LabelHeight, 16).Inset(Theme::Gap, 0), "枠をタップして、スキルやアイテムを登録します",
           Theme::Small, Theme::Muted);
 

@@ -62,7 +62,7 @@ void advertBadge(ItemDetail& detail_, Box box_) {
 
 void fillGrid(ItemGrid& grid_, Box box_) {
     grid_.pTextTitle = &Heading(box_.CutTop(Theme::LabelHeight, 0));
-    grid_.pList = &List(box_.Group("Grid"), ListGeometry::Grid(), "何も入っていません", FurnishCell);
+    grid_.pList = &List(box_.Group("Grid"), ListGeometry::Grid(), "", FurnishCell);
 }
 
 void skillLine(Box box_) {
@@ -76,6 +76,7 @@ SkillDetail& skillPane(Box box_) {
     Box pane = Panel(box_);
     auto& detail = pane.Object().Add<SkillDetail>();
     Heading(pane.CutTop(Theme::LabelHeight, 0), "スキル詳細");
+    detail.pPleaseSelect = &Hint(pane, "選んだスキルの説明がここに出ます");
     Box body = pane.Group("Skill");
     detail.pBody = &body.Object();
 
@@ -150,7 +151,9 @@ ItemDetail& DetailPane(Box box_) {
     detail.pButtonLock = &IconButton(lock, "Lock", Skin("Unlock"), [&detail] { detail.OnClickLock(); });
     detail.pButtonUnlock = &IconButton(
         lock, "Unlock", Skin("Lock"), [&detail] { detail.OnClickUnlock(); }, Tone::Danger);
-    detail.pBackItem = &PictureCell(header.CutLeft(LargeCellSize, 12));
+    const Box picture = header.CutLeft(LargeCellSize, 12);
+    Frame(picture.Inset(2), "Well");
+    detail.pBackItem = &PictureCell(picture);
     detail.pTextName = &Label(header.CutTop(46, 0), "", Theme::Large);
     detail.pItemType = &Label(header, "", Theme::Small, Theme::Muted);
     advertBadge(detail, header.CutRight(AdvertWidth));

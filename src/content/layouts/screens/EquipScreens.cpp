@@ -12,12 +12,12 @@ using Defines::EquipLayer;
 
 struct SlotRow {
     EquipLayer layer;
-    const char* name;
+    const char* emptyCaption;
 };
 
 constexpr std::array Slots{
-    SlotRow{EquipLayer::Weapon, "武器"}, SlotRow{EquipLayer::Helm, "頭"},   SlotRow{EquipLayer::Armor, "胴"},
-    SlotRow{EquipLayer::Legs, "脚"},     SlotRow{EquipLayer::Acc1, "装飾"}, SlotRow{EquipLayer::Acc2, "装飾"},
+    SlotRow{EquipLayer::Weapon, "武器：未装備"}, SlotRow{EquipLayer::Helm, "頭：未装備"},   SlotRow{EquipLayer::Armor, "胴：未装備"},
+    SlotRow{EquipLayer::Legs, "脚：未装備"},     SlotRow{EquipLayer::Acc1, "装飾：未装備"}, SlotRow{EquipLayer::Acc2, "装飾：未装備"},
 };
 
 constexpr float SlotHeight = 96;
@@ -29,7 +29,7 @@ void slotLine(CanvasEquip& screen_, Box box_, const SlotRow& row_) {
     LineButton(line).pOnClick = [&screen_, layer = row_.layer] { screen_.OnSelectEquip(layer); };
     AssetButton& icon = PictureCell(line.CutLeft(line.Size().y, 16));
     Icon(line.CutRight(32), Skin("ArrowRight"));
-    screen_.pSlots.push_back({row_.layer, std::string(row_.name) + "：未装備", &icon, &Label(line)});
+    screen_.pSlots.push_back({row_.layer, row_.emptyCaption, &icon, &Label(line)});
 }
 
 CanvasEquipSelector& equipSelector() {
