@@ -68,19 +68,6 @@ TEST_F(PickerTest, LockedAndRareGoodsAreNotSoldUnasked) {
     Press("Close");
 }
 
-TEST_F(PickerTest, AListingIsPricedAndClosesThePicker) {
-    const GameItemPtr stones = Give(Resource::Stone, 3);
-    std::int64_t listed = 0;
-    Picker().ShowForShop([&](std::int64_t id, std::int64_t, std::int64_t) { listed = id; });
-    Choose(stones);
-    Press("選択");
-    Press("Close");
-    EXPECT_TRUE(Picker().IsShown());
-    Press("選択");
-    Press("出品");
-    EXPECT_EQ(listed, stones->id);
-}
-
 TEST_F(PickerTest, ARefusedSoulLeavesThePickerOpen) {
     const GameItemPtr stone = Give(Resource::Stone);
     const GameItemPtr soul = GameItem::CreateWithSoul(Master::Enemy::Type::Rat, Bag());

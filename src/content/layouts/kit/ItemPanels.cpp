@@ -10,6 +10,7 @@ constexpr float LargeCellSize = 80;
 constexpr float IconMargin = 8;
 constexpr float SocketSize = 14;
 constexpr float MarkHeight = 22;
+constexpr Vec2 EnhanceMarkSize{46, 20};
 constexpr Vec2 LockSize{18, 20};
 constexpr float DetailFontSize = 22;
 constexpr float DetailLineMargin = 26;
@@ -26,6 +27,15 @@ void soulSockets(AssetButton& cell_, Box box_) {
         cell_.pImageSlotBg[i] = &Hidden(Icon(socket, Skin("SoulSocket")));
         cell_.pImageSlot[i] = &Hidden(Icon(socket.Inset(-2)));
     }
+}
+
+/// On a dark tag, to be read over golden armour too.
+Text& enhanceMark(Box box_) {
+    GameObject& object = box_.Create("EnhanceLevel");
+    object.Add<Image>(Skin("Tag"), Colors::White.WithAlpha(Theme::Shade.a)).pCatchesTouches = false;
+    auto& text = object.Add<Text>("", Theme::Small, Theme::Heading);
+    text.pAlign = Anchor::Center;
+    return text;
 }
 
 AssetButton::Quarters wallTop(Box box_, float rise_) {
@@ -113,7 +123,7 @@ AssetButton& FurnishCell(Box entry_) {
     soulSockets(cell, entry_);
     Box marks = entry_.Inset(4, 2);
     cell.pImageLock = &Hidden(Icon(marks.At(Anchor::TopLeft, LockSize, {-2, 0}), Skin("LockSmall")));
-    cell.pEnhanceLevel = &Hidden(Label(marks.CutTop(MarkHeight), "", Theme::Small, Theme::Heading, Anchor::Right));
+    cell.pEnhanceLevel = &Hidden(enhanceMark(entry_.At(Anchor::TopRight, EnhanceMarkSize)));
     cell.pTextStack = &Hidden(Label(marks.CutBottom(MarkHeight), "", Theme::Small, Theme::Plain, Anchor::Right));
 
     cell.pImageAddonWall = &Hidden(Icon(entry_));
