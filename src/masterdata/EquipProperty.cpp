@@ -42,4 +42,17 @@ constexpr PerKind<std::string_view> AttrName = Pick{Rows, &Row::name};
 constexpr PerKind<bool> ValueIsMult100 = Pick{Rows, &Row::hundredths};
 constexpr PerKind<bool> AttrHasValue = Pick{Rows, [](const Row&) { return true; }};
 
+std::string_view GetUnit(Attr attr_) {
+    switch (attr_) {
+    case Attr::Atk:
+    case Attr::Def:
+    case Attr::HP:
+    case Attr::MP: return "";
+    case Attr::Speed:
+    case Attr::HPRSpeed:
+    case Attr::MPRSpeed: return "秒";
+    default: return "%";
+    }
+}
+
 } // namespace Master::EquipProperty

@@ -49,4 +49,7 @@ extern const PerKind<bool> AttrHasValue;
 /// Read as `AttrUniques[category][model][attr]`. A category that is no equipment has no models.
 extern const Column<Item::Category, View<RollRows>, Item::CategoryCount> AttrUniques;
 
+/// What is written after the attribute's value.
+std::string_view GetUnit(Attr attr_);
+
 } // namespace Master::EquipProperty

@@ -1,7 +1,7 @@
+#include "core/Floors.hpp"
 #include "creatures/buffs/BuffsForCreature.hpp"
 #include "creatures/enemies/Enemies.hpp"
 #include "creatures/enemies/Enemy.hpp"
-#include "core/Floors.hpp"
 #include "masterdata/SW.hpp"
 #include "support/Showcase.hpp"
 #include "ui/UiTest.hpp"

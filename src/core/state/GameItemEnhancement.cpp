@@ -53,26 +53,13 @@ int chanceOf(Material material_, int level_, int luck_) {
     return chance * LuckTenths[luck_ + GameData::MaxBlacksmithLuck] / 10;
 }
 
-std::string_view unitOf(Attr attr_) {
-    switch (attr_) {
-    case Attr::Atk:
-    case Attr::Def:
-    case Attr::HP:
-    case Attr::MP: return "";
-    case Attr::Speed:
-    case Attr::HPRSpeed:
-    case Attr::MPRSpeed: return "秒";
-    default: return "%";
-    }
-}
-
 std::string describeIncrease(Attr attr_, std::int64_t value_) {
     const std::string_view name = Master::EquipProperty::AttrName[attr_];
     if (!Master::EquipProperty::ValueIsMult100[attr_])
-        return fmt::format("{}が{}{}", name, value_, unitOf(attr_));
+        return fmt::format("{}が{}{}", name, value_, Master::EquipProperty::GetUnit(attr_));
     if (value_ <= 0)
         return fmt::format("{}がわずかに", name);
-    return fmt::format("{}が{}.{:02}{}", name, value_ / 100, value_ % 100, unitOf(attr_));
+    return fmt::format("{}が{}.{:02}{}", name, value_ / 100, value_ % 100, Master::EquipProperty::GetUnit(attr_));
 }
 
 } // namespace

@@ -11,26 +11,13 @@ namespace {
 using Attr = GameItem::Attr;
 using Category = GameItem::Category;
 
-std::string_view unitOf(Attr attr_) {
-    switch (attr_) {
-    case Attr::Atk:
-    case Attr::Def:
-    case Attr::HP:
-    case Attr::MP: return "";
-    case Attr::Speed:
-    case Attr::HPRSpeed:
-    case Attr::MPRSpeed: return "秒";
-    default: return "%";
-    }
-}
-
 std::string attributeLine(Attr attr_, std::int64_t value_) {
     using namespace Master::EquipProperty;
     if (!AttrHasValue[attr_])
         return std::string(AttrName[attr_]);
     const std::string value =
         ValueIsMult100[attr_] ? fmt::format("{:.2f}", static_cast<double>(value_) / 100) : std::to_string(value_);
-    return fmt::format("{} : {}{}", AttrName[attr_], value, unitOf(attr_));
+    return fmt::format("{} : {}{}", AttrName[attr_], value, GetUnit(attr_));
 }
 
 } // namespace

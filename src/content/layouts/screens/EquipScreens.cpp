@@ -16,8 +16,9 @@ struct SlotRow {
 };
 
 constexpr std::array Slots{
-    SlotRow{EquipLayer::Weapon, "武器：未装備"}, SlotRow{EquipLayer::Helm, "頭：未装備"},   SlotRow{EquipLayer::Armor, "胴：未装備"},
-    SlotRow{EquipLayer::Legs, "脚：未装備"},     SlotRow{EquipLayer::Acc1, "装飾：未装備"}, SlotRow{EquipLayer::Acc2, "装飾：未装備"},
+    SlotRow{EquipLayer::Weapon, "武器：未装備"}, SlotRow{EquipLayer::Helm, "頭：未装備"},
+    SlotRow{EquipLayer::Armor, "胴：未装備"},    SlotRow{EquipLayer::Legs, "脚：未装備"},
+    SlotRow{EquipLayer::Acc1, "装飾：未装備"},   SlotRow{EquipLayer::Acc2, "装飾：未装備"},
 };
 
 constexpr float SlotHeight = 96;
