@@ -5,6 +5,7 @@
 #include "content/combat/Combat.hpp"
 #include "content/creatures/Creatures.hpp"
 #include "content/layouts/Interface.hpp"
+#include "content/online/Online.hpp"
 #include "content/town/Town.hpp"
 #include "content/world/World.hpp"
 #include "core/DirectorMain.hpp"
@@ -26,6 +27,7 @@ void BuildScene() {
         BuildCombat(director);
         BuildWorld(director);
         BuildInterface(director);
+        BuildOnline(director);
         BuildTown(director);
     });
 }

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "ui/kit/MenuScreen.hpp"
+#include "online/api/APIAdList.hpp"
+#include "online/screens/MarketScreen.hpp"
 
 namespace Deepcall {
 
-/// The board of advertised listings.
-class CanvasAdBoard : public MenuScreen {
+/// The board of other players' advertised listings, each with a way to its seller's home.
+class CanvasAdBoard : public MarketScreen {
 public:
-    void Show();
+    void Refresh() override;
+
+private:
+    void buildView(const APIAdList::Data& response_data_);
+    void visit(const APIAdList::Data::Row& row_);
 };
 
 } // namespace Deepcall

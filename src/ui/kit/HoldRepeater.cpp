@@ -7,14 +7,17 @@
 namespace Deepcall {
 namespace {
 
-struct Pace {
-    float afterSeconds;
-    std::int64_t step;
-};
-
-constexpr std::array Paces{Pace{12, 100}, Pace{4, 10}, Pace{3, 5}, Pace{2, 2}, Pace{1, 1}};
+constexpr std::array Paces{HoldPace{12, 100}, HoldPace{4, 10}, HoldPace{3, 5}, HoldPace{2, 2}, HoldPace{1, 1}};
 
 } // namespace
+
+std::int64_t StepAfter(float seconds_, std::span<const HoldPace> paces_) {
+    for (const HoldPace& pace : paces_) {
+        if (seconds_ > pace.afterSeconds)
+            return pace.step;
+    }
+    return 0;
+}
 
 std::int64_t HoldRepeater::Step() {
     return AcceleratingStep() == 0 ? 0 : mDirection;
@@ -22,11 +25,7 @@ std::int64_t HoldRepeater::Step() {
 
 std::int64_t HoldRepeater::AcceleratingStep() {
     mPushTime += Engine::Time::Delta();
-    for (const Pace& pace : Paces) {
-        if (mPushTime > pace.afterSeconds)
-            return pace.step * mDirection;
-    }
-    return 0;
+    return StepAfter(mPushTime, Paces) * mDirection;
 }
 
 } // namespace Deepcall

@@ -1,8 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace Deepcall {
+
+/// The step that a button takes every frame once it has been held for that long.
+struct HoldPace {
+    float afterSeconds;
+    std::int64_t step;
+};
+
+/// `paces_` runs from the longest hold down; before the shortest there is no step.
+std::int64_t StepAfter(float seconds_, std::span<const HoldPace> paces_);
 
 /// The state of a stepper's pair of buttons: which is held, and for how long.
 class HoldRepeater {

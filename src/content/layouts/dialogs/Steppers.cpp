@@ -1,6 +1,7 @@
 #include "content/layouts/Interface.hpp"
 #include "content/layouts/kit/Windows.hpp"
 #include "core/DirectorMain.hpp"
+#include "online/screens/CanvasSettingPrice.hpp"
 #include "ui/dialogs/CanvasPriceTrash.hpp"
 #include "ui/dialogs/CanvasSettingNum.hpp"
 
@@ -22,22 +23,49 @@ Box stepperWindow(Dialog& dialog_, std::string title_, std::string ok_, float he
     return body;
 }
 
+template <class Dialog>
+void numStepper(Dialog& dialog_, Box row_) {
+    TextButton(row_.CutRight(MaxButtonWidth), "最大", [&dialog_] { dialog_.OnClickNumMax(); });
+    const auto [down, value, up] = Stepper(row_, "Num");
+    dialog_.pButtonNumDown = &down;
+    dialog_.pTextNum = &value;
+    dialog_.pButtonNumUp = &up;
+    down.pOnDown = [&dialog_] { dialog_.OnPushDownNumDown(); };
+    down.pOnUp = [&dialog_] { dialog_.OnPushUpNumDown(); };
+    up.pOnDown = [&dialog_] { dialog_.OnPushDownNumUp(); };
+    up.pOnUp = [&dialog_] { dialog_.OnPushUpNumUp(); };
+}
+
+template <class Dialog>
+void priceStepper(Dialog& dialog_, Box row_) {
+    const auto [down, value, up] = Stepper(row_, "Price");
+    dialog_.pButtonPriceDown = &down;
+    dialog_.pTextPrice = &value;
+    dialog_.pButtonPriceUp = &up;
+    down.pOnDown = [&dialog_] { dialog_.OnPushDownPriceDown(); };
+    down.pOnUp = [&dialog_] { dialog_.OnPushUpPriceDown(); };
+    up.pOnDown = [&dialog_] { dialog_.OnPushDownPriceUp(); };
+    up.pOnUp = [&dialog_] { dialog_.OnPushUpPriceUp(); };
+}
+
+CanvasSettingPrice& settingPrice() {
+    auto& dialog = NewScreen<CanvasSettingPrice>("CanvasSettingPrice", CanvasOrder::Stepper);
+    Box body = stepperWindow(dialog, "出品の設定", "出品する", 540);
+    Heading(body.CutTop(Theme::LabelHeight), "単価 (G)");
+    priceStepper(dialog, body.CutTop(Theme::ButtonHeight));
+    Heading(body.CutTop(Theme::LabelHeight), "数量");
+    numStepper(dialog, body.CutTop(Theme::ButtonHeight));
+    dialog.pTextTotal = &ValueRow(body.CutTop(RowHeight), "合計 (G)", Theme::Heading);
+    dialog.pTextFee = &ValueRow(body.CutTop(RowHeight), "手数料 (G)");
+    return dialog;
+}
+
 CanvasSettingNum& settingNum() {
     auto& dialog = NewScreen<CanvasSettingNum>("CanvasSettingNum", CanvasOrder::Stepper);
     Box body = stepperWindow(dialog, "売却する数", "決定", 372);
     dialog.pTextUnitPrice = &ValueRow(body.CutTop(RowHeight), "単価 (G)");
 
-    Box row = body.CutTop(Theme::ButtonHeight);
-    TextButton(row.CutRight(MaxButtonWidth), "最大", [&dialog] { dialog.OnClickNumMax(); });
-    const auto [down, value, up] = Stepper(row, "Num");
-    dialog.pButtonNumDown = &down;
-    dialog.pTextNum = &value;
-    dialog.pButtonNumUp = &up;
-    down.pOnDown = [&dialog] { dialog.OnPushDownNumDown(); };
-    down.pOnUp = [&dialog] { dialog.OnPushUpNumDown(); };
-    up.pOnDown = [&dialog] { dialog.OnPushDownNumUp(); };
-    up.pOnUp = [&dialog] { dialog.OnPushUpNumUp(); };
-
+    numStepper(dialog, body.CutTop(Theme::ButtonHeight));
     dialog.pTextTotal = &ValueRow(body.CutTop(RowHeight), "合計 (G)", Theme::Heading);
     return dialog;
 }
@@ -47,15 +75,7 @@ CanvasPriceTrash& priceTrash() {
     Box body = stepperWindow(dialog, "まとめて捨てる", "捨てる", 372);
     Paragraph(body.CutTop(2 * RowHeight), "売値がこの金額 (G) 以下の装備品を捨てます\nロック中のものは残ります",
               Theme::Body, Theme::Plain, Anchor::Center);
-
-    const auto [down, value, up] = Stepper(body.CutTop(Theme::ButtonHeight), "Price");
-    dialog.pButtonPriceDown = &down;
-    dialog.pTextPrice = &value;
-    dialog.pButtonPriceUp = &up;
-    down.pOnDown = [&dialog] { dialog.OnPushDownPriceDown(); };
-    down.pOnUp = [&dialog] { dialog.OnPushUpPriceDown(); };
-    up.pOnDown = [&dialog] { dialog.OnPushDownPriceUp(); };
-    up.pOnUp = [&dialog] { dialog.OnPushUpPriceUp(); };
+    priceStepper(dialog, body.CutTop(Theme::ButtonHeight));
     return dialog;
 }
 
@@ -63,6 +83,7 @@ CanvasPriceTrash& priceTrash() {
 
 void BuildSteppers(DirectorMain& director_) {
     director_.pCanvasSettingNum = &settingNum();
+    director_.pCanvasSettingPrice = &settingPrice();
     director_.pCanvasPriceTrash = &priceTrash();
 }
 

@@ -1,0 +1,81 @@
+#include "online/screens/MarketScreen.hpp"
+
+#include "core/DirectorMain.hpp"
+#include "core/state/GameData.hpp"
+#include "online/api/APIRefresh.hpp"
+#include "ui/hud/CanvasControl.hpp"
+#include "ui/kit/Controls.hpp"
+#include "ui/kit/Feedback.hpp"
+
+namespace Deepcall {
+
+using namespace MarketMessage;
+
+void MarketScreen::Show() {
+    open();
+    Refresh();
+    Sounds::Play(Sound::UIDone);
+}
+
+void MarketScreen::showConnecting(bool shown_) {
+    pList->Clear();
+    pConnectingView->SetActive(shown_);
+}
+
+void MarketScreen::closeWith(const char* message_) {
+    Tell(message_);
+    Hide();
+}
+
+Excuses MarketScreen::listExcuses() {
+    return {NoConnection, NoServer, {{ResultCode::NeedsUpdate, NeedsUpdate}}};
+}
+
+void MarketScreen::keepTrade() {
+    GameData::Instance().Save();
+    CanvasControl& hud = *DirectorMain::Instance().pCanvasControl;
+    hud.ForceRedrawGold();
+    hud.ForceRedrawGems();
+}
+
+int MarketScreen::beginFetch() {
+    mIsFetching = true;
+    return ++mLatestFetch;
+}
+
+void MarketScreen::endFetch() {
+    mIsFetching = false;
+    ++mLatestFetch;
+}
+
+bool MarketScreen::goesOn(int fetch_, const char* excuse_) {
+    if (fetch_ != mLatestFetch || !IsShown())
+        return false;
+    if (excuse_)
+        closeWith(excuse_);
+    return excuse_ == nullptr;
+}
+
+void MarketScreen::ensureAccount(int fetch_, const Action& then_) {
+    if (!GameData::Instance().pRefreshToken.empty())
+        return then_();
+    pLink->Register([=, this](const APIRegist* reply) {
+        const Excuses excuses{NoServer, NoConnection, {{ResultCode::NeedsUpdate, NeedsUpdate}}};
+        if (goesOn(fetch_, excuses.For(reply)))
+            then_();
+    });
+}
+
+void MarketScreen::renewToken(int fetch_, const Excuses& excuses_, const Action& then_) {
+    pLink->Send<APIRefresh>([=, this](const APIRefresh* reply) {
+        const char* excuse = excuses_.For(reply);
+        if (!excuse) {
+            GameData::Instance().pAccessToken = reply->d.at;
+            GameData::Instance().Save();
+        }
+        if (goesOn(fetch_, excuse))
+            then_();
+    });
+}
+
+} // namespace Deepcall

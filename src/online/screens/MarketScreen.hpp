@@ -1,0 +1,95 @@
+#pragma once
+
+#include "online/MarketLink.hpp"
+#include "online/MarketMessages.hpp"
+#include "ui/kit/ListView.hpp"
+#include "ui/kit/MenuScreen.hpp"
+
+namespace Deepcall {
+
+/// What the two stalls and the advert board share: a list that comes from the server, and closing with a message
+/// when the server lets them down.
+class MarketScreen : public MenuScreen {
+public:
+    Ref<MarketLink> pLink;
+    Ref<ListView> pList;
+    /// Covers the list while it is fetched.
+    Ref<GameObject> pConnectingView;
+
+    void Show();
+    /// Empties the list and fetches it anew.
+    virtual void Refresh() = 0;
+
+protected:
+    /// While a list is on its way or a trade is not settled, the buttons that trade do nothing.
+    bool isBusy() const { return mIsFetching || mIsTrading; }
+    void showConnecting(bool shown_);
+    void closeWith(const char* message_);
+    /// Never below 0: the purse may have shrunk since the request was sent, if the screen was closed meanwhile.
+    static void pay(std::int64_t& purse_, std::int64_t amount_) {
+        purse_ = std::max<std::int64_t>(purse_ - amount_, 0);
+    }
+
+    /// Registers the player if need be, and renews an expired access token once, as `renewal_` excuses.
+    template <class API>
+    void fetchWithAccount(const Excuses& renewal_, std::function<void(const API&)> on_success_) {
+        const int fetch = beginFetch();
+        const auto send = [=, this](MarketLink::OnReply<API> on_reply) { pLink->Send<API>(std::move(on_reply)); };
+        const auto first = [=, this](const API* reply) {
+            if (reply && reply->r == ResultCode::TokenExpired)
+                renewToken(fetch, renewal_, [=, this] { send(receiver(fetch, listExcuses(), on_success_)); });
+            else
+                receiver(fetch, listExcuses(), on_success_)(reply);
+        };
+        ensureAccount(fetch, [=] { send(first); });
+    }
+
+    template <class API, class... Args>
+    void fetch(const Excuses& excuses_, std::function<void(const API&)> on_success_, Args... args_) {
+        pLink->Send<API>(receiver(beginFetch(), excuses_, std::move(on_success_)), args_...);
+    }
+
+    /// A request that changes the game: `on_success_` runs even if the screen has been closed, and the game is saved.
+    template <class API, class... Args>
+    void trade(const Excuses& excuses_, std::function<void(const API&)> on_success_, Args... args_) {
+        mIsTrading = true;
+        const auto settle = [=, this](const API* reply) {
+            mIsTrading = false;
+            if (const char* excuse = excuses_.For(reply))
+                return closeWith(excuse);
+            // A list that was asked for before this trade no longer holds.
+            endFetch();
+            on_success_(*reply);
+            keepTrade();
+        };
+        pLink->Send<API>(settle, args_...);
+    }
+
+private:
+    template <class API>
+    MarketLink::OnReply<API> receiver(int fetch_, const Excuses& excuses_,
+                                      std::function<void(const API&)> on_success_) {
+        return [=, this](const API* reply) {
+            if (goesOn(fetch_, excuses_.For(reply))) {
+                endFetch();
+                on_success_(*reply);
+            }
+        };
+    }
+
+    static Excuses listExcuses();
+    static void keepTrade();
+    /// Answers the fetch's number. Only the latest fetch of a shown screen is heeded.
+    int beginFetch();
+    void endFetch();
+    /// False for a fetch that is not heeded, and for one that has an excuse, which closes the screen.
+    bool goesOn(int fetch_, const char* excuse_);
+    void ensureAccount(int fetch_, const Action& then_);
+    void renewToken(int fetch_, const Excuses& excuses_, const Action& then_);
+
+    int mLatestFetch = 0;
+    bool mIsFetching = false;
+    bool mIsTrading = false;
+};
+
+} // namespace Deepcall
