@@ -4,7 +4,6 @@
 #include "engine/base/Debug.hpp"
 #include "engine/net/HttpClient.hpp"
 #include "engine/scene/PerGame.hpp"
-#include "engine/scene/Runtime.hpp"
 #include "online/api/APIAdList.hpp"
 #include "online/api/APIAddBoxnum.hpp"
 #include "online/api/APIBuy.hpp"
@@ -17,6 +16,7 @@
 #include "online/api/APIUpdateProp.hpp"
 #include "online/api/HomeLayout.hpp"
 #include "online/api/PendingRequest.hpp"
+#include "support/Game.hpp"
 #include "support/ScriptedServer.hpp"
 
 #include <gmock/gmock.h>
@@ -69,9 +69,13 @@ protected:
         return *item;
     }
 
-    TempFolder pFolder;
-    Runtime pRuntime{{.dataFolder = pFolder.Path()}};
-    GameData& pData = GameData::Instance();
+    GameData& launch() {
+        pGame.Launch();
+        return Game::Data();
+    }
+
+    Game pGame;
+    GameData& pData = launch();
     ScriptedServer pScripted;
     ServerEndpoint& pEndpoint = PerGame<ServerEndpoint>() = pScripted.Endpoint();
 };

@@ -16,6 +16,8 @@ constexpr float ActionWidth = 104;
 constexpr float SoldWidth = 84;
 constexpr float PortraitSize = 96;
 constexpr float AdvertLineHeight = 100;
+/// Room for the three lines of the price too.
+constexpr float ListingDetailHeight = DetailHeight + 32;
 
 Button& actionButton(Box box_, std::string caption_, Tone tone_ = Tone::Primary) {
     return TextButton(box_.Centered({ActionWidth, Theme::TouchSize}), std::move(caption_), {}, tone_);
@@ -77,10 +79,10 @@ CanvasShopkeeper& ownStall(MarketLink& link_) {
     screen.pImageAvatar = &Icon(header.CutLeft(PortraitSize));
     TextButton(header.CutRight(168).Centered({168, Theme::TouchSize}), "顔を変える",
                [&screen] { screen.OnPushedChangeAvatar(); });
-    Paragraph(header, "素材を出品すると掲示板に載ります。売れたら代金を回収しましょう。", Theme::Small, Theme::Muted,
+    Paragraph(header, "出品した素材は掲示板に載ります\n売れたら代金を回収しましょう", Theme::Small, Theme::Muted,
               Anchor::Left);
 
-    screen.pItemDetail = &DetailPane(body.CutBottom(DetailHeight));
+    screen.pItemDetail = &DetailPane(body.CutBottom(ListingDetailHeight));
     serverList(screen, link_, body, ListGeometry::Lines(), {}, stallLine);
     screen.pShoptSlotBuyLinePrefab = EntryTemplate(*screen.pList, slotOfferLine);
     return screen;
@@ -89,7 +91,7 @@ CanvasShopkeeper& ownStall(MarketLink& link_) {
 CanvasSeller& otherStall(MarketLink& link_) {
     auto& screen = NewScreen<CanvasSeller>("CanvasSeller");
     Box body = Window(screen, "お店の商品");
-    screen.pItemDetail = &DetailPane(body.CutBottom(DetailHeight));
+    screen.pItemDetail = &DetailPane(body.CutBottom(ListingDetailHeight));
     serverList(screen, link_, body, ListGeometry::Lines(), "このお店には商品がありません", stallLine);
     return screen;
 }

@@ -10,7 +10,7 @@ struct AmbientLight {
 };
 
 /// The last glimmer carries a little past the range, so that the pool of light has no rim.
-constexpr float ReachPerRange = 1.5f;
+constexpr float ReachPerRange = 1.55f;
 
 } // namespace
 
@@ -24,8 +24,8 @@ float Light::BrightnessAt(float distance) const {
     const float fade = 1 - distance * distance / (Reach() * Reach());
     const float height = std::max(std::abs(pHeight), 0.1f);
     const float spread = height * height / (height * height + distance * distance);
-    // Saturates softly, as film does: a strong light grows wider instead of burning out.
-    return 1 - std::exp(-pIntensity * spread * fade * fade);
+    // Saturates softly, as film does: a strong light fills its range more evenly instead of burning out.
+    return (1 - std::exp(-pIntensity * spread)) * fade * fade;
 }
 
 void Light::OnEnable() {

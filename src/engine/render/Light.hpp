@@ -9,7 +9,7 @@ namespace Engine {
 class Light : public Component {
 public:
     Color pColor;
-    /// About 1 for a candle, 3 to light its middle fully; more widens the fully lit part.
+    /// About 1 for a candle, 3 to light its middle fully; more spreads further out.
     float pIntensity = 1;
     /// In world units.
     float pRange = 4;

@@ -1,0 +1,303 @@
+#include "engine/net/HttpClient.hpp"
+#include "masterdata/SW.hpp"
+#include "online/AdController.hpp"
+#include "online/screens/CanvasAdBoard.hpp"
+#include "online/screens/CanvasSeller.hpp"
+#include "online/screens/CanvasSettingPrice.hpp"
+#include "online/screens/CanvasShopkeeper.hpp"
+#include "support/ScriptedServer.hpp"
+#include "ui/UiTest.hpp"
+#include "ui/dialogs/CanvasItemSelector.hpp"
+
+namespace Deepcall::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace MarketMessage;
+
+constexpr std::string_view EmptyStall = R"({"r":"100","d":{"boxnum":"3","rows":[]}})";
+
+class MarketScreens : public UiTest {
+protected:
+    static CanvasShopkeeper& Stall() { return *Director().pCanvasShopkeeper; }
+
+    /// Lets every request under way, and those that follow from it, finish.
+    void Answer() {
+        do {
+            PerGame<HttpClient>().WaitUntilIdle();
+            Step();
+        } while (!Stall().pLink->IsIdle());
+    }
+
+    void Open(MarketScreen& screen) {
+        screen.Show();
+        Answer();
+    }
+
+    /// Through the picker and the price dialog, up to the press that sends the request.
+    void List(const GameItemPtr& goods, int price, int count) {
+        Press("出品");
+        Choose(goods);
+        Press("選択");
+        for (int step = 1; step < price; ++step)
+            Press("PriceUp");
+        for (int step = 1; step < count; ++step)
+            Press("NumUp");
+        Press("出品する");
+    }
+
+    void Trade(std::string_view button) {
+        Press(button);
+        Answer();
+    }
+
+    static std::string Row(Resource kind, int price, int count, int advert = 0) {
+        return fmt::format(R"({{"i":"0","sid":"7","it":"3","id":"{}","p":"{}","n":"{}","bi":"0","ad":"{}"}})",
+                           static_cast<int>(kind), price, count, advert);
+    }
+    static std::string StallOf(const std::string& row) {
+        return R"({"r":"100","d":{"boxnum":"3","rows":[)" + row + "]}}";
+    }
+};
+
+class RealMarket : public MarketScreens {
+protected:
+    void SetUp() override {
+        MarketScreens::SetUp();
+        PerGame<ServerEndpoint>() = pMarket.Endpoint();
+    }
+
+    /// Quits, without saving, and starts the game whose save lies in that folder.
+    void PlayAs(const std::string& folder) {
+        pOptions.dataFolder = folder;
+        Start();
+        PerGame<ServerEndpoint>() = pMarket.Endpoint();
+    }
+
+    TestMarket pMarket;
+};
+
+TEST_F(RealMarket, OnePlayerListsAnotherVisitsAndBuysAndTheFirstCollects) {
+    const std::string seller = DataFolder();
+    GameItem::CreateWithAddonNoStack(Master::Addon::Type::WoodenChest, 1, Data().GetHouseFloorContainer())
+        ->pLocation = {44, 64, 0};
+    Open(Stall());
+    List(Give(Resource::Iron, 5), 12, 3);
+    Answer();
+    EXPECT_TRUE(Shows("Total: 36G"));
+    Press("Close");
+    Answer();
+
+    const TempFolder buyer;
+    PlayAs(buyer.Path());
+    SW::Set(SW::Index::TransmageStatus, SW::Transmage::Appeared);
+    Open(*Director().pCanvasAdBoard);
+    Press("訪ねる");
+    EXPECT_THAT(ReadMessages(), HasSubstr("戻ってくる手段がない"));
+    Data().pHasReturnStone = true;
+    Press("訪ねる");
+    Wait(1);
+    Answer();
+    Settle();
+    EXPECT_TRUE(Director().pIsOtherMap);
+    EXPECT_TRUE(Scene::Find("Lockdown"));
+    Open(*Director().pCanvasSeller);
+    Trade("購入");
+    EXPECT_THAT(ReadMessages(), HasSubstr("バッグにしまった"));
+    EXPECT_TRUE(Shows("売り切れ"));
+    EXPECT_FALSE(FindControl("購入"));
+
+    PlayAs(buyer.Path());
+    EXPECT_EQ(CountOf(Resource::Iron), 3);
+    EXPECT_EQ(Data().pGold, 100 - 36);
+
+    pMarket.Stop();
+    pMarket.Start();
+    pMarket.AdvanceClock(2 * 24 * 3600);
+    PlayAs(seller);
+    Open(Stall());
+    Trade("回収");
+    EXPECT_FALSE(FindControl("回収"));
+    PlayAs(seller);
+    EXPECT_EQ(CountOf(Resource::Iron), 2);
+    EXPECT_EQ(Data().pGold, 100 - 3 + 36);
+}
+
+TEST_F(RealMarket, UnsoldGoodsComeBackOnlyWhenAllOfThemFit) {
+    Open(Stall());
+    List(Give(Resource::Iron, 2), 1, 2);
+    Answer();
+    EXPECT_TRUE(Bag()->GetItems().empty());
+    FillBag();
+    Trade("回収");
+    EXPECT_THAT(ReadMessages(), HasSubstr(NoRoom));
+
+    Data().RemoveItem(Bag()->GetItems().back());
+    Trade("回収");
+    EXPECT_EQ(CountOf(Resource::Iron), 2);
+    EXPECT_EQ(Data().pGold, 99) << "the fee is never returned";
+    Press("Close");
+}
+
+TEST_F(RealMarket, ASlotCostsGemsAndRefusedListingsCostNothing) {
+    Open(Stall());
+    Data().pGems = 299;
+    Trade("AddSlot");
+    EXPECT_THAT(ReadMessages(), HasSubstr("販売枠が一つ増えました"));
+    Trade("AddSlot");
+    EXPECT_EQ(Data().pGems, 199);
+    EXPECT_EQ(Stall().pList->Entries<ShopItemLine>().size(), 4);
+
+    List(Give(Resource::EverTranstone), 1, 1);
+    EXPECT_THAT(ReadMessages(), HasSubstr("このアイテムは出品できません"));
+    Data().pGold = 0;
+    List(Give(Resource::Iron), 1, 1);
+    EXPECT_THAT(ReadMessages(), HasSubstr("手数料が不足しています"));
+    EXPECT_EQ(CountOf(Resource::Iron), 1);
+}
+
+class ScriptedMarket : public MarketScreens {
+protected:
+    void SetUp() override {
+        MarketScreens::SetUp();
+        PerGame<ServerEndpoint>() = pServer.Endpoint();
+        Data().pRefreshToken = "refresh";
+        // Underground no profile is uploaded, so every request is the screen's.
+        Data().pFloor = 1;
+    }
+
+    void Queue(const std::vector<std::string>& replies) {
+        for (const std::string& reply : replies)
+            pServer.QueueReply(reply);
+    }
+
+    static std::string Code(int code) { return fmt::format(R"({{"r":"{}","d":{{"at":"new"}}}})", code); }
+
+    /// Keeps replies from reaching the game.
+    static void HoldReplies(bool held) { Stall().pLink->SetEnabled(!held); }
+
+    ScriptedServer pServer;
+};
+
+TEST_F(ScriptedMarket, AListThatDoesNotComeClosesTheScreenWithItsMessage) {
+    struct Case {
+        MarketScreen* screen;
+        std::vector<std::string> replies;
+        const char* message;
+    };
+    PerGame<HttpClient>().SetTimeout(1s);
+    MarketScreen* board = Director().pCanvasAdBoard;
+    for (const Case& test : std::vector<Case>{
+             {&Stall(), {"<html>"}, NoConnection},
+             {&Stall(), {}, NoConnection},
+             {&Stall(), {Code(210)}, NeedsUpdate},
+             {&Stall(), {Code(302), Code(210)}, NoServer},
+             {&Stall(), {Code(302), Code(100), Code(302)}, NoServer},
+             {board, {Code(302), Code(210)}, NeedsUpdate},
+             {Director().pCanvasSeller, {Code(302)}, NoServer},
+         }) {
+        Queue(test.replies);
+        Open(*test.screen);
+        EXPECT_EQ(ReadMessages(), std::string(test.message) + "\n");
+        EXPECT_EQ(Pauses(), 0);
+    }
+
+    Data().pRefreshToken.clear();
+    PerGame<ServerEndpoint>().address = "https://127.0.0.1:1/";
+    Open(Stall());
+    EXPECT_EQ(ReadMessages(), std::string(NoServer) + "\n");
+}
+
+TEST_F(ScriptedMarket, APurchaseThatIsRefusedChangesNothing) {
+    for (const auto& [code, message] : {std::pair{320, "商品が見つかりません"},
+                                        {321, "既に売れています"},
+                                        {322, "お金が不足"},
+                                        {302, "サーバでエラー"}}) {
+        Queue({StallOf(Row(Resource::Iron, 10, 2)), Code(code)});
+        Open(*Director().pCanvasSeller);
+        Trade("購入");
+        EXPECT_THAT(ReadMessages(), HasSubstr(message));
+    }
+    EXPECT_EQ(Data().pGold, 100);
+    EXPECT_EQ(CountOf(Resource::Iron), 0);
+}
+
+TEST_F(ScriptedMarket, APendingTradeIsSentOnceAndSettledEvenAfterTheScreenIsClosed) {
+    Queue({std::string(EmptyStall), StallOf(Row(Resource::Iron, 1, 1))});
+    Data().pGems = 1000;
+    Open(Stall());
+    HoldReplies(true);
+    List(Give(Resource::Iron, 3), 1, 1);
+    Press("出品");
+    Press("AddSlot");
+    EXPECT_FALSE(Director().pCanvasItemSelector->IsShown());
+    Press("Close");
+
+    HoldReplies(false);
+    Answer();
+    EXPECT_EQ(pServer.Received().size(), 2);
+    Start();
+    EXPECT_EQ(CountOf(Resource::Iron), 2);
+    EXPECT_EQ(Data().pGold, 99);
+}
+
+TEST_F(ScriptedMarket, ReopeningDuringTheRegistrationMakesOneAccount) {
+    Data().pRefreshToken.clear();
+    Queue({R"({"r":"100","d":{"at":"a","rt":"r"}})", StallOf(Row(Resource::Iron, 1, 1, 2))});
+    HoldReplies(true);
+    for (MarketScreen* screen : std::initializer_list<MarketScreen*>{&Stall(), Director().pCanvasAdBoard}) {
+        screen->Show();
+        Press("Close");
+    }
+    HoldReplies(false);
+    Open(Stall());
+    EXPECT_THAT(pServer.Received(), ElementsAre(HasSubstr("R0001"), HasSubstr("R0102?ov=1&av=2&at=a ")));
+
+    const Image& mark = *Stall().pList->Entries<ShopItemLine>().front()->pImageAd;
+    EXPECT_TRUE(mark.IsRunning());
+    Wait(2);
+    EXPECT_FALSE(mark.IsRunning()) << "the advert has run out";
+    Press("Close");
+}
+
+TEST_F(MarketScreens, AHeldPriceButtonSpeedsUpAndLetsGoAtTheLimit) {
+    CanvasSettingPrice& dialog = *Director().pCanvasSettingPrice;
+    std::pair<std::int64_t, std::int64_t> chosen;
+    dialog.Show(5000, 3, [&chosen](std::int64_t price, std::int64_t count) { chosen = {price, count}; });
+    Hold(dialog.pButtonPriceUp->Object(), 0.9f);
+    EXPECT_EQ(dialog.pTextPrice->pText, "2");
+    Hold(dialog.pButtonPriceUp->Object(), 5);
+    EXPECT_EQ(dialog.pTextPrice->pText, "5000");
+
+    Press("PriceDown");
+    Press("最大");
+    Wait(2);
+    EXPECT_EQ(dialog.pTextFee->pText, "1499");
+    EXPECT_NE(dialog.pTextFee->pColor, Colors::White);
+    Press("出品する");
+    EXPECT_EQ(chosen, std::pair(std::int64_t{4999}, std::int64_t{3}));
+}
+
+TEST_F(MarketScreens, AnAdvertBlocksTouchesEndsOnceAndIsNotOfferedAgainSoon) {
+    AdController& adverts = *Director().pAdController;
+    std::string results;
+    const auto show = [&] {
+        adverts.Show([&] { results += "done "; }, [&] { results += "skipped "; }, [&] { results += "failed "; });
+    };
+    ASSERT_TRUE(adverts.RecommAd());
+    show();
+    show();
+    EXPECT_EQ(Controls().size(), 1);
+    Wait(AdService::Seconds + 1);
+    show();
+    Press("スキップ");
+    EXPECT_EQ(results, "failed done skipped ");
+
+    Wait(99);
+    EXPECT_FALSE(adverts.RecommAd());
+    Wait(1);
+    EXPECT_TRUE(adverts.RecommAd());
+}
+
+} // namespace
+} // namespace Deepcall::Testing
