@@ -78,6 +78,11 @@ TEST_F(TargetTest, AnArcherTakesTheSideWithMostRoomAndUpAmongEquals) {
     EXPECT_GT(portSide(), 2);
     BuildWall(1.5f);
     EXPECT_LT(portSide(), -2);
+
+    // Through the slime itself, so that every side is walled in.
+    BuildWall(0.25f);
+    portSide();
+    EXPECT_TRUE(archer.GetPath()->IsCompleted());
 }
 
 } // namespace

@@ -16,7 +16,7 @@ void RegisterEnemies();
 void BuildOverlays(DirectorMain& director_);
 Template BalloonTemplate();
 
-/// For the level-up effect: a child whose lettering rises, stays for 3.4 seconds in all and then removes itself.
+/// For the level-up effect: lettering that rises and fades. The effect is kept until that is over.
 void AddLevelUpPopup(GameObject& effect_);
 
 } // namespace Deepcall

@@ -39,7 +39,7 @@ BehaviourGraph paced(Enemy& enemy_, Timer timer_, float least_, float most_, Beh
 /// Fails for a monster that cannot move.
 BehaviourGraph approach(Enemy& enemy_, Gait gait_, float widest_gap_) {
     const auto prepare = [=, &enemy_] {
-        enemy_.SetMoveToTargetDist(std::clamp(enemy_.GetVirtualPortDist(), BlowGap, widest_gap_));
+        enemy_.SetMoveToTargetDist(std::max(std::min(enemy_.GetVirtualPortDist(), widest_gap_), BlowGap));
         enemy_.SetMoveTimeout(ApproachSeconds);
         return gait_ != Gait::Rooted;
     };

@@ -31,7 +31,7 @@ constexpr Special Cleave   {Use<Act::Haganzan>,                        0.5f, InL
 constexpr Special Crack    {Use<Act::GroundCrack>,                     1,    InLine};
 constexpr Special Rocks    {Use<Act::FallRock>,                        2.5f};
 constexpr Special Bombs    {Use<Act::PeirugiBom>,                      1,    Anywhere, 6, 10};
-constexpr Special Scythe   {Use<Act::GrimReaperScythe>,                1,    InLine};
+constexpr Special Scythe   {Use<Act::GrimReaperScythe>,                0.2f, InLine};
 constexpr Special Whirl    {Use<Act::GrimReaperScytheRound>,           1};
 constexpr Special Call     {Use<Act::Summon>,                          6,    Summons,  6, 10};
 constexpr Special Spew     {Use<Act::EnemyAttack<&Enemy::ExecBlobAttack>>,      1,    Anywhere, 0, 2};

@@ -3,6 +3,7 @@
 #include "content/CanvasOrder.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/Layers.hpp"
+#include "core/services/EffectAutoDestroy.hpp"
 #include "creatures/overlays/Damages.hpp"
 #include "creatures/overlays/Gages.hpp"
 #include "creatures/overlays/Levels.hpp"
@@ -22,14 +23,16 @@ constexpr Color Ink = Color::Hex(0x1c1428);
 constexpr Color EmptyGage = Color::Hex(0x4a4058);
 constexpr Master::Column<Defines::GageType, Color, 3> GageColors{
     {Color::Hex(0x5fdc5a), Color::Hex(0xf0503c), Color::Hex(0x50a8f8)}};
-constexpr Vec2 GageSize{44, 8};
-constexpr float GageRim = 2;
+constexpr Vec2 GageSize{38, 6};
+constexpr float GageRim = 1;
 
 constexpr Vec2 TextBox{160, 48};
 constexpr float LevelFontSize = 16;
 constexpr float NumberFontSize = 28;
 constexpr float CriticalFontSize = 40;
 constexpr Color GemsColor = Color::Hex(0x9cf4ff);
+
+constexpr float LevelUpSeconds = 3.5f;
 
 /// The scale of the key icon between its pulses.
 constexpr float KeyScale = 0.5f;
@@ -111,7 +114,7 @@ void BuildOverlays(DirectorMain& director_) {
                             [type](GameObject& object) { buildGage(object, GageColors[type]); });
     Templates::Register("Prefabs/UI/KeyIcon", [](GameObject& object) {
         object.SetLocalScale(KeyScale);
-        addPicture(object, Assets::LoadSprite("Common", "Key"), KeyScale).SetLocalPosition({0, 2});
+        addPicture(object, Assets::LoadSprite("Common", "Key"), KeyScale).SetLocalPosition({0, 1.3f});
     });
     Templates::Register("Prefabs/Common/Shadow_16_3", [](GameObject& object) {
         object.Add<SpriteRenderer>(Assets::LoadSprite("Field", "Shadow")).pSortingLayer = SortLayer::Decal;
@@ -124,6 +127,7 @@ void AddLevelUpPopup(GameObject& effect_) {
     lettering.SetLocalScale(0);
     addPicture(lettering, Assets::LoadSprite("Effect", "LevelUpText"), Levevlup::FullScale);
     popup.Add<Levevlup>().pSpriteText = &lettering;
+    effect_.Add<EffectAutoDestroy>(LevelUpSeconds);
 }
 
 } // namespace Deepcall

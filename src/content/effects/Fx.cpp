@@ -29,7 +29,7 @@ void Fx::Define(Type type_, std::function<void(Fx)> build_) {
                         [build_](GameObject& object) {
                             build_(Fx(object));
                             if (std::ranges::none_of(object.GetAllInChildren<ParticleSystem>(), isEndless))
-                                object.Add<EffectAutoDestroy>();
+                                object.GetOrAdd<EffectAutoDestroy>();
                         });
 }
 

@@ -1,3 +1,4 @@
+#include "content/creatures/Creatures.hpp"
 #include "content/effects/EffectTemplates.hpp"
 #include "content/effects/Fx.hpp"
 
@@ -74,6 +75,7 @@ void DefineSupportEffects() {
         fx.Stream("Ripple_gold", 5, 0.5f).For(0.8f).Rise(2.5f);
         fx.Updraft("Spark_yellow", 30, 0.8f).For(1);
         fx.Shine(0xffe8b0, 4, 1.4f);
+        AddLevelUpPopup(fx.Object());
     });
     Fx::Define(Resurrection, [](Fx fx) {
         feetOf(fx).Rune("gold", 3, 2.6f);

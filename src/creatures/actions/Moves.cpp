@@ -86,11 +86,11 @@ void MoveToPrevHero::start(Creature& creature_) {
     if (GameData::Instance().pIsStay)
         return end(true);
     creature_.SetLockedTarget(nullptr);
-    Hero* ahead = heroAheadOf(creature_);
-    if (!ahead || !ahead->IsAlive())
+    mAhead = heroAheadOf(creature_);
+    if (!mAhead || !mAhead->IsAlive())
         return end(false);
-    const Pace pace = paceBehind(creature_, Distance(creature_.GetFootPos(), ahead->GetFootPos()));
-    creature_.StartPathFinding(ahead, pace.speed, pace.repathRate, 0, true);
+    const Pace pace = paceBehind(creature_, Distance(creature_.GetFootPos(), mAhead->GetFootPos()));
+    creature_.StartPathFinding(mAhead, pace.speed, pace.repathRate, 0, true);
 }
 
 void MoveToPrevHero::tick(Creature& creature_) {
@@ -99,7 +99,7 @@ void MoveToPrevHero::tick(Creature& creature_) {
         return end(true);
     if (!release(creature_))
         return;
-    if (const Hero* ahead = heroAheadOf(creature_); !ahead || !ahead->IsAlive())
+    if (!mAhead || !mAhead->IsAlive() || mAhead != heroAheadOf(creature_))
         return end(false);
     const Pace pace = paceBehind(creature_, path.GetPathLength());
     path.SetSpeed(pace.speed);

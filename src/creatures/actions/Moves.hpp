@@ -41,6 +41,8 @@ public:
 class MoveToPrevHero final : public PathTask {
     void start(Creature& creature_) override;
     void tick(Creature& creature_) override;
+
+    Ref<Creature> mAhead;
 };
 
 /// Strolls in a straight line for up to a second, most often the way it faces.

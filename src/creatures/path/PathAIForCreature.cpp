@@ -122,7 +122,8 @@ void PathAIForCreature::choosePort() {
 
     if (fightingHero && mTargetDist > MeleeGap) {
         const std::optional<Direction> side = approach.GetLeastCrowdedSide();
-        return side ? takeSide(*side) : mPort->SetPosition(mCreature->GetCenterPos());
+        // Walled in on every side, it stays where it is.
+        return side ? takeSide(*side) : mPort->SetPosition(mCreature->GetFootPos());
     }
     const bool keepsSide =
         (mFollowMode || fightingHero) && mConnDir != Direction::None && approach.GetDistance(mConnDir) <= KeepSideDist;
