@@ -43,8 +43,10 @@ TEST_P(Campaign, NobodySticksInAWallOrStandsIdleBesideAFoe) {
     Watch idle;
     std::map<std::uint64_t, Vec2> lastPlaces;
     const auto observe = [&](const Creature& creature, bool should_fight) {
-        const bool free = creature.IsAlive() && !creature.IsImmobile() && !creature.InActionCoolTime() && !Director().isPause();
-        const bool still = std::exchange(lastPlaces[creature.InstanceId()], creature.GetFootPos()) == creature.GetFootPos();
+        const bool free =
+            creature.IsAlive() && !creature.IsImmobile() && !creature.InActionCoolTime() && !Director().isPause();
+        const bool still =
+            std::exchange(lastPlaces[creature.InstanceId()], creature.GetFootPos()) == creature.GetFootPos();
         inWall.Note(creature, free && IsInWall(creature));
         idle.Note(creature, free && still && should_fight);
     };

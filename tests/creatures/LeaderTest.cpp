@@ -1,6 +1,8 @@
 #include "ArenaTest.hpp"
 
 #include "engine/base/Screen.hpp"
+#include "ui/hud/ButtonShortcut.hpp"
+#include "ui/hud/CanvasControl.hpp"
 #include "world/objects/Drops.hpp"
 #include "world/objects/Stones.hpp"
 
@@ -84,10 +86,13 @@ TEST_F(LeaderTest, ASkillShortcutMakesItsOwnerCastAndPay) {
     EXPECT_TRUE(fires(witch.id));
 }
 
-TEST_F(LeaderTest, AnItemShortcutUsesOneAndSaysWhenItCannot) {
+TEST_F(LeaderTest, AHeldItemShortcutUsesOneAndSaysWhenItCannot) {
     const auto use = [&](Resource kind) {
-        Leader().checkShortcut(Shortcut::Resource, static_cast<int>(kind), 0);
-        Wait(0.3f);
+        CanvasControl& hud = *Director().pCanvasControl;
+        Data().SetShortcutResource(0, kind);
+        hud.RefreshShortcuts();
+        Step();
+        Hold(hud.Object().GetInChildren<ButtonShortcut>()->Object(), 0.3f);
     };
     use(Resource::HealPotion);
     GameItem::CreateWithResource(Resource::Stone, 1, Data().GetBagContainers());
