@@ -1,0 +1,81 @@
+#include "town/TownTest.hpp"
+
+#include "core/services/Logs.hpp"
+#include "creatures/enemies/Enemies.hpp"
+#include "engine/base/Screen.hpp"
+#include "masterdata/Master.hpp"
+
+namespace Deepcall::Testing {
+
+std::vector<std::string> TownTest::FeedLines() {
+    return Director().pLogs->GetTexts();
+}
+
+bool TownTest::HasPortrait(Master::Avatar::Type portrait_) {
+    return std::ranges::count(Data().pAvatars, portrait_) == 1;
+}
+
+GameItemPtr TownTest::GiveSoul(Master::Enemy::Type type_) {
+    return GameItem::CreateWithSoul(type_, Data().GetBagContainers().front());
+}
+
+void TownTest::FillBags() {
+    while (const GameContainerPtr bag = Data().FindNotFullBag())
+        GameItem::CreateWithResourceNoStack(Res::Stone, 1, bag);
+}
+
+Hero& TownTest::Hire(Master::Hero::Job job_) {
+    return *Director().pParty->Add(job_, 5);
+}
+
+GameData TownTest::Saved() const {
+    return GameData::FromJson(SaveFile(DataFolder(), GameData::GetSaveIdentifier()).Load().value()).value();
+}
+
+void TownTest::Enter(int floor_no_) {
+    JumpTo(floor_no_, Master::GetTransPointX(floor_no_), Master::GetTransPointY(floor_no_));
+    Settle();
+    Director().pEnemies->Clear();
+}
+
+void TownTest::CompleteTown() {
+    SW::Set(ShopkeeperStatus, SW::Shopkeeper::BuildedShop2);
+    SW::Set(CarpenterStatus, SW::Carpenter::BuildedHouse2);
+    SW::Set(BartenderStatus, SW::Bartender::Idle);
+    for (const SW::Index status : {TransmageStatus, BuyerStatus, AlchemistStatus, BlacksmithStatus, PriestStatus,
+                                   OldfighterStatus, BagSellerStatus})
+        SW::Set(status, 2);
+    Data().pFieldLevel = 12;
+    Data().pFieldUpdateTime = 10 * 60;
+    Data().pHasReturnStone = true;
+    JumpTo(0, 50, 68);
+}
+
+Npc& TownTest::Summon(Who who_) {
+    return *Director().pNpcs->Add(who_, {Vec2(LeaderCell()) - Vec2{0, 2}, Defines::Direction::Down});
+}
+
+void TownTest::Address(Who who_) {
+    const Npc& npc = Find(who_) ? *Find(who_) : Summon(who_);
+    Leader().Object().SetPosition(npc.GetFootPos() - Vec2{0, 1});
+    Leader().ChangeDirection(Defines::Direction::Up);
+    Step(2);
+    Tap(Screen::Size / 2.0f);
+    Step(2);
+}
+
+std::string TownTest::TalkTo(Who who_) {
+    Address(who_);
+    return ReadMessages();
+}
+
+std::string TownTest::Choose(std::string_view control_, int skip_) {
+    Press(control_, skip_);
+    return ReadMessages();
+}
+
+void TownTest::WipeParty() {
+    Leader().Hit(nullptr, 99999, {}, Master::Sound::Type::None, Master::Sound::Type::None);
+}
+
+} // namespace Deepcall::Testing

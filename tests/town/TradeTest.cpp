@@ -1,0 +1,162 @@
+#include "engine/base/Random.hpp"
+#include "town/TownTest.hpp"
+#include "ui/dialogs/CanvasItemSelector.hpp"
+#include "ui/items/Containers.hpp"
+#include "ui/kit/ListView.hpp"
+#include "world/map/MapInfo.hpp"
+
+namespace Deepcall::Testing {
+namespace {
+
+using TradeTest = TownTest;
+
+TEST_F(TradeTest, TheMageNamesWhatIsShortAndTakesNothing) {
+    CompleteTown();
+    Hire();
+    const std::int64_t wages = Director().pParty->CalcTotalEmployGold();
+    Data().pMaxFloor = 2;
+    Data().pGold = 59;
+    TalkTo(Who::Transmage);
+    EXPECT_EQ(Choose("転送", 1), "転送石が不足しているようです\n");
+    Give(Res::Transtone, 1);
+    EXPECT_EQ(Choose("転送", 1), "費用が不足しているようです\n");
+    Data().pGold = 60 + wages - 1;
+    EXPECT_THAT(Choose("転送", 1), HasSubstr("冒険費用が不足"));
+    EXPECT_EQ(Bags::Count(Res::Transtone), 1);
+
+    ++Data().pGold;
+    Press("転送", 1);
+    Settle();
+    EXPECT_EQ(Saved().pFloor, 2);
+    EXPECT_EQ(Saved().pGold, 0);
+    EXPECT_EQ(Bags::Count(Res::Transtone), 0);
+}
+
+TEST_F(TradeTest, ATripPaidInGemsCostsNoWages) {
+    CompleteTown();
+    Hire();
+    Data().pMaxFloor = 3;
+    Data().pGems = 4;
+    TalkTo(Who::Transmage);
+    Press("支払い方法を切り替える");
+    EXPECT_EQ(Choose("転送", 2), "");
+    EXPECT_EQ(Data().pFloor, 0);
+    Data().pGems = 5;
+    Press("転送", 2);
+    EXPECT_EQ(Data().pFloor, 3);
+    EXPECT_EQ(Data().pGems, 0);
+    EXPECT_EQ(Data().pGold, 100);
+}
+
+TEST_F(TradeTest, TheFirstTripIsPaidOnceAndItsGiftsSurviveTheArrivalsMessage) {
+    CompleteTown();
+    Data().pHasReturnStone = false;
+    Data().pHasLanternNormal = true;
+    Data().pMaxFloor = 1;
+    Give(Res::Transtone, 2);
+    TalkTo(Who::Transmage);
+    const Vec2 go = FindControl("転送")->point;
+    Tap(go);
+    Wait(3);
+    Tap(go);
+    EXPECT_THAT(Settle(), testing::ContainsRegex("転送石を10個うけとった\n.*ランタン"));
+    EXPECT_TRUE(Data().pHasReturnStone);
+    EXPECT_EQ(Data().pGold, 70);
+    EXPECT_EQ(Bags::Count(Res::Transtone), 11);
+}
+
+TEST_F(TradeTest, ThreeBagsAreSoldAtRisingPrices) {
+    CompleteTown();
+    SW::Set(BagSellerStatus, SW::BagSeller::Appeared);
+    for (const int price : {500, 1000, 5000}) {
+        Data().pGems = price - 1;
+        TalkTo(Who::BagSeller);
+        EXPECT_EQ(Choose("購入する"), "");
+        ++Data().pGems;
+        EXPECT_EQ(Choose("購入する"), "バッグを一つ購入した\n");
+        EXPECT_EQ(Data().pGems, 0);
+    }
+    EXPECT_EQ(Saved().GetBagContainers().size(), 4u);
+    EXPECT_EQ(TalkTo(Who::BagSeller), "もう譲れるバッグはもってないんだ\n");
+    EXPECT_EQ(Pauses(), 0);
+}
+
+TEST_F(TradeTest, TheBuyerPaysForTheLastUnit) {
+    CompleteTown();
+    Give(Res::Iron, 1);
+    TalkTo(Who::Buyer);
+    const CanvasItemSelector& picker = *Director().pCanvasItemSelector;
+    Press(picker.pContainers->pItemContainer->pList->Entries<AssetButton>().front()->Object());
+    Choose(picker.pTextDoneButton->pText);
+    Choose("はい");
+    EXPECT_EQ(Data().pGold, 120);
+    EXPECT_THAT(Data().GetBagContainers().front()->pItemIds, IsEmpty());
+}
+
+TEST_F(TradeTest, TheDragonSellsEachWareOnce) {
+    Enter(3);
+    const MapInfoPtr stock = Data().GetCurrentMapInfo();
+    stock->pDragonShopResModels = {static_cast<int>(Res::Iron), static_cast<int>(Res::LavaStone)};
+    stock->pDragonShopPriceType = {0, 1};
+    stock->pDragonShopPrice = {101, 7};
+    TalkTo(Who::EarthDragon3);
+    Press("鉄鉱石");
+    EXPECT_FALSE(IsEnabled("購入する"));
+    Press("炎岩石");
+    Press("購入する");
+    EXPECT_EQ(stock->pDragonShopPrice.size(), 2u);
+    Data().pGems = 7;
+    Press("購入する");
+    EXPECT_EQ(Bags::Count(Res::LavaStone), 1);
+    EXPECT_EQ(Saved().pGems, 0);
+
+    Data().pGold = 101;
+    FillBags();
+    TalkTo(Who::EarthDragon3);
+    Press("鉄鉱石");
+    Press("購入する");
+    EXPECT_EQ(Data().pGold, 101);
+    Bags::Take(Res::LavaStone);
+    Press("購入する");
+    EXPECT_EQ(Data().pGold, 0);
+    EXPECT_EQ(TalkTo(Who::EarthDragon3), "売れそうなものがないもぐん\n");
+}
+
+TEST_F(TradeTest, DragonPowersStackAndComeOncePerFloor) {
+    Enter(3);
+    const Hero& companion = Hire();
+    Data().pGold = 399;
+    TalkTo(Who::EarthDragon2);
+    EXPECT_EQ(Choose("ゴールドで払う"), "お金が足りないもぐ！\n");
+    EXPECT_EQ(Choose("ジェムで払う"), "ジェムが足りないもぐ！\n");
+    Data().pGold = 400;
+    Random::Rules().Script({0, 39});
+    Press("ゴールドで払う");
+    EXPECT_EQ(Pauses(), 1);
+    EXPECT_EQ(Settle(), "ドラゴンパワーで攻撃力が4%増加したもぐんっ！\n");
+    EXPECT_EQ(Saved().pGold, 0);
+    EXPECT_THAT(TalkTo(Who::EarthDragon2), HasSubstr("また別のフロア"));
+
+    Enter(4);
+    Data().pGems = 10;
+    TalkTo(Who::EarthDragon2);
+    Random::Rules().Script({0, 65, 1});
+    Press("ジェムで払う");
+    EXPECT_THAT(Settle(), HasSubstr("6%"));
+    EXPECT_THAT(companion.pStatusBase->pDragonPowers,
+                ElementsAre(testing::FieldsAre(Master::DragonPower::Type::AttackIncreace, 10, 2)));
+    EXPECT_EQ(Data().pGems, 0);
+}
+
+TEST_F(TradeTest, APowerThatIsGoneIsNotChargedFor) {
+    Enter(3);
+    Data().pGold = 400;
+    TalkTo(Who::EarthDragon2);
+    Data().GetCurrentMapInfo()->pIsGettedDragonPower = true;
+    Press("ゴールドで払う");
+    EXPECT_EQ(Data().pGold, 400);
+    EXPECT_EQ(Pauses(), 0);
+}
+
+} // namespace
+} // namespace Deepcall::Testing
