@@ -29,7 +29,12 @@ Hero& TownTest::Hire(Master::Hero::Job job_) {
 }
 
 GameData TownTest::Saved() const {
-    return GameData::FromJson(SaveFile(DataFolder(), GameData::GetSaveIdentifier()).Load().value()).value();
+    std::optional<GameData> saved;
+    SaveFile(DataFolder(), GameData::GetSaveIdentifier()).Load([&saved](std::string_view json) {
+        saved = GameData::FromJson(json);
+        return saved.has_value();
+    });
+    return saved.value();
 }
 
 void TownTest::Enter(int floor_no_) {
