@@ -1,5 +1,6 @@
 #include "engine/base/Random.hpp"
 #include "town/TownTest.hpp"
+#include "town/screens/CanvasEnhance.hpp"
 #include "ui/dialogs/CanvasItemSelector.hpp"
 #include "ui/dialogs/CanvasTalk.hpp"
 #include "ui/items/Containers.hpp"
@@ -98,6 +99,38 @@ TEST_F(BlacksmithTest, AStoneIsPickedButTheGuaranteeTakesIronAndGems) {
     EXPECT_THAT((std::array{Saved().pGems, Saved().pGold, Bags::Count(Res::Iron), Bags::Count(Res::IceStone)}),
                 ElementsAre(0, 750, 0, 1));
     EXPECT_EQ(Pauses(), 1);
+}
+
+TEST_F(BlacksmithTest, AnAdvertLocksTheScreenAndStandsInForTheGems) {
+    Give(Res::Iron, 5);
+    Visit(4, 200);
+    Choose("強化する");
+    Press(Director().pCanvasTalk->pButtonEnhanceAd->Object());
+    CanvasEnhance& screen = *Director().pCanvasEnhance;
+    screen.OnClickEnhance();
+    screen.Hide();
+    EXPECT_TRUE(screen.IsShown());
+    EXPECT_FALSE(IsTalking());
+
+    ASSERT_TRUE(WaitUntil(IsTalking));
+    EXPECT_THAT(ReadMessages(), HasSubstr("成功したくま"));
+    EXPECT_EQ(Saved().GetItem(mWeapon->id)->pEnhanceLevel, 5);
+    EXPECT_EQ(Data().pGems + Data().pGold + Bags::Count(Res::Iron), 0);
+    Press("Close");
+    EXPECT_EQ(Pauses(), 0);
+}
+
+TEST_F(BlacksmithTest, ASkippedAdvertTakesNothing) {
+    Give(Res::Iron, 4);
+    Visit(3, 150);
+    Choose("強化する");
+    Press(Director().pCanvasTalk->pButtonEnhanceAd->Object());
+    Press("スキップ");
+    Step();
+    EXPECT_THAT(ReadMessages(), HasSubstr("絶対強化"));
+    EXPECT_EQ(Data().pGold, 150);
+    Press("Close");
+    EXPECT_EQ(Pauses(), 0);
 }
 
 TEST_F(BlacksmithTest, SlotsAreAddedUpToFour) {

@@ -1,9 +1,10 @@
 #include "engine/base/Random.hpp"
+#include "engine/render/Camera.hpp"
 #include "town/TownTest.hpp"
 #include "town/screens/CanvasCooking.hpp"
 #include "town/screens/GoodsLine.hpp"
 #include "ui/kit/ListView.hpp"
-#include "engine/render/Camera.hpp"
+#include "world/objects/Drops.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -130,6 +131,7 @@ TEST_F(CraftTest, APlotIsSownGrowsAndIsHarvestedOntoTheGround) {
     Press("Close");
 
     farm->pIsComplete = true;
+    Director().pDrops->Clear();
     TapPlot();
     Press("収穫する");
     std::vector<Res> dropped;

@@ -64,7 +64,8 @@ void TownTest::Address(Who who_) {
     const Npc& npc = Find(who_) ? *Find(who_) : Summon(who_);
     Leader().Object().SetPosition(npc.GetFootPos() - Vec2{0, 1});
     Leader().ChangeDirection(Defines::Direction::Up);
-    Step(2);
+    // A tap under a gliding camera would count as a drag.
+    Wait(0.25f);
     Tap(Screen::Size / 2.0f);
     Step(2);
 }

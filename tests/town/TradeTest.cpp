@@ -1,5 +1,6 @@
 #include "engine/base/Random.hpp"
 #include "town/TownTest.hpp"
+#include "town/screens/CanvasDragonPower.hpp"
 #include "ui/dialogs/CanvasItemSelector.hpp"
 #include "ui/items/Containers.hpp"
 #include "ui/kit/ListView.hpp"
@@ -87,8 +88,8 @@ TEST_F(TradeTest, TheBuyerPaysForTheLastUnit) {
     TalkTo(Who::Buyer);
     const CanvasItemSelector& picker = *Director().pCanvasItemSelector;
     Press(picker.pContainers->pItemContainer->pList->Entries<AssetButton>().front()->Object());
-    Choose(picker.pTextDoneButton->pText);
-    Choose("はい");
+    Press(picker.pTextDoneButton->pText);
+    Press("決定");
     EXPECT_EQ(Data().pGold, 120);
     EXPECT_THAT(Data().GetBagContainers().front()->pItemIds, IsEmpty());
 }
@@ -146,6 +147,23 @@ TEST_F(TradeTest, DragonPowersStackAndComeOncePerFloor) {
     EXPECT_THAT(companion.pStatusBase->pDragonPowers,
                 ElementsAre(testing::FieldsAre(Master::DragonPower::Type::AttackIncreace, 10, 2)));
     EXPECT_EQ(Data().pGems, 0);
+}
+
+TEST_F(TradeTest, AnAdvertWatchedToItsEndPaysForThePower) {
+    Enter(3);
+    Data().pGold = 400;
+    TalkTo(Who::EarthDragon2);
+    Press("広告を見る");
+    Press("スキップ");
+    Step();
+    EXPECT_THAT(ReadMessages(), HasSubstr("最後まで見てくれたら"));
+
+    const Vec2 gold = FindControl("ゴールドで払う")->point;
+    Press("広告を見る");
+    Tap(gold);
+    Director().pCanvasDragonPower->OnClickGold();
+    EXPECT_THAT(Settle(), HasSubstr("増加したもぐんっ！"));
+    EXPECT_EQ(Data().pGold, 400);
 }
 
 TEST_F(TradeTest, APowerThatIsGoneIsNotChargedFor) {

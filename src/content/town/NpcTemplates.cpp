@@ -8,6 +8,7 @@
 #include "town/npc/Npcs.hpp"
 #include "world/floor/CaosGate.hpp"
 #include "world/floor/TreasureGate.hpp"
+#include "world/home/SortTarget.hpp"
 
 namespace Deepcall {
 namespace {
@@ -35,7 +36,10 @@ SpriteRenderer& addPart(GameObject& gate_, const Sprite* sprite_, Vec2 position_
 
 template <class T>
 T& addGate(GameObject& object_, const std::string& image_) {
-    object_.Add<SortingGroup>();
+    auto& sorted = *object_.Get<SortTarget>();
+    sorted.pSpriteRenderer = nullptr;
+    sorted.pSortingGroup = &object_.Add<SortingGroup>();
+
     T& gate = object_.Add<T>();
     const Gate::Doors doors = T::DoorLayout;
     gate.pDoorLeftImage = &addPart(object_, art(image_ + "_DoorLeft"), {-doors.closedX, doors.y}, Door);
@@ -98,7 +102,7 @@ Build buildOf(Type type_) {
 }
 
 void addLooks(GameObject& object_, Type type_, const Build& build_) {
-    object_.Add<SpriteRenderer>();
+    object_.Add<SortTarget>().pSpriteRenderer = &object_.Add<SpriteRenderer>();
     auto& anim = object_.Add<AtlasAnim>();
     anim.pAtlas = Assets::LoadAtlas("Images/Npc");
     anim.pImageName = Master::Npc::Names[type_];

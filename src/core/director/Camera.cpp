@@ -73,6 +73,8 @@ void DirectorMain::adjustOrder() {
     std::vector<SortTarget*> backToFront(pLockdowns->pSortTargets.begin(), pLockdowns->pSortTargets.end());
     for (const Ref<FieldTree>& tree : pFieldTrees->GetList())
         backToFront.push_back(tree->Object().Get<SortTarget>());
+    for (const Ref<Npc>& npc : pNpcs->GetList())
+        backToFront.push_back(npc->Object().Get<SortTarget>());
     for (const auto& hero : pParty->GetHeroList())
         backToFront.push_back(hero->Object().Get<SortTarget>());
     std::erase(backToFront, nullptr);

@@ -95,6 +95,7 @@ void CanvasEnhance::redrawEnhanceAndSlot(const GameItem& item_) {
         const bool filled = index < item_.pSouls.size();
         SetShown(slot.button, std::cmp_less(index, item_.pSlotNum));
         SetShown(slot.soul, filled);
+        SetShown(slot.vacant, !filled);
         if (filled)
             slot.soul->pSprite = GameItem::LoadSpriteStatic(GameItem::Category::Soul, item_.pSouls[index]);
     }

@@ -20,6 +20,7 @@ public:
     struct Slot {
         Ref<Button> button;
         Ref<Image> soul;
+        Ref<Text> vacant;
     };
 
     Ref<ListView> pHeroList;

@@ -16,6 +16,8 @@ void CanvasSoulSelector::Redraw() {
     pContainers->pCategory = Master::Item::Category::Soul;
     pContainers->pWCategories.reset();
     pContainers->pItemContainer->pOnSelect = [this](std::int64_t) { pButtonSelect->pInteractable = true; };
+    // Another bag comes up with nothing selected.
+    pContainers->pSelectCallback = [this] { pButtonSelect->pInteractable = false; };
     pContainers->Redraw();
 }
 

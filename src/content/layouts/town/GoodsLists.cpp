@@ -11,6 +11,8 @@ namespace {
 
 constexpr float PriceWidth = 170;
 constexpr float WarePriceWidth = 100;
+/// Room for the longest recipe without scrolling.
+constexpr float RecipeHeight = 384;
 constexpr float CurrencySize = 32;
 constexpr Vec2 SeedWindow{DialogWidth, 684};
 
@@ -41,7 +43,7 @@ void wareLine(Box box_) {
 
 void furnishRecipes(RecipeScreen& screen_, Box body_, std::string make_, std::string hint_, EntryBuilder line_) {
     screen_.pButtonMake = &MainButton(Footer(body_), std::move(make_), [&screen_] { screen_.OnPushedMake(); });
-    screen_.pItemDetail = &DetailPane(body_.CutBottom(DetailHeight + Theme::LabelHeight));
+    screen_.pItemDetail = &DetailPane(body_.CutBottom(RecipeHeight));
     screen_.pList = &List(body_, ListGeometry::Lines(), std::move(hint_), std::move(line_));
 }
 

@@ -9,30 +9,37 @@ constexpr float GoldWidth = 124;
 constexpr float StonesWidth = 84;
 constexpr float PriceGap = 24;
 constexpr float PurseHeight = 56;
+constexpr float PurseGoldWidth = 200;
 constexpr float ToggleWidth = 340;
 
+/// Two amounts stand side by side here, so each keeps close to its own icon.
+Text& nearIcon(Text& amount_) {
+    amount_.pAlign = Anchor::Left;
+    return amount_;
+}
+
 Text& stoneAmount(Box box_) {
-    return Amount(box_, ItemIcon(Master::Resource::Type::Transtone));
+    return nearIcon(Amount(box_, ItemIcon(Master::Resource::Type::Transtone)));
 }
 
 TransMenuLine& floorLine(Box& box_) {
     auto& line = box_.Object().Add<TransMenuLine>();
     box_.Object().Add<Image>(Skin("Line"));
     box_ = box_.Inset({20, 8, 8, 8});
-    line.pButtonGo = &TextButton(box_.CutRight(GoWidth, PriceGap), "転送", {}, Tone::Primary);
+    line.pButtonGo = &TextButton(box_.CutRight(GoWidth), "転送", {}, Tone::Primary);
     return line;
 }
 
 void goldLine(Box box_) {
     TransMenuLine& line = floorLine(box_);
-    line.pTextTranstone = &stoneAmount(box_.CutRight(StonesWidth, PriceGap));
-    line.pTextGold = &GoldAmount(box_.CutRight(GoldWidth));
+    line.pTextTranstone = &stoneAmount(box_.CutRight(StonesWidth));
+    line.pTextGold = &nearIcon(GoldAmount(box_.CutRight(GoldWidth)));
     line.pTextName = &Label(box_);
 }
 
 void gemsLine(Box box_) {
     TransMenuLine& line = floorLine(box_);
-    line.pTextTranstone = &GemAmount(box_.CutRight(StonesWidth));
+    line.pTextTranstone = &nearIcon(GemAmount(box_.CutRight(StonesWidth)));
     line.pTextName = &Label(box_);
 }
 
@@ -40,11 +47,11 @@ void gemsLine(Box box_) {
 void purse(CanvasTrans& screen_, Box box_) {
     Box row = Panel(box_).Inset(Theme::Gap, 0);
     Box withGems = row;
-    screen_.pTextGems = &GemAmount(withGems.CutRight(GoldWidth, PriceGap));
+    screen_.pTextGems = &nearIcon(GemAmount(withGems.CutRight(GoldWidth, PriceGap)));
     Label(withGems.CutLeft(Theme::TouchSize), "所持", Theme::Body, Theme::Muted);
     screen_.pTextInfo = &Label(withGems, "ジェムなら仲間の賃金も不要です", Theme::Small, Theme::Good);
-    screen_.pTextStone = &stoneAmount(row.CutRight(GoldWidth, 2 * PriceGap));
-    screen_.pTextGold = &GoldAmount(row.CutRight(GoldWidth + 2 * PriceGap));
+    screen_.pTextStone = &stoneAmount(row.CutRight(GoldWidth, PriceGap));
+    screen_.pTextGold = &nearIcon(GoldAmount(row.CutRight(PurseGoldWidth)));
 }
 
 } // namespace
