@@ -74,7 +74,7 @@ TEST_F(NpcTest, EveryResidentOfTheFinishedTownAnswersOnFoot) {
         {Who::Buyer, {53, 76}, Key::Right},      {Who::Alchemist, {53, 82}, Key::Right},
         {Who::Blacksmith, {53, 88}, Key::Right}, {Who::Bartender, {42, 81}, Key::Up},
         {Who::QuestBoard, {36, 82}, Key::Up},    {Who::Oldfighter, {41, 83}, Key::Left},
-        {Who::BagSeller, {38, 88}, Key::Up},
+        {Who::BagSeller, {38, 84}, Key::Down},
     };
     CompleteTown();
     for (const Visit& visit : visits) {
@@ -93,7 +93,7 @@ TEST_F(NpcTest, EveryResidentOfTheFinishedTownAnswersOnFoot) {
     }
 }
 
-TEST_F(NpcTest, SleepersVanishAndSayNothing) {
+TEST_F(NpcTest, SleepersVanishAndOnlyAStallKeeperAnswers) {
     CompleteTown();
     const auto asleepAt = [this](float minute) {
         Data().pFieldUpdateTime = minute * 60;
@@ -110,6 +110,22 @@ TEST_F(NpcTest, SleepersVanishAndSayNothing) {
     EXPECT_THAT(asleepAt(24), ElementsAre(Shopkeeper, Carpenter, Transmage, Buyer, Alchemist, Blacksmith));
     EXPECT_EQ(TalkTo(Blacksmith), "");
     EXPECT_EQ(Pauses(), 0);
+
+    Address(Seller);
+    EXPECT_TRUE(Find(Seller)->IsSleeping());
+    EXPECT_GT(Pauses(), 0);
+}
+
+TEST_F(NpcTest, ASleeperWakingUnderTheLeaderDoesNotTrapIt) {
+    CompleteTown();
+    Data().pFieldUpdateTime = 25 * 60;
+    Step();
+    const Vec2 spot = Find(Who::Transmage)->GetFootPos();
+    Leader().Object().SetPosition(spot);
+    Data().pFieldUpdateTime = 29 * 60;
+    Step();
+    HoldKey(Key::Down, 30);
+    EXPECT_LT(Leader().GetFootPos().y, spot.y - 1);
 }
 
 } // namespace

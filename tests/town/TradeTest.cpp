@@ -124,6 +124,7 @@ TEST_F(TradeTest, TheDragonSellsEachWareOnce) {
 }
 
 TEST_F(TradeTest, DragonPowersStackAndComeOncePerFloor) {
+    Data().pMaxFloor = 4; // A new deepest floor would pay gems.
     Enter(3);
     const Hero& companion = Hire();
     Data().pGold = 399;

@@ -1,6 +1,7 @@
 #include "town/screens/CanvasEnhance.hpp"
 
 #include "core/DirectorMain.hpp"
+#include "core/sprites/AtlasAttachImage.hpp"
 #include "core/state/GameData.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
@@ -29,6 +30,7 @@ void CanvasEnhance::Refresh() {
     for (const Ref<Hero>& hero : DirectorMain::Instance().pParty->GetHeroList()) {
         auto& button = pHeroList->Add<ButtonHeroForSelector>();
         button.SetHeroFace(hero->id);
+        button.pAtlasAttachImage->Change(Master::Hero::Names[hero->GetJob()], "D2");
         button.pButton->pOnClick = [this, &button] {
             if (!mViewAd)
                 selectHero(button);

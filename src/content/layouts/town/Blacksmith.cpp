@@ -37,7 +37,8 @@ void soulBench(CanvasEnhance& screen_, Box box_) {
         Button& button = BlankButton(box_.CutLeft(SlotSize), "Slot" + std::to_string(index + 1),
                                      [&screen_, index] { screen_.OnClickSlot(index); });
         const Box face = Frame(Box(button).Inset({8, 6, 8, 10}), "Well");
-        screen_.pSlots[index] = {&button, &Icon(face), &Label(face, "空き", Theme::Small, Theme::Muted, Anchor::Center)};
+        screen_.pSlots[index] = {&button, &Icon(face),
+                                 &Label(face, "空き", Theme::Small, Theme::Muted, Anchor::Center)};
     }
 }
 

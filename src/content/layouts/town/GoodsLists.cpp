@@ -11,7 +11,7 @@ namespace {
 
 constexpr float PriceWidth = 170;
 constexpr float WarePriceWidth = 100;
-/// Room for the longest recipe without scrolling.
+/// The materials are listed below the description.
 constexpr float RecipeHeight = 384;
 constexpr float CurrencySize = 32;
 constexpr Vec2 SeedWindow{DialogWidth, 684};
