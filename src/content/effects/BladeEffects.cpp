@@ -24,7 +24,6 @@ void greatWhirl(Fx fx_) {
 
 /// Three cuts along the x axis of a box 3 by 1.5.
 void quickDraw(Fx fx_) {
-    fx_.One("Streak_snow", 0.15f).Size(3.2f).FadeOut();
     fx_.Frame(6).One("Slash_ice", 0.22f);
     fx_.After(0.1f).Frame(174).One("Slash_ice", 0.22f);
     fx_.After(0.2f).Frame(-6, {-1, 0.8f}).One("Slash_ice", 0.22f);

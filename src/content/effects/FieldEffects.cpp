@@ -43,10 +43,10 @@ void DefineFieldEffects() {
     });
     Fx::Define(MapFlame, [](Fx fx) {
         weather(fx, "Glow_fire", 3).Size({3, 5}).Rise(0.4f).Alpha(0.12f).Additive();
-        weather(fx, "Dot_fire", 45).Fly({0.6f, 1.6f}, {70, 105});
+        weather(fx, "Dot_fire", 70).Size({0.19f, 0.28f}).Fly({0.6f, 1.6f}, {70, 105});
     });
     Fx::Define(MapIce, [](Fx fx) {
-        weather(fx, "Dot_snow", 45).Fly({0.8f, 1.6f}, {235, 260}).Alpha(0.7f);
+        weather(fx, "Dot_snow", 70).Fly({0.8f, 1.6f}, {235, 260}).Alpha(0.7f);
         weather(fx, "Flake_snow", 12).Fly({1.2f, 2}, {235, 260}).Spin({-60, 60}).Alpha(0.8f);
     });
     Fx::Define(FallRockchips, [](Fx fx) { rockChips(fx, 24, 0.6f); });

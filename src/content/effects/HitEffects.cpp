@@ -13,15 +13,16 @@ void DefineHitEffects() {
     Fx::Define(Critical, [](Fx fx) {
         fx.Impact("red", 1.8f);
         for (const float tilt : {40.0f, 140.0f})
-            fx.One("Streak_snow", 0.25f).Size(2).Turned(tilt).Grow(0.6f, 1.2f).FadeOut();
+            fx.Frame(tilt, {0.7f, 0.3f}).One("Slash_red", 0.25f);
     });
     Fx::Define(PowerHit, [](Fx fx) {
         fx.One("Ring_fire", 0.3f);
         fx.Impact("fire", 1.4f);
     });
     Fx::Define(PoisonHit, [](Fx fx) {
-        fx.Billow("poison", 5, 0.6f, 0.5f);
-        fx.Debris("Drop_acid", 6, 4).Aimed();
+        fx.One("Puff_poison", 0.45f).Size(1.3f).Alpha(0.8f);
+        fx.Impact("poison", 1.2f);
+        fx.Burst("Bubble_poison", 6, {0.4f, 0.7f}).In(0.5f).Rise({0.5f, 1.5f});
     });
     Fx::Define(HeavyHit, [](Fx fx) {
         fx.Impact("cyan", 1.5f);

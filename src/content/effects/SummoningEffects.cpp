@@ -7,7 +7,7 @@ namespace {
 /// Something is about to come up through the floor; it lasts until it is taken away.
 void omen(Fx fx_, Fx::Name hue_, float size_, std::uint32_t light_) {
     fx_.Flat().One(Fx::Look("Rune", hue_)).Size(size_).Spin(50).OnGround();
-    fx_.One(Fx::Look("Ripple", hue_), 0.8f).Every(1).Size(size_);
+    fx_.Flat().One(Fx::Look("Wave", hue_), 0.8f).Every(1).Size(size_).OnGround();
     fx_.Stream(Fx::Look("Flame", hue_), 14, 0.6f).Round(size_ * 0.45f, size_ * 0.22f).Rise(0.5f);
     fx_.Updraft(Fx::Look("Spark", hue_), 10, size_ / 3);
     fx_.Shine(light_, size_ + 2);
@@ -16,7 +16,7 @@ void omen(Fx fx_, Fx::Name hue_, float size_, std::uint32_t light_) {
 void arrival(Fx fx_, Fx::Name hue_, float size_) {
     fx_.Billow("night", 14, size_ * 0.7f, 0.9f).Alpha(0.85f);
     fx_.Pillar(hue_, size_ * 0.7f, 1.1f);
-    fx_.Stream(Fx::Look("Ripple", hue_), 8, 0.5f).For(0.45f).Size(size_ * 1.6f);
+    fx_.Flat().Stream(Fx::Look("Wave", hue_), 8, 0.5f).For(0.45f).Size(size_ * 1.6f);
     fx_.At(0, 0.5f).Impact(hue_, size_);
     fx_.Shine(0xfff0e0, 7, 1);
 }
