@@ -6,7 +6,8 @@
 namespace Deepcall::Testing {
 namespace {
 
-using testing::AllOf, testing::Each, testing::ElementsAre, testing::Ge, testing::IsEmpty, testing::Le, testing::SizeIs, testing::UnorderedElementsAre;
+using testing::AllOf, testing::Each, testing::ElementsAre, testing::Ge, testing::IsEmpty, testing::Le, testing::SizeIs,
+    testing::UnorderedElementsAre;
 using Effect = Master::Effect::Type;
 
 using Particles = ArenaTest;
@@ -20,12 +21,14 @@ TEST_F(Particles, EveryEffectShowsSomethingAndOnlyTheCarriedOnesLast) {
     for (int kind = 0; kind < Master::Effect::Count; ++kind)
         effects.emplace_back(Director().pEffects->Appear(Effect{kind}, {}));
     std::set<std::string> seen;
-    WaitUntil([&] {
-        for (GameObject* effect : effects)
-            if (effect && std::ranges::any_of(effect->GetAllInChildren<ParticleSystem>(), isVisible))
-                seen.insert(effect->pName);
-        return false;
-    }, 12);
+    WaitUntil(
+        [&] {
+            for (GameObject* effect : effects)
+                if (effect && std::ranges::any_of(effect->GetAllInChildren<ParticleSystem>(), isVisible))
+                    seen.insert(effect->pName);
+            return false;
+        },
+        12);
     EXPECT_THAT(seen, SizeIs(Master::Effect::Count));
 
     std::vector<Effect> lasting;

@@ -38,8 +38,10 @@ TEST_F(ItemUse, RemediesRestoreEveryLivingHero) {
     const Hero& dead = AddHero(Middle);
     dead.pStatus->pHp = 0;
     other.pMaxMp = 1000;
-    for (const auto& [kind, hp, mp] : {std::tuple{Resource::Moss, 10, 0}, {Resource::HealPotion, 40, 0},
-                                       {Resource::HealPotionII, 150, 0}, {Resource::MagicPotion, 0, 100}}) {
+    for (const auto& [kind, hp, mp] : {std::tuple{Resource::Moss, 10, 0},
+                                       {Resource::HealPotion, 40, 0},
+                                       {Resource::HealPotionII, 150, 0},
+                                       {Resource::MagicPotion, 0, 100}}) {
         other.pHp = other.pMp = 1;
         EXPECT_TRUE(isSpent(kind));
         EXPECT_EQ(other.pHp, 1 + hp);

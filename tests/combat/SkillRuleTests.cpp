@@ -5,7 +5,8 @@
 namespace Deepcall::Testing {
 namespace {
 
-using testing::AllOf, testing::Contains, testing::ElementsAre, testing::EndsWith, testing::Ge, testing::IsEmpty, testing::Le, testing::SizeIs;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::EndsWith, testing::Ge, testing::IsEmpty,
+    testing::Le, testing::SizeIs;
 
 using Casting = ArenaTest;
 
@@ -171,8 +172,10 @@ TEST_F(Casting, HealingSkipsTheDeadAndStopsAtTheMaximum) {
 }
 
 TEST_F(Casting, CuresSucceedBelowAThresholdByPoisonLevel) {
-    for (const auto& [skill, level, threshold] :
-         {std::tuple{Skill::Cure, 1, 90}, {Skill::Cure, 4, 5}, {Skill::GreaterCure, 2, 90}, {Skill::GreaterCure, 4, 30}}) {
+    for (const auto& [skill, level, threshold] : {std::tuple{Skill::Cure, 1, 90},
+                                                  {Skill::Cure, 4, 5},
+                                                  {Skill::GreaterCure, 2, 90},
+                                                  {Skill::GreaterCure, 4, 30}}) {
         Leader().pBuffs->Add(Leader(), Buff::Type::Poison, level);
         Random::Rules().Script({threshold + 0.0, threshold - 1.0});
         Cast(skill, Leader());

@@ -5,7 +5,9 @@
 namespace Deepcall::Testing {
 namespace {
 
-using testing::AllOf, testing::AnyOf, testing::AnyOfArray, testing::Each, testing::Ge, testing::Gt, testing::IsEmpty, testing::Le, testing::Matcher, testing::SizeIs, testing::TestParamInfo, testing::ValuesIn, testing::WithParamInterface;
+using testing::AllOf, testing::AnyOf, testing::AnyOfArray, testing::Each, testing::Ge, testing::Gt, testing::IsEmpty,
+    testing::Le, testing::Matcher, testing::SizeIs, testing::TestParamInfo, testing::ValuesIn,
+    testing::WithParamInterface;
 
 enum class By { Hero, Monster };
 

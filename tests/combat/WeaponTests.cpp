@@ -9,7 +9,8 @@
 namespace Deepcall::Testing {
 namespace {
 
-using testing::AllOf, testing::Contains, testing::ElementsAre, testing::Ge, testing::HasSubstr, testing::IsEmpty, testing::Le, testing::SizeIs;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::Ge, testing::HasSubstr, testing::IsEmpty,
+    testing::Le, testing::SizeIs;
 
 class HitBoxes : public ArenaTest {
 protected:

@@ -43,6 +43,7 @@ void meteor(Fx fx_) {
     constexpr Vec2 Sky{4, 10};
 
     fx_.One("Rune_fire", Landing).Spin(-90).Grow(0.4f, 1).FadeInOut().Alpha(0.6f).OnGround();
+    fx_.Shine(FireLight, 2.5f, Landing + 0.5f);
     // The tail is a row of flames that fall after the rock, each smaller than the one before.
     for (int i = 6; i >= 0; --i) {
         const float lag = static_cast<float>(i) * 0.025f;
