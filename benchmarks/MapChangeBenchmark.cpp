@@ -1,5 +1,5 @@
+#include "Scenes.hpp"
 #include "masterdata/Master.hpp"
-#include "support/Game.hpp"
 #include "world/map/MapLoader.hpp"
 
 #include <benchmark/benchmark.h>
@@ -7,15 +7,12 @@
 namespace Deepcall::Testing {
 namespace {
 
-constexpr int GrownTownLevel = 12;
-
 /// Clearing, building and populating a floor, and the frame that frees the old one: under 30 ms for the largest.
 void ChangeMap(benchmark::State& state) {
     const int floor = static_cast<int>(state.range(0));
-    Game game;
-    game.Start();
-    Game::Data().pFieldLevel = GrownTownLevel;
-    Game::Data().pFloor = Game::Data().pMaxFloor = floor;
+    Arena game;
+    StageTown(game);
+    Game::Data().pFloor = floor;
     for (auto _ : state) {
         Game::Director().JumpMap(floor, Master::TransPoint[floor].x, Master::TransPoint[floor].y, false, false);
         game.Step();

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/base/Debug.hpp"
 #include "engine/base/Math.hpp"
+#include "engine/platform/Hush.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -80,6 +81,7 @@ private:
 } // namespace
 
 std::unique_ptr<AudioOutput> OpenSpeakers() {
+    const Hush hush;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0)
         return std::make_unique<Speakers>();
     Debug::Log("playing silently: {}", SDL_GetError());

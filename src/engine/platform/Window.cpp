@@ -1,5 +1,7 @@
 #include "engine/platform/Window.hpp"
 
+#include "engine/platform/Hush.hpp"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -22,7 +24,7 @@ void startVideo() {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (const Hush hush; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("no display to open a window on");
     SDL_StopTextInput();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
