@@ -116,6 +116,16 @@ TEST_F(InterfaceTest, DraggingAListTakesTheFingerFromItsButtonAndGlidesToTheEnd)
     EXPECT_EQ(take(), "down1 up1 click1 ");
 }
 
+TEST_F(InterfaceTest, AFingerCatchesAGlidingList) {
+    const ScrollView& view = list();
+    Drag({50, 20}, {50, 120}, 8);
+    ASSERT_GT(view.pVelocity.y, 0);
+    FingerDown({50, 150});
+    const Vec2 caught = view.pContent->AnchoredPosition();
+    Step(10);
+    EXPECT_EQ(view.pContent->AnchoredPosition(), caught);
+}
+
 TEST_F(InterfaceTest, JapaneseBreaksAnywhereButBeforeClosingPunctuation) {
     const auto linesOf = [](std::string_view text, float width) {
         std::vector<std::u32string> lines;
@@ -146,6 +156,13 @@ TEST_F(InterfaceTest, AFieldTakesComposedTextAndCountsCharacters) {
     HoldKey(Key::Backspace);
     EXPECT_EQ(field.pText, "勇者");
     EXPECT_TRUE(Input::Current().pTextEntryArea);
+
+    Input::Current().Send(Input::Composing{"さま"});
+    for (const bool shown : {true, false, true}) {
+        field.Object().SetActive(shown);
+        Step();
+    }
+    EXPECT_FALSE(Shows("さま")) << "left unfinished when the field was closed";
 }
 
 } // namespace

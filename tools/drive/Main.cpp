@@ -82,6 +82,10 @@ void play(const Command& command, Game& game) {
 } // namespace
 
 int main(int count, char** words) {
+    if (count == 2 && std::string_view(words[1]) == "--help") {
+        fmt::print("{}", Usage);
+        return EXIT_SUCCESS;
+    }
     const std::optional<Command> command = parse(std::span(words, static_cast<std::size_t>(count)).subspan(1));
     if (!command) {
         fmt::print(stderr, "{}", Usage);

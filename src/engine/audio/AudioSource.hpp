@@ -31,7 +31,6 @@ public:
     void SetPaused(bool paused);
     bool IsPlaying() const { return mPlaying && !mPaused; }
 
-    float Volume() const { return mVolume; }
     void SetVolume(float volume);
 
     void PlayOneShot(const AudioClip& clip, float volume = 1) const;

@@ -9,6 +9,9 @@ void Input::BeginFrame() {
     mPressed.reset();
     mWheel = 0;
     mTyped.clear();
+    // An input method that is closed in mid-word does not always say so.
+    if (!pTextEntryArea)
+        mComposition.clear();
 
     while (!mEvents.empty() && std::visit([this](const auto& event) { return apply(event); }, mEvents.front()))
         mEvents.pop_front();

@@ -36,7 +36,7 @@ void PathGrid::Scan() {
     const Rect area = Rect::Around(pCenter, Vec2(mWantedSize) * mNodeSize);
     mOrigin = area.min;
 
-    mRegions.assign(static_cast<std::size_t>(nodeAt(mWidth, mDepth) + 1), Blocked);
+    mRegions.assign(static_cast<std::size_t>(nodeAt(mWidth, mDepth)) + 1, Blocked);
     mVisits.assign(mRegions.size(), {});
     for (int y = 0; y < mDepth; ++y)
         std::fill_n(mRegions.begin() + nodeAt(0, y), mWidth, Unlabelled);

@@ -19,7 +19,7 @@ Rect SpriteRenderer::Bounds() const {
 
 void SpriteRenderer::Draw(Painter& painter) const {
     if (pSprite)
-        painter.DrawSprite(placementOf(*this), *pSprite, pColor, pAdditive);
+        painter.DrawSprite(placementOf(*this), *pSprite, pColor);
 }
 
 } // namespace Engine

@@ -17,8 +17,6 @@ public:
     /// Mirrors about the pivot.
     bool pFlipX = false;
     bool pFlipY = false;
-    /// Adds its light to what lies beneath.
-    bool pAdditive = false;
 
     /// Empty, at the object's position, without a sprite.
     Rect Bounds() const override;

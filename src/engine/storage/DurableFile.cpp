@@ -93,7 +93,7 @@ void Replace(const std::string& path, std::string_view content) {
 
 std::string MoveAside(const std::string& path) {
     for (int number = 1;; ++number) {
-        const std::string backup = fmt::format("{}.unreadable{}", path, number);
+        std::string backup = fmt::format("{}.unreadable{}", path, number);
         if (!fs::exists(fs::symlink_status(backup))) {
             fs::rename(path, backup);
             return backup;

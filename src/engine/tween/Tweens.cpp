@@ -47,12 +47,6 @@ Tween alongAxis(GameObject& object, int axis, float to, float seconds) {
         object, [&object, axis] { return object.LocalPosition()[axis]; }, set, to, seconds);
 }
 
-Tween path(GameObject& object, Channel channel, std::vector<Vec2> points, float seconds) {
-    return follow(object, channel, seconds, [points = std::move(points)](Vec2 from) {
-        return [spline = Spline(from, points)](float t) { return spline.At(t); };
-    });
-}
-
 Tween jump(GameObject& object, Channel channel, Vec2 to, float height, int jumps, float seconds) {
     const auto arcsFrom = [=](Vec2 from) {
         return [=](float t) {
@@ -114,11 +108,9 @@ Tween LocalMoveY(GameObject& object, float to, float seconds) {
 }
 
 Tween Path(GameObject& object, std::vector<Vec2> points, float seconds) {
-    return path(object, WorldPosition, std::move(points), seconds);
-}
-
-Tween LocalPath(GameObject& object, std::vector<Vec2> points, float seconds) {
-    return path(object, LocalPosition, std::move(points), seconds);
+    return follow(object, WorldPosition, seconds, [points = std::move(points)](Vec2 from) {
+        return [spline = Spline(from, points)](float t) { return spline.At(t); };
+    });
 }
 
 Tween Jump(GameObject& object, Vec2 to, float height, int jumps, float seconds) {
@@ -127,15 +119,6 @@ Tween Jump(GameObject& object, Vec2 to, float height, int jumps, float seconds) 
 
 Tween LocalJump(GameObject& object, Vec2 to, float height, int jumps, float seconds) {
     return jump(object, LocalPosition, to, height, jumps, seconds);
-}
-
-Tween RotateTo(GameObject& object, float degrees, float seconds) {
-    // The start is taken as the equal angle nearest to the end.
-    const auto start = [&object, degrees] {
-        return degrees + std::remainder(object.LocalRotation() - degrees, 360.0f);
-    };
-    return Float(
-        object, start, [&object](float value) { object.SetLocalRotation(value); }, degrees, seconds);
 }
 
 Tween RotateBy(GameObject& object, float degrees, float seconds) {
@@ -167,6 +150,7 @@ Tween Shake(GameObject& object, float seconds, float strength, int vibrato, floa
 Tween PunchScale(GameObject& object, Vec2 punch, float seconds, int vibrato, float elasticity) {
     const int count = swingCount(vibrato, seconds);
     std::vector<Vec2> offsets;
+    offsets.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count - 1; ++i)
         offsets.push_back(punch * (static_cast<float>(count - i) / static_cast<float>(count)) *
                           (i % 2 == 0 ? 1 : -elasticity));

@@ -34,14 +34,11 @@ Tween LocalMoveY(GameObject& object, float to, float seconds);
 
 /// Along a Catmull-Rom curve from where the object stands through `points`; even speed under a linear ease.
 Tween Path(GameObject& object, std::vector<Vec2> points, float seconds);
-Tween LocalPath(GameObject& object, std::vector<Vec2> points, float seconds);
 
 /// To `to` in `jumps` arcs of `height`; linear unless another ease is set.
 Tween Jump(GameObject& object, Vec2 to, float height, int jumps, float seconds);
 Tween LocalJump(GameObject& object, Vec2 to, float height, int jumps, float seconds);
 
-/// Local rotation, the shorter way round.
-Tween RotateTo(GameObject& object, float degrees, float seconds);
 /// Local rotation, through the whole angle however large.
 Tween RotateBy(GameObject& object, float degrees, float seconds);
 

@@ -17,18 +17,14 @@ Rect fitted(const Rect& area, const Sprite& sprite, Image::Fit fit) {
     if (fit == Image::Fit::Stretch)
         return area;
     const Vec2 scales = area.Size() / sprite.Size();
-    const float scale = std::min(scales.x, scales.y);
-    return Rect::Around(area.Center(),
-                        sprite.Size() * (fit == Image::Fit::Natural ? std::min(scale, ArtScale) : scale));
+    return Rect::Around(area.Center(), sprite.Size() * std::min({scales.x, scales.y, ArtScale}));
 }
 
 Rect filledPart(Rect area, Image::Fill fill, float amount) {
     const Vec2 hidden = area.Size() * (1 - Clamp01(amount));
     switch (fill) {
     case Image::Fill::FromLeft: area.max.x -= hidden.x; break;
-    case Image::Fill::FromRight: area.min.x += hidden.x; break;
     case Image::Fill::FromBottom: area.max.y -= hidden.y; break;
-    case Image::Fill::FromTop: area.min.y += hidden.y; break;
     }
     return area;
 }

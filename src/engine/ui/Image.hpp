@@ -11,12 +11,10 @@ class Image : public Graphic {
 public:
     enum class Fit {
         Stretch,
-        /// As large as fits, undistorted, in the middle.
-        Contain,
-        /// As `Contain`, but never larger than in the world, so that the art's pixels stay even.
+        /// Undistorted, in the middle, and never larger than in the world, so that the art's pixels stay even.
         Natural,
     };
-    enum class Fill { FromLeft, FromRight, FromBottom, FromTop };
+    enum class Fill { FromLeft, FromBottom };
 
     explicit Image(const Sprite* sprite = nullptr, Color color = {}) : pSprite(sprite) { pColor = color; }
 

@@ -28,9 +28,8 @@ void put(RectTransform& child, const Rect& area, Vec2 fromTopLeft, Vec2 size) {
 void LayoutGroup::Rebuild() {
     std::vector<RectTransform*> children;
     for (const GameObject* child = Object().FirstChild(); child; child = child->NextSibling()) {
-        const auto* element = child->Get<LayoutElement>();
         if (auto* rect = child->Get<RectTransform>();
-            rect && child->IsActiveSelf() && !(element && element->pIgnoreLayout))
+            rect && child->IsActiveSelf())
             children.push_back(rect);
     }
     if (pKind == Kind::Grid)

@@ -11,7 +11,6 @@ public:
     Vec2 pPreferredSize{-1, -1};
     /// Its share of the room that is left over along a row or column.
     Vec2 pFlexibleSize;
-    bool pIgnoreLayout = false;
 };
 
 /// Arranges the active children of its object from the top left, late in every frame.

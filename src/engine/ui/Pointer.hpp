@@ -46,6 +46,8 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    /// A finger has come down; it may never move.
+    virtual void OnDragPossible(const PointerEvent& /*event*/) {}
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& /*event*/) {}
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}

@@ -77,6 +77,7 @@ void PointerRouter::begin(Finger& finger, GameObject* hit) {
     finger.pressed = bubble<PressHandler>(hit);
     finger.dragTarget = bubble<DragHandler>(hit);
     send(finger.pressed, &PressHandler::OnPointerDown, finger.event);
+    send(finger.dragTarget, &DragHandler::OnDragPossible, finger.event);
 }
 
 void PointerRouter::move(Finger& finger) {

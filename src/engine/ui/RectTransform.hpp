@@ -36,8 +36,6 @@ public:
     /// Fills the parent.
     RectTransform& Stretch(Margins margins = {});
 
-    Vec2 AnchorMin() const { return mAnchorMin; }
-    Vec2 AnchorMax() const { return mAnchorMax; }
     Vec2 Pivot() const { return mPivot; }
     /// These two keep the anchored position and the size delta.
     RectTransform& SetAnchors(Vec2 min, Vec2 max);
@@ -47,14 +45,12 @@ public:
     Vec2 AnchoredPosition() const;
     RectTransform& SetAnchoredPosition(Vec2 position);
     /// The size less the distance between the anchors.
-    Vec2 SizeDelta() const { return mSizeDelta; }
     RectTransform& SetSizeDelta(Vec2 delta);
 
     Vec2 Size() const { return mSize; }
     float Width() const { return mSize.x; }
     float Height() const { return mSize.y; }
     RectTransform& SetSize(Vec2 size);
-    RectTransform& SetWidth(float width) { return SetSize({width, mSize.y}); }
     RectTransform& SetHeight(float height) { return SetSize({mSize.x, height}); }
 
     /// Round the pivot, before the object's transform.

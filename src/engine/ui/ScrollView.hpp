@@ -25,6 +25,8 @@ public:
     /// Scrolls as little as brings that part of the content into view.
     void Reveal(const RectTransform& item);
 
+    /// A finger catches a gliding list.
+    void OnDragPossible(const PointerEvent& /*event*/) override { pVelocity = {}; }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

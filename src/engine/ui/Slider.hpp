@@ -12,7 +12,6 @@ public:
     Ref<Image> pFill;
 
     float Value() const { return mValue; }
-    float MaxValue() const { return mMax; }
     /// Clamped to the range.
     void SetValue(float value);
     void SetMaxValue(float max);

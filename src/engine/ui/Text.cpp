@@ -25,10 +25,6 @@ Text::Text(std::string text, float fontSize, Color color) : pText(std::move(text
     pCatchesTouches = false;
 }
 
-float Text::PreferredWidth() const {
-    return TextLayout::Of(pText, pFontSize, pLineSpacing).size.x;
-}
-
 float Text::PreferredHeight() const {
     return layoutAt(pFontSize).size.y;
 }
@@ -42,7 +38,7 @@ bool Text::Fits() const {
 }
 
 TextLayout Text::layoutAt(float fontSize) const {
-    const bool wraps = pOverflow == Overflow::Wrap || pOverflow == Overflow::WrapAndShrink;
+    const bool wraps = pOverflow != Overflow::Shrink;
     return TextLayout::Of(pText, fontSize, pLineSpacing, wraps ? RectOf(*this).Width() : TextLayout::Unlimited);
 }
 

@@ -19,7 +19,6 @@ public:
         Shrink,
         /// Breaks lines, and gets smaller when they would not fit the height.
         WrapAndShrink,
-        Spill,
     };
 
     explicit Text(std::string text = {}, float fontSize = 24, Color color = {});
@@ -35,8 +34,6 @@ public:
     /// A rim round the letters, which fades with them.
     std::optional<Color> pOutline;
 
-    /// Of the longest line when none is broken.
-    float PreferredWidth() const;
     /// At the full font size and the rectangle's present width.
     float PreferredHeight() const;
     /// The font size after shrinking.
@@ -52,7 +49,7 @@ private:
         float fontSize = 0;
         float lineSpacing = 0;
         Vec2 size;
-        Overflow overflow = Overflow::Spill;
+        Overflow overflow = Overflow::Shrink;
 
         bool operator==(const Inputs&) const = default;
     };
