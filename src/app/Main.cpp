@@ -1,3 +1,4 @@
+#include "BuildSettings.hpp"
 #include "content/Scene.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/base/Debug.hpp"
@@ -26,6 +27,8 @@ void showIcon(Window& window) {
 }
 
 void play() {
+    if (BuildSettings::DebugStart)
+        Debug::SetSink([](Debug::Level, std::string_view line) { fmt::print(stderr, "{}\n", line); });
     const std::unique_ptr<Window> window = Window::Open(Title);
     const std::unique_ptr<AudioOutput> speakers = OpenSpeakers();
     Runtime runtime({.assetFolder = Machine::AssetFolder(),

@@ -24,7 +24,7 @@ std::shared_ptr<Mesh> repeatOverExtent(const Sprite& sprite_) {
             }
         }
     }
-    const auto mesh = std::make_shared<Mesh>();
+    auto mesh = std::make_shared<Mesh>();
     mesh->Set(vertices, indices);
     return mesh;
 }

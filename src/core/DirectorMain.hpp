@@ -75,7 +75,7 @@ public:
     /// happens.
     void JumpMap(int floor_no_, int xloc_, int yloc_, bool in_fade_, bool out_fade_,
                  JumpMapDelegate complete_callback_ = {});
-    bool IsChangingMap() const { return mMapChange.has_value(); }
+    bool IsChangingMap() const { return mMapChange.underWay; }
     /// Fetches another player's home and shows it, until the next `JumpMap`.
     void JumpOtherWorld(std::int64_t user_id_, std::string user_name_, Master::Avatar::Type user_avatar_);
     /// Loads a dungeon floor's map, lights it and puts the party on the cell. For `JumpMap` and the debug start.
@@ -101,6 +101,7 @@ public:
 
 private:
     struct MapChange {
+        bool underWay = false;
         int floor = 0;
         int x = 0;
         int y = 0;
@@ -170,7 +171,7 @@ private:
     int mPauseCnt = 0;
     StairLock mFloorDownLock;
     StairLock mFloorUpLock;
-    std::optional<MapChange> mMapChange;
+    MapChange mMapChange;
     std::unique_ptr<ServerLink> mServerLink;
 
     Vec2 mCameraLookup{}; ///< The zero point means none.

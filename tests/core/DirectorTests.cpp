@@ -4,9 +4,14 @@
 #include "core/debug/Tester.hpp"
 #include "core/services/Fader.hpp"
 #include "core/services/Logs.hpp"
+#include "core/services/PositionShake.hpp"
+#include "core/sprites/AtlasAnim.hpp"
+#include "creatures/enemies/Enemies.hpp"
+#include "creatures/enemies/Enemy.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "masterdata/Chaos.hpp"
 #include "masterdata/Plant.hpp"
 #include "masterdata/Weapon.hpp"
 #include "world/map/MapInfo.hpp"
@@ -48,6 +53,14 @@ TEST_F(OpeningTest, ANewGameCallsFromTheDeepAndBeginsAtHome) {
     EXPECT_FALSE(Director().isPause());
 }
 
+TEST_F(DirectorTest, AResumedDungeonIsLitWhileItIsRevealed) {
+    GoTo(1);
+    Data().Save();
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Director().IsChangingMap(); }));
+    EXPECT_TRUE(Director().pLightMain->IsRunning());
+}
+
 TEST_F(OpeningTest, TheDebugStartReplacesTheFirstChangeOfMapOnly) {
     Launch();
     Director().pTester = &Director().Object().Add<Tester>();
@@ -61,6 +74,54 @@ TEST_F(OpeningTest, TheDebugStartReplacesTheFirstChangeOfMapOnly) {
     EXPECT_EQ(std::ranges::count(Data().GetBagContainers()[0]->GetItems(), 11, &GameItem::pEnhanceLevel), 18);
     JumpTo(Floors::Home, 50, 68);
     EXPECT_EQ(Data().pFloor, Floors::Home);
+}
+
+TEST_F(DirectorTest, TheDebugStartFetchesTheFirstHeroFromTheTavern) {
+    Director().pParty->Add(Master::Hero::Job::Archer, 1);
+    Data().DismissalHero(GameData::FirstHeroId);
+    Director().pTester = &Director().Object().Add<Tester>();
+    jump(Floors::Home, false);
+    EXPECT_EQ(Leader().pStatus->id, GameData::FirstHeroId);
+    EXPECT_EQ(Director().pParty->GetMemberCount(), 3);
+}
+
+TEST_F(DirectorTest, EachKindOfFloorHasItsTuneAndWeatherAndLeavesASoundSave) {
+    using enum Defines::FloorType;
+    const struct {
+        int floor;
+        Defines::FloorType type;
+        std::string tune, weather;
+    } cases[]{{4, ChaosRoad, "Floor", ""},
+              {5, ChaosRoad, "BossFloor", ""},
+              {51, Normal, "Chaos", ""},
+              {52, Flame, "FireCold", "EffectMapFlame"},
+              {53, Ice, "FireCold", "EffectMapIce"},
+              {55, IceBoss, "BossFloor", "EffectMapIce"}};
+    for (const auto& [floor, type, tune, weather] : cases) {
+        MapInfo& info = *Data().GetMapInfo(floor);
+        if (Floors::IsDeep(floor))
+            info = {.pFloorNo = floor, .pFieldType = type, .pIsBoss = Floors::IsBoss(floor)};
+        const Master::Point cell =
+            Floors::IsDeep(floor) ? Master::Chaos::GetTransPointUp(info) : Master::TransPoint[floor];
+        JumpTo(floor, cell.x, cell.y);
+        EXPECT_EQ(Music(), "Musics/Music" + tune) << floor;
+        const GameObject* overView = Director().pCamera->Object().FirstChild();
+        EXPECT_EQ(overView ? overView->pName : "", weather) << floor;
+        EXPECT_TRUE(GameData::FromJson(Data().ToJson())) << floor;
+        Settle();
+    }
+}
+
+TEST_F(DirectorTest, AHeavyMonsterRaisesDustAndShakesTheGroundOnlyNearby) {
+    for (const int distance : {30, 3}) {
+        Enemy& golem = *Director().pEnemies->Add(Master::Enemy::Type::BrokenGolem,
+                                                 LeaderCell() + glm::ivec2{distance, 0}, 1, false, false, false);
+        Director().Pause();
+        golem.Object().Get<AtlasAnim>()->Play({"D2", "D1"}, {0.1f, 10}, true);
+        Wait(0.15f);
+        EXPECT_TRUE(Scene::Find("EffectFootSmoke"));
+        EXPECT_EQ(Director().pPositionShake->Object().Position() != Vec2{}, distance == 3);
+    }
 }
 
 TEST_F(DirectorTest, TheNewestLockSpeaksTheOldestIsLiftedAndANewMapLiftsAll) {

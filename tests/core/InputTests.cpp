@@ -2,7 +2,12 @@
 
 #include "core/services/InputController.hpp"
 #include "engine/render/Camera.hpp"
+#include "masterdata/Plant.hpp"
+#include "town/screens/CanvasFarmCollect.hpp"
+#include "town/screens/CanvasFarmPlant.hpp"
 #include "ui/hud/CanvasControl.hpp"
+#include "world/home/Lockdowns.hpp"
+#include "world/home/SortTarget.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -82,6 +87,40 @@ TEST_F(InputTest, ATouchedOrnamentIsDescribedUntilTheGroundIsTouched) {
     Wait(1);
     tapCell(cell + glm::ivec2{-1, 0});
     EXPECT_EQ(hud().GetViewMode(), ViewMode::Normal);
+}
+
+TEST_F(InputTest, APlotOpensForPlantingThenRipensInViewAndOpensForTheHarvest) {
+    const glm::ivec2 cell = LeaderCell() + glm::ivec2{2, -1};
+    place(Master::Addon::Type::Farm, cell);
+    Director().pLockdowns->ReloadFloor();
+    tapCell(cell);
+    ASSERT_TRUE(Director().pCanvasFarmPlant->IsShown());
+    Director().pCanvasFarmPlant->Hide();
+
+    FarmGrow& farm = *Data().GetFarm(cell.x, cell.y);
+    farm.pPlantType = 0;
+    farm.pGrowCount = Master::Plant::GrowPoints[0] - 1;
+    farm.pFieldUpdateTime = 1799.9f;
+    Wait(1);
+    EXPECT_EQ(Scene::Find("GrowedPlant")->Get<SpriteRenderer>()->pSprite,
+              Master::Plant::LoadSprite(Master::Plant::Type{0}));
+    tapCell(cell);
+    EXPECT_TRUE(Director().pCanvasFarmCollect->IsShown());
+    EXPECT_EQ(mTaps, 0);
+}
+
+TEST_F(InputTest, AHeroWhoWalksPastAChestGoesFromBehindItToBeforeIt) {
+    place(Master::Addon::Type::WoodenChest, LeaderCell() + glm::ivec2{2, 1});
+    Director().pLockdowns->ReloadFloor();
+    const auto orderOf = [](const SortTarget& target) {
+        return target.pSpriteRenderer ? target.pSpriteRenderer->pSortingOrder : target.pSortingGroup->pSortingOrder;
+    };
+    const SortTarget& hero = *Leader().Object().Get<SortTarget>();
+    const SortTarget& chest = *Director().pLockdowns->pSortTargets.at(0);
+    Step();
+    EXPECT_LT(orderOf(hero), orderOf(chest));
+    WalkTo(LeaderCell() + glm::ivec2{0, 2});
+    EXPECT_GT(orderOf(hero), orderOf(chest));
 }
 
 TEST_F(InputTest, WhileEditingAWallIsTouchedAboveItsCell) {

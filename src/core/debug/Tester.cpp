@@ -7,7 +7,6 @@
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "engine/base/Debug.hpp"
-#include "engine/render/Light.hpp"
 
 namespace Deepcall {
 namespace {
@@ -44,11 +43,11 @@ GameItemPtr forge(const Tester::Piece& piece_, const GameContainerPtr& container
 } // namespace
 
 Tester::Tester()
-    : pParty{veteran(Job::Fighter, Master::Weapon::Type::Katana), veteran(Job::Witch, Master::Weapon::Type::MagicWand),
+    : mParty{veteran(Job::Fighter, Master::Weapon::Type::Katana), veteran(Job::Witch, Master::Weapon::Type::MagicWand),
              veteran(Job::Healer, Master::Weapon::Type::MagicWand)} {
     for (const Master::Item::Kind kind : std::initializer_list<Master::Item::Kind>{
              Master::Armor::Type::SteelArmor, Master::Helm::Type::SteelHelm, Master::Legs::Type::SteelLegs})
-        pBagEquips.insert(pBagEquips.end(), SparesPerKind, {kind, SpareEnhanceCount});
+        mBagEquips.insert(mBagEquips.end(), SparesPerKind, {kind, SpareEnhanceCount});
 }
 
 void Tester::Init() const {
@@ -57,12 +56,11 @@ void Tester::Init() const {
     formParty();
 
     DirectorMain& director = DirectorMain::Instance();
-    GameData::Instance().pFloor = pFloor;
-    director.pLightMain->Object().SetActive(true);
-    director.LoadDungeon(pFloor, pXLoc, pYLoc);
-    for (const Foe& foe : pEnemy) {
+    GameData::Instance().pFloor = mFloor;
+    director.LoadDungeon(mFloor, mXLoc, mYLoc);
+    for (const Foe& foe : mEnemy) {
         if (const auto enemy = director.pEnemies->Add(foe.kind, Vec2(foe.x, foe.y), 1, false, false, false))
-            enemy->pStar |= pEnemyStar;
+            enemy->pStar |= mEnemyStar;
     }
 }
 
@@ -71,23 +69,26 @@ void Tester::fillBag() const {
     const GameContainerPtr bag = data.GetBagContainers().front();
     for (const GameItemPtr& item : bag->GetItems())
         data.RemoveItem(item);
-    for (const Piece& piece : pBagEquips)
+    for (const Piece& piece : mBagEquips)
         forge(piece, bag, true);
 }
 
 void Tester::formParty() const {
     Party& party = *DirectorMain::Instance().pParty;
-    if (!party.IsAlive(GameData::FirstHeroId))
-        GameData::Instance().ResurectHero(GameData::FirstHeroId);
-    const auto first = party.GetHeroWithID(GameData::FirstHeroId);
+    // The first hero may lie in the grave, wait in the tavern, or have left that too.
+    GameData::Instance().ResurectHero(GameData::FirstHeroId);
+    GameData::Instance().EmployHero(GameData::FirstHeroId);
+    Hero* first = party.GetHeroWithID(GameData::FirstHeroId);
+    if (!first)
+        first = party.GetLeader();
     for (const auto& hero : party.GetHeroList()) {
         if (hero != first)
             party.Remove(hero);
     }
-    for (const Member& member : pParty) {
-        if (&member == &pParty.front()) {
+    for (const Member& member : mParty) {
+        if (&member == &mParty.front()) {
             first->calcBaseStatus(member.level);
-            party.SetLeader(GameData::FirstHeroId);
+            party.SetLeader(first->pStatus->id);
             outfit(*first, member);
         } else {
             outfit(*party.Add(member.job, member.level), member);
@@ -107,7 +108,7 @@ void Tester::outfit(Hero& hero_, const Member& member_) const {
     hero_.RecalcStatus();
     hero_.pStatus->pHp = hero_.pStatus->pMaxHp;
     hero_.pStatus->pMp = hero_.pStatus->pMaxMp;
-    hero_.pStar |= pPartyStar;
+    hero_.pStar |= mPartyStar;
 }
 
 void Tester::DispCalcs() {

@@ -38,15 +38,6 @@ public:
 
     Tester();
 
-    bool pEnemyStar = false; ///< The monsters take no damage.
-    bool pPartyStar = false; ///< The heroes take no damage.
-    int pFloor = 36;
-    int pXLoc = 73;
-    int pYLoc = 31;
-    std::vector<Member> pParty; ///< The first is the game's first hero, who keeps their job.
-    std::vector<Foe> pEnemy{{Master::Enemy::Type::Titan, 11, 92}};
-    std::vector<Piece> pBagEquips;
-
     void Init() const;
     /// Writes the heroes' growth table to the debug log.
     static void DispCalcs();
@@ -55,6 +46,15 @@ private:
     void fillBag() const;
     void formParty() const;
     void outfit(Hero& hero_, const Member& member_) const;
+
+    bool mEnemyStar = false; ///< The monsters take no damage.
+    bool mPartyStar = false; ///< The heroes take no damage.
+    int mFloor = 36;
+    int mXLoc = 73;
+    int mYLoc = 31;
+    std::vector<Member> mParty; ///< The first is the game's first hero, who keeps their job.
+    std::vector<Foe> mEnemy{{Master::Enemy::Type::Titan, 11, 92}};
+    std::vector<Piece> mBagEquips;
 };
 
 /// A component that does nothing.

@@ -32,15 +32,12 @@ void DirectorMain::JumpMap(int floor_no_, int xloc_, int yloc_, bool in_fade_, b
     pIsOtherMap = false;
     pOtherMapId = 0;
 
-    std::vector<JumpMapDelegate> callbacks;
-    if (mMapChange) {
-        callbacks = std::move(mMapChange->callbacks);
+    if (IsChangingMap())
         pFader->FadeEnd();
-    } else {
+    else
         Pause();
-    }
-    callbacks.push_back(std::move(complete_callback_));
-    mMapChange = {floor_no_, xloc_, yloc_, out_fade_, std::move(callbacks)};
+    mMapChange = {true, floor_no_, xloc_, yloc_, out_fade_, std::move(mMapChange.callbacks)};
+    mMapChange.callbacks.push_back(std::move(complete_callback_));
 
     Tweens::KillAll();
     showOverlays(false);
@@ -51,7 +48,7 @@ void DirectorMain::JumpMap(int floor_no_, int xloc_, int yloc_, bool in_fade_, b
 }
 
 void DirectorMain::jumpMapCore() {
-    const auto [floor, x, y] = std::tuple(mMapChange->floor, mMapChange->x, mMapChange->y);
+    const auto [floor, x, y] = std::tuple(mMapChange.floor, mMapChange.x, mMapChange.y);
     pCanvasControl->SetViewMode(CanvasControl::ViewMode::Normal, 0);
     clearMap();
     pCanvasControl->ForceRedrawMiniHeroes();
@@ -69,14 +66,14 @@ void DirectorMain::jumpMapCore() {
     }
 
     const auto complete = [this, ordinary = !tester] { completeMapChange(ordinary); };
-    if (mMapChange->reveals)
+    if (mMapChange.reveals)
         pFader->FadeOut(Fader::RevealSpeed, complete);
     else
         complete();
 }
 
 void DirectorMain::completeMapChange(bool ordinary_) {
-    const MapChange change = *std::exchange(mMapChange, std::nullopt);
+    const MapChange change = std::exchange(mMapChange, {});
     // Before the callbacks, which may start a fade of their own.
     if (change.reveals)
         pFader->FadeEnd();

@@ -76,7 +76,6 @@ void DirectorMain::createFirstHero() {
 
 void DirectorMain::finishStartUp() {
     Resume();
-    pLightMain->Object().SetActive(true);
     pCanvasControl->InitButtons();
     pCanvasControl->Object().SetActive(true);
     GameData::Instance().Save();
@@ -84,6 +83,7 @@ void DirectorMain::finishStartUp() {
 
 void DirectorMain::showParty(bool shown_) {
     pParty->Object().SetActive(shown_);
+    pLightMain->Object().SetActive(shown_);
     showOverlays(shown_);
 }
 

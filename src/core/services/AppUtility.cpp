@@ -33,7 +33,8 @@ Vec2 borderPoint(int step_, int columns_, int rows_) {
 
 float toHalfGrid(float value_) {
     const int tenths = static_cast<int>(value_ * 10);
-    return static_cast<float>(tenths / 5 + (tenths % 5 > 2 ? 1 : 0)) * GridStep;
+    const int halves = tenths / 5 + (tenths % 5 > 2 ? 1 : 0);
+    return static_cast<float>(halves) * GridStep;
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "core/services/Effects.hpp"
 
+#include "core/Managed.hpp"
 #include "engine/scene/Scene.hpp"
 
 namespace Deepcall {
 
 GameObject* Effects::Appear(Master::Effect::Type type_, Vec2 pos_, GameObject* to_, std::string_view tag_) {
-    Template& prefab = mPrefabs.at(static_cast<std::size_t>(type_));
-    if (!prefab)
-        prefab = Templates::Load("Prefabs/Effect/Effect" + std::string(Master::Effect::Names[type_]));
+    const Template& prefab =
+        LoadOnce(mPrefabs.at(static_cast<std::size_t>(type_)), "Prefabs/Effect/Effect", Master::Effect::Names[type_]);
     if (!prefab)
         return nullptr;
 

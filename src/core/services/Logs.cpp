@@ -35,6 +35,7 @@ void Logs::Clear() {
 
 std::vector<std::string> Logs::GetTexts() const {
     std::vector<std::string> texts;
+    texts.reserve(mControllers.size());
     for (const Ref<Log>& line : mControllers)
         texts.push_back(line->GetText());
     return texts;

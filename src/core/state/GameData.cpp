@@ -53,7 +53,7 @@ void GameData::ResizeSwitches() {
 MapInfoPtr GameData::GetMapInfo(int floor_no_) {
     if (MapInfoPtr known = FirstWhere(mMaps, [&](const MapInfo& map) { return map.pFloorNo == floor_no_; }))
         return known;
-    const auto made = std::make_shared<MapInfo>(describeFloor(floor_no_));
+    auto made = std::make_shared<MapInfo>(describeFloor(floor_no_));
     if (floor_no_ != Floors::TreasureRoom)
         mMaps.push_back(made);
     return made;

@@ -211,9 +211,9 @@ public:
 private:
     static constexpr std::int64_t StartingGold = 100;
 
-    void load();
+    void Load();
     void reset();
-    void migrate();
+    void Migrate();
     void restartStory();
     void packBagIntoChest(const GameContainerPtr& bag_);
     void snapshotParty();

@@ -49,7 +49,7 @@ GameContainerPtr GameData::CreateContainer(Master::Container::Type type_, Place 
 }
 
 GameContainerPtr GameData::CreateItemContainer(Master::Container::Type type_, std::int64_t item_id_) {
-    const GameContainerPtr container = CreateContainer(type_, Place::Item);
+    GameContainerPtr container = CreateContainer(type_, Place::Item);
     container->pItemId = item_id_;
     return container;
 }

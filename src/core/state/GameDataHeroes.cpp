@@ -48,7 +48,7 @@ std::optional<Job> drawJob() {
 
 CreatureStatusPtr makeCandidate(std::int64_t id_, Job job_, int level_) {
     using namespace Master::Hero;
-    const auto status = std::make_shared<CreatureStatus>();
+    auto status = std::make_shared<CreatureStatus>();
     status->id = id_;
     status->pName = HeroNames::GenerateName(job_);
     status->pSpecie = Defines::Specie::Hero;

@@ -37,7 +37,7 @@ GameData& GameData::Instance() {
     Slot& slot = PerGame<Slot>();
     // Marked first: the heroes who resume during the load ask for the state again.
     if (!std::exchange(slot.opened, true))
-        slot.state.load();
+        slot.state.Load();
     return slot.state;
 }
 
@@ -51,7 +51,7 @@ void GameData::Clear() {
     reset();
 }
 
-void GameData::load() {
+void GameData::Load() {
     const bool found = PerGame<Slot>().file.Load([this](std::string_view json) {
         std::optional<GameData> saved = FromJson(json);
         if (saved)
@@ -61,7 +61,7 @@ void GameData::load() {
     if (!found)
         reset();
     GetEquipContainer()->pType = ContainerType::Equip;
-    migrate();
+    Migrate();
     resumeParty();
     for (const GameContainerPtr& bag : GetBagContainers())
         std::erase_if(bag->pItemIds, [this](std::int64_t id) { return !GetItem(id); });
@@ -78,7 +78,7 @@ void GameData::reset() {
     CreateContainer(ContainerType::Bag, Place::Personal);
 }
 
-void GameData::migrate() {
+void GameData::Migrate() {
     // Only a new game and a save of the first layout have no portrait.
     if (pAvatars.empty())
         restartStory();

@@ -94,8 +94,9 @@ bool areShortcutsSound(const GameData& data_) {
     for (int i = 0; i < GameData::MaxShortcutNum; ++i) {
         const GameData::ShortcutType type = data_.pShortcutTypes[i];
         const std::int64_t id = data_.pShortcutIds[i];
-        if (type != None && !(type == Skill && within(id, Master::Skill::Count)) &&
-            !(type == Resource && within(id, Master::Resource::Count)))
+        const bool known = type == None || (type == Skill && within(id, Master::Skill::Count)) ||
+                           (type == Resource && within(id, Master::Resource::Count));
+        if (!known)
             return false;
     }
     return within(data_.pShortcutNum, GameData::MaxShortcutNum + 1);

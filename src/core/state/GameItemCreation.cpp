@@ -11,11 +11,11 @@ using Category = GameItem::Category;
 
 GameItemPtr create(Category category_, int model_, std::int64_t stack_, GameContainer& container_) {
     GameData& data = GameData::Instance();
-    const auto item = std::make_shared<GameItem>(GameItem{.id = data.CreateNewItemId(),
-                                                          .pContainerId = container_.id,
-                                                          .pCategory = category_,
-                                                          .pModel = model_,
-                                                          .pStack = stack_});
+    auto item = std::make_shared<GameItem>(GameItem{.id = data.CreateNewItemId(),
+                                                    .pContainerId = container_.id,
+                                                    .pCategory = category_,
+                                                    .pModel = model_,
+                                                    .pStack = stack_});
     container_.pItemIds.push_back(item->id);
     data.pItems.push_back(item);
     if (container_.IsBag() && category_ != Category::Gold)
@@ -68,7 +68,7 @@ GameItemPtr GameItem::CreateWithResourceNoStack(ItemModel model_, std::int64_t s
 
 GameItemPtr GameItem::CreateWithAddonNoStack(ItemModel model_, std::int64_t stack_,
                                              const GameContainerPtr& container_) {
-    const GameItemPtr item = create(Category::Addon, model_, std::max<std::int64_t>(stack_, 1), *container_);
+    GameItemPtr item = create(Category::Addon, model_, std::max<std::int64_t>(stack_, 1), *container_);
     for (const Master::Addon::Storage& storage : Master::Addon::ContainerTypes) {
         if (item->Is(Category::Addon, storage.addon))
             GameData::Instance().CreateItemContainer(storage.container, item->id);

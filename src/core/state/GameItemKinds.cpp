@@ -107,7 +107,7 @@ std::string GameItem::GetNameStatic(Category category_, ItemModel model_, bool w
     if (!IsKnownKind(category_, model_))
         return "(unknown)";
 
-    const std::string name(tableOf(category_).names[model_]);
+    std::string name(tableOf(category_).names[model_]);
     switch (category_) {
     case Category::Soul: return counted ? fmt::format("{}の魂 ({})", name, stack_) : name + "の魂";
     case Category::Resource:

@@ -28,8 +28,7 @@ void put(RectTransform& child, const Rect& area, Vec2 fromTopLeft, Vec2 size) {
 void LayoutGroup::Rebuild() {
     std::vector<RectTransform*> children;
     for (const GameObject* child = Object().FirstChild(); child; child = child->NextSibling()) {
-        if (auto* rect = child->Get<RectTransform>();
-            rect && child->IsActiveSelf())
+        if (auto* rect = child->Get<RectTransform>(); rect && child->IsActiveSelf())
             children.push_back(rect);
     }
     if (pKind == Kind::Grid)
