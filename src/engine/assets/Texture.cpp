@@ -10,7 +10,13 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-constexpr int BytesPerPixel = sizeof(Color32);
+/// Shares the picture's pixels. SDL has no surface of constant ones.
+Surface surfaceOver(const Picture& picture) {
+    constexpr int BytesPerPixel = sizeof(Color32);
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(picture.pixels.data()), picture.width, picture.height,
+                                               8 * BytesPerPixel, picture.width * BytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
 
 } // namespace
 
@@ -18,21 +24,16 @@ Picture::Picture(int columns, int rows, Color32 fill) : width(columns), height(r
 
 Picture Picture::Load(const std::string& path) {
     const Surface loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!rgba)
+    if (!loaded)
         return {};
-    Picture picture(rgba->w, rgba->h);
-    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                      picture.pixels.data(), picture.width * BytesPerPixel);
+    Picture picture(loaded->w, loaded->h);
+    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(loaded.get(), nullptr, surfaceOver(picture).get(), nullptr);
     return picture;
 }
 
 bool Picture::SavePng(const std::string& path) const {
-    // SDL only reads the pixels, but has no surface of constant ones.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), width, height, 32,
-                                                             width * BytesPerPixel, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface = surfaceOver(*this);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
