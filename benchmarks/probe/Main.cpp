@@ -2,8 +2,11 @@
 //   probe start FOLDER    exits as soon as the first frame of the map has been drawn, or
 //   probe memory FOLDER   changes the map 200 times, and prints resident MiB: after 50, at the end, and the peak.
 
+#include "engine/assets/Assets.hpp"
 #include "engine/platform/MainLoop.hpp"
 #include "engine/platform/Window.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "masterdata/Master.hpp"
 #include "support/Game.hpp"
 #include "world/map/MapLoader.hpp"
@@ -46,8 +49,19 @@ void start(Game& game) {
     RunMainLoop(Runtime::Current(), window);
 }
 
+/// As after a long evening of play, when every atlas has been on screen.
+void drawEveryAtlas() {
+    GameObject& shelf = Game::Director().pCamera->Object().AddChild("Shelf");
+    for (const char* atlas :
+         {"Avatar", "Common", "Effect", "Enemy", "Field", "Hero", "Item", "Npc", "Plant", "Skill", "UI", "Weapon"})
+        shelf.Add<SpriteRenderer>(&Assets::LoadAtlas(fmt::format("Images/{}", atlas))->Sprites().begin()->second);
+    Game::OffscreenWindow().Present();
+    shelf.Destroy();
+}
+
 void measureMemory(Game& game) {
     game.Start();
+    drawEveryAtlas();
     for (int change = 1; change <= MapChanges; ++change) {
         const int floor = change % FloorsVisited;
         game.JumpTo(floor, Master::TransPoint[floor].x, Master::TransPoint[floor].y);

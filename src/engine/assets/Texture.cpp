@@ -13,8 +13,9 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 /// Shares the picture's pixels. SDL has no surface of constant ones.
 Surface surfaceOver(const Picture& picture) {
     constexpr int BytesPerPixel = sizeof(Color32);
-    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(picture.pixels.data()), picture.width, picture.height,
-                                               8 * BytesPerPixel, picture.width * BytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(picture.pixels.data()), picture.width,
+                                               picture.height, 8 * BytesPerPixel, picture.width * BytesPerPixel,
+                                               SDL_PIXELFORMAT_RGBA32),
             SDL_FreeSurface};
 }
 

@@ -111,8 +111,12 @@ void MapLoader::buildLayer(int index_, bool is_overhead_) {
     map.Resize(layer.pXnum, layer.pYnum, Tessary::Map::HorizontalPivot::Left, Tessary::Map::VerticalPivot::Bottom);
     map.SetTileSet(tileSet);
     map.SetEdgeCombine(false);
-    for (const Layer::Tile& cell : layer.pTiles)
-        map.PutTile(tileMapPoint(layer, cell), tileSet->GetTile(static_cast<int>(cell.pNum)), 0, {}, true, true, true);
+    for (const Layer::Tile& cell : layer.pTiles) {
+        Tessary::Tile* tile = tileSet->GetTile(static_cast<int>(cell.pNum));
+        // A cell's object is there to carry its collider. Most tiles have none, and go without.
+        const bool isSolid = tile && tile->tileCollider();
+        map.PutTile(tileMapPoint(layer, cell), tile, 0, {}, true, true, isSolid);
+    }
     map.SetSortingOrder(static_cast<int>(pLayers.size()) - index_);
     map.SetSortingLayerID(SortLayer::FromName(is_overhead_ ? pSortingLayerNameOverhead : pSortingLayerNameGround));
     map.Refresh();
