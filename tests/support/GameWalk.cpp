@@ -75,7 +75,8 @@ private:
             return;
         if (mHeld)
             Input::Current().Send(Input::KeyUp{*mHeld});
-        if ((mHeld = key))
+        mHeld = key;
+        if (key)
             Input::Current().Send(Input::KeyDown{*key});
     }
 
@@ -107,7 +108,9 @@ Game::Walked Game::WalkTo(glm::ivec2 cell, float seconds) {
         if (way.empty() || heldUp % PatienceFrames == PatienceFrames - 1) {
             constexpr LayerMask Fixed = Mask::Wall | Mask::Solid;
             auto found = heldUp > 0 ? findWay(LeaderCell(), cell, Fixed | Mask::Enemy) : std::nullopt;
-            if (!found && !(found = findWay(LeaderCell(), cell, Fixed)))
+            if (!found)
+                found = findWay(LeaderCell(), cell, Fixed);
+            if (!found)
                 return Walked::Unreachable;
             way = std::move(*found);
             if (way.empty())

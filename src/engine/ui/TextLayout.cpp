@@ -22,9 +22,11 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 /// How many characters of a paragraph go on its first line; at least one.
 std::size_t firstLineLength(std::u32string_view paragraph, float maxEms) {
     std::size_t fitting = 0;
-    for (float width = 0; fitting < paragraph.size(); ++fitting)
-        if ((width += Font::Current().Advance(paragraph[fitting])) > maxEms)
+    for (float width = 0; fitting < paragraph.size(); ++fitting) {
+        width += Font::Current().Advance(paragraph[fitting]);
+        if (width > maxEms)
             break;
+    }
     if (fitting == paragraph.size())
         return fitting;
     for (std::size_t length = fitting; length > 0; --length)
