@@ -95,6 +95,47 @@ TEST_F(BagTest, CheapEquipmentGoesAtOnce) {
     Press("Close");
 }
 
+TEST_F(BagTest, TheCheapPassShowsWhatItThrewBeforeTheGroundWasFull) {
+    const GameContainerPtr ground = Data().GetGroundContainer();
+    const GameItemPtr kept = Give(WeaponType::Dagger);
+    const GameItemPtr thrown = Give(WeaponType::Dagger);
+    Press("Bag1");
+    while (!ground->IsFull())
+        GameItem::CreateWithResourceNoStack(Resource::Stone, 1, ground);
+    Data().RemoveItem(ground->GetItems().back());
+    Press("一括処分");
+    Hold(*FindControl("PriceUp")->object, 3);
+    Press("捨てる");
+    EXPECT_TRUE(IsOnGround(thrown));
+    EXPECT_THAT(Grid().pList->Entries<AssetButton>(), ElementsAre(&CellOf(kept)));
+    Press("Close");
+}
+
+TEST_F(BagTest, ALeaderWhoHasJustDiedNeitherThrowsNorDresses) {
+    const GameItemPtr helm = Give(Master::Helm::Type{1});
+    Descend();
+    Press("Bag1");
+    Choose(helm);
+    Leader().Hit(nullptr, 99999, {}, {}, {});
+    Press("捨てる");
+    Press("装備");
+    Press("装備する");
+    EXPECT_EQ(helm->pContainerId, Bag()->id);
+    Press("Close");
+    ASSERT_TRUE(WaitUntil([&] { return Talk().IsShown(); }));
+    Settle();
+}
+
+TEST_F(BagTest, FreePlacesAreMarkedUpToTheCapacity) {
+    Give(Resource::Stone);
+    Give(Resource::Moss);
+    Press("Bag1");
+    Press("整理");
+    const ListView& list = *Grid().pList;
+    EXPECT_EQ(list.Count() + list.pVacancies->ChildCount(), Master::Container::Capacity[Bag()->pType]);
+    Press("Close");
+}
+
 TEST_F(BagTest, SortingExchangesAndIsNotStable) {
     const GameItemPtr first = Give(Resource::Stone, 5);
     const GameItemPtr second = Give(Resource::Stone, 5);

@@ -5,6 +5,7 @@
 #include "masterdata/SW.hpp"
 #include "support/Showcase.hpp"
 #include "ui/UiTest.hpp"
+#include "ui/hud/BagButtons.hpp"
 #include "ui/hud/ButtonShortcut.hpp"
 #include "ui/hud/CanvasShortcutSetting.hpp"
 #include "ui/hud/HeroMiniPanel.hpp"
@@ -34,8 +35,8 @@ TEST_F(HudTest, FollowsTheGameStateWhileTheWorldRuns) {
     Give(Resource::Moss, 5);
     Wait(1.1f);
     EXPECT_TRUE(Shows("1234 G"));
-    EXPECT_EQ(FindControl("Bag1")->caption, "2");
-    EXPECT_EQ(FindControl("Bag2")->caption, "0");
+    EXPECT_EQ(Hud().pBagButtons->pBagCounter[0]->pText, "2");
+    EXPECT_EQ(Hud().pBagButtons->pBagCounter[1]->pText, "0");
     EXPECT_EQ(FindControl("Return")->point.x - FindControl("Lantern")->point.x, 112);
 
     Press("Follow");

@@ -131,6 +131,20 @@ TEST_F(PartyTest, AHeroWhoHasJustDiedIsNeitherDressedNorDismissed) {
         Press("Close");
 }
 
+TEST_F(PartyTest, TheLeadComesBackFromAHeroWhoHasJustDied) {
+    const std::int64_t leader = Leader().id;
+    const Ref<Hero> witch = &Recruit(Job::Witch);
+    Descend();
+    witch->Hit(nullptr, 99999, {}, {}, {});
+    Press("Party");
+    Select(*witch);
+    Press("リーダーにする");
+    ASSERT_TRUE(WaitUntil([&] { return !witch; }));
+    Press("装備");
+    Press("Close");
+    EXPECT_EQ(Leader().id, leader);
+}
+
 TEST_F(PartyTest, TheGravePickerAnswersWhileItStillPauses) {
     Hero& witch = Recruit(Job::Witch);
     const std::int64_t id = witch.id;

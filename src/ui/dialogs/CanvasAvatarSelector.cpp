@@ -18,6 +18,7 @@ void CanvasAvatarSelector::Show(OnSelectAvatar on_selected_) {
         SetShown(cell.pImageCheck, type == data.pCurrentAvatar);
         cell.pButtonAvatar->pOnClick = [this, type] { OnPushedAvatar(type); };
     }
+    pList->ShowVacancies(static_cast<int>(Master::Avatar::Order.size()));
     Sounds::Play(Sound::UIDone);
 }
 

@@ -16,8 +16,10 @@ void CanvasTalk::Messages(Lines msgs_, const std::string& name_, OnCallbackMessa
 }
 
 void CanvasTalk::Messages(Lines msgs_, Lines names_, OnCallbackMessage callback_, float speed_) {
-    messagesCore(
-        {.messages = std::move(msgs_), .names = std::move(names_), .speed = speed_, .onClose = std::move(callback_)});
+    messagesCore({.messages = std::move(msgs_),
+                  .names = std::move(names_),
+                  .speed = speed_,
+                  .callbackMsg = std::move(callback_)});
 }
 
 void CanvasTalk::MessageWithYesNo(std::string msg_, std::string name_, OnCallbackMessage callback_yes_,
@@ -51,8 +53,8 @@ void CanvasTalk::MessagesWithYesNo(Lines msgs_, Lines names_, std::string yes_bt
                   .kind = Kind::YesNo,
                   .yes = std::move(yes_btn_),
                   .no = std::move(no_btn_),
-                  .onYes = std::move(callback_yes_),
-                  .onNo = std::move(callback_no_)});
+                  .callbackYes = std::move(callback_yes_),
+                  .callbackNo = std::move(callback_no_)});
 }
 
 void CanvasTalk::MessagesWithEnhance(Lines msgs_, const std::string& name_, bool is_ad_, std::int64_t enhance_price_,
@@ -64,9 +66,9 @@ void CanvasTalk::MessagesWithEnhance(Lines msgs_, const std::string& name_, bool
                   .names = std::move(names),
                   .kind = is_ad_ ? Kind::EnhanceAd : unlessAdvert,
                   .enhancePrice = enhance_price_,
-                  .onYes = std::move(callback_yes_),
-                  .onNo = std::move(callback_no_),
-                  .onEnhance = std::move(callback_enhance_)});
+                  .callbackYes = std::move(callback_yes_),
+                  .callbackNo = std::move(callback_no_),
+                  .callbackEnhance = std::move(callback_enhance_)});
 }
 
 void CanvasTalk::OnBackbutton() {
@@ -74,7 +76,7 @@ void CanvasTalk::OnBackbutton() {
         Sounds::Play(Sound::UISelect);
         return mAnimating ? finishLine() : startLine(mMessageIndex + 1);
     }
-    if (mTalk.kind == Kind::Plain && runCallback(mTalk.onClose)) {
+    if (mTalk.kind == Kind::Plain && runCallback(mTalk.callbackMsg)) {
         Sounds::Play(Sound::UIClose);
         showNextOrHide();
     }
@@ -82,22 +84,22 @@ void CanvasTalk::OnBackbutton() {
 
 void CanvasTalk::OnClose() {
     if (mTalk.kind == Kind::Plain)
-        answer(mTalk.onClose, Sound::UIClose);
+        answer(mTalk.callbackMsg, Sound::UIClose);
 }
 
 void CanvasTalk::OnYes() {
     if (mTalk.kind != Kind::Plain)
-        answer(mTalk.onYes, Sound::UIDone);
+        answer(mTalk.callbackYes, Sound::UIDone);
 }
 
 void CanvasTalk::OnNo() {
     if (mTalk.kind != Kind::Plain)
-        answer(mTalk.onNo, Sound::UIClose);
+        answer(mTalk.callbackNo, Sound::UIClose);
 }
 
 void CanvasTalk::OnSpecialEnhance() {
     if (mTalk.kind == Kind::Enhance || mTalk.kind == Kind::EnhanceAd)
-        answer(mTalk.onEnhance, Sound::UIDone);
+        answer(mTalk.callbackEnhance, Sound::UIDone);
 }
 
 void CanvasTalk::Update() {

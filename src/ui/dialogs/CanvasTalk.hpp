@@ -82,10 +82,10 @@ private:
         std::string yes = Yes;
         std::string no = No;
         std::int64_t enhancePrice = 0;
-        OnCallbackMessage onClose;
-        OnCallbackMessage onYes;
-        OnCallbackMessage onNo;
-        OnCallbackMessage onEnhance;
+        OnCallbackMessage callbackMsg;
+        OnCallbackMessage callbackYes;
+        OnCallbackMessage callbackNo;
+        OnCallbackMessage callbackEnhance;
     };
 
     using MenuScreen::Hide;

@@ -142,8 +142,8 @@ void CanvasControl::redrawLantern() {
     const GameData& data = GameData::Instance();
     if (std::exchange(mLastLanternHas, data.pHasLanternNormal) != data.pHasLanternNormal)
         SetShown(pButtonLantern, data.pHasLanternNormal);
-    SetShown(pImageLanternOn, data.pLanternOn);
-    SetShown(pImageLanternOff, !data.pLanternOn);
+    pImageLanternOn->SetActive(data.pLanternOn);
+    pImageLanternOff->SetActive(!data.pLanternOn);
     pGageLantern->SetValue(Roster::Share(data.pOilCurrent, data.pOilMax));
 }
 
@@ -156,8 +156,8 @@ void CanvasControl::redrawReturnStone() {
 
 void CanvasControl::redrawFollowMode() {
     const bool stays = GameData::Instance().pIsStay;
-    SetShown(pImageStayOn, stays);
-    SetShown(pImageFollowOn, !stays);
+    pImageStayOn->SetActive(stays);
+    pImageFollowOn->SetActive(!stays);
 }
 
 void CanvasControl::redrawCounters() {

@@ -31,8 +31,8 @@ public:
     Ref<Text> pTextGold;
     Ref<Text> pTextGems;
     Ref<Button> pButtonLantern;
-    Ref<Image> pImageLanternOff;
-    Ref<Image> pImageLanternOn;
+    Ref<GameObject> pImageLanternOff;
+    Ref<GameObject> pImageLanternOn;
     Ref<Slider> pGageLantern;
     Ref<Button> pButtonReturn;
     Ref<Image> pImageOtherAvatar;
@@ -52,8 +52,8 @@ public:
     Ref<Button> pButtonParty;
     Ref<Button> pButtonAddon;
     Ref<Button> pButtonFollowMode;
-    Ref<Image> pImageFollowOn;
-    Ref<Image> pImageStayOn;
+    Ref<GameObject> pImageFollowOn;
+    Ref<GameObject> pImageStayOn;
     Ref<LayoutGroup> pBagsLayoutGroup;
     Ref<BagButtons> pBagButtons;
 

@@ -106,7 +106,7 @@ void CanvasControl::OnPushedFollow() {
     redrawFollowMode();
 
     // A punch ends at the scale it began with, so one that is cut short must not leave its own behind.
-    GameObject& image = (stays ? pImageStayOn : pImageFollowOn)->Object();
+    GameObject& image = *(stays ? pImageStayOn : pImageFollowOn);
     Tweens::KillOwnedBy(image);
     image.SetLocalScale(1.0f);
     Tweens::PunchScale(image, FollowPunch, FollowPunchSeconds);

@@ -15,9 +15,9 @@ void CanvasShortcutSetting::Show() {
     redraw();
 }
 
-void CanvasShortcutSetting::OnClickClose() {
+void CanvasShortcutSetting::Hide() {
     DirectorMain::Instance().pCanvasControl->RefreshShortcuts();
-    Hide();
+    MenuScreen::Hide();
 }
 
 void CanvasShortcutSetting::redraw() {

@@ -21,7 +21,7 @@ public:
     void OnClickRightHand() { setReversed(false); }
     void OnClickLeftHand() { setReversed(true); }
     /// Hides the screen and brings the HUD's bar up to date.
-    void OnClickClose();
+    void Hide();
 
 private:
     void redraw();

@@ -97,7 +97,7 @@ void ItemContainer::OnClickPriceTrash() {
 }
 
 void ItemContainer::trashCheapEquipment(std::int64_t price_) {
-    const GameContainerPtr container = GameData::Instance().GetContainer(mQuery.containerId);
+    const GameContainerPtr container = GameData::Instance().GetContainer(mParam.containerId);
     if (!container)
         return;
 
@@ -113,7 +113,7 @@ void ItemContainer::trashCheapEquipment(std::int64_t price_) {
 
     if (thrown > 0) {
         Sounds::Play(Sound::UITrash);
-        rebuild(mQuery);
+        rebuild(mParam);
         Feed(fmt::format("{}個の装備品を投げ捨てた", thrown));
     } else if (!interrupted) {
         Feed(fmt::format("{}G以下の装備品はバッグにないようだ", price_));

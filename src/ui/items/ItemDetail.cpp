@@ -26,7 +26,7 @@ void ItemDetail::Clear() {
     pTextName->pColor = Colors::White;
     SetShown(pBackItem, false);
     SetShown(pItemType, false);
-    SetShown(pPleaseSelect, true);
+    SetGroupShown(*pPleaseSelect, true);
     showLock(false, false);
     pAd->SetActive(false);
     pDetailContent->Object().DestroyChildren();
@@ -53,7 +53,7 @@ void ItemDetail::BuildItem(const GameItem& item_, const Addition& addition_, boo
     pBackItem->SetEquipMarks(item_);
     SetShown(pBackItem, true);
     SetShown(pItemType, true);
-    SetShown(pPleaseSelect, false);
+    SetGroupShown(*pPleaseSelect, false);
     if (item_.pCategory == GameItem::Category::Gold)
         return;
 

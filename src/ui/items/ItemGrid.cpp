@@ -27,7 +27,7 @@ bool ItemGrid::Query::Accepts(const GameItem& item_) const {
 void ItemGrid::Clear() {
     HideSelectCursor();
     pList->Clear();
-    pList->pEmptyHint->pText = "バッグを選ぶと、中身がここに出ます";
+    pList->pEmptyHint->pText = "上のバッグをタップすると、中身が出ます";
     setTitle("");
 }
 
@@ -39,7 +39,7 @@ void ItemGrid::HideSelectCursor() {
 
 void ItemGrid::Sort() {
     const GameData& data = GameData::Instance();
-    const GameContainerPtr container = data.GetContainer(mQuery.containerId);
+    const GameContainerPtr container = data.GetContainer(mParam.containerId);
     if (!container)
         return;
     // An exchange sort: it is not stable, and the order that it leaves is saved.
@@ -52,7 +52,7 @@ void ItemGrid::Sort() {
                 std::swap(ids[i], ids[j]);
         }
     }
-    rebuild(mQuery);
+    rebuild(mParam);
 }
 
 void ItemGrid::rebuild(Query query_) {
@@ -61,7 +61,7 @@ void ItemGrid::rebuild(Query query_) {
     Object().SetActive(container != nullptr);
     if (!container)
         return Feed("コンテナが不正です");
-    mQuery = query_;
+    mParam = query_;
     pList->pEmptyHint->pText = "何も入っていません";
     setTitle(fmt::format("{} ({})", Master::Container::LocNames[container->pType], ItemTexts::Fullness(*container)));
 
@@ -69,7 +69,7 @@ void ItemGrid::rebuild(Query query_) {
     for (const GameItemPtr& item : container->GetItems()) {
         auto& cell = pList->Add<AssetButton>();
         cell.SetItem(*item);
-        if (!mQuery.Accepts(*item)) {
+        if (!mParam.Accepts(*item)) {
             cell.SetImageColor(Theme::Dimmed);
             continue;
         }
@@ -79,6 +79,7 @@ void ItemGrid::rebuild(Query query_) {
         previous = &cell;
         bind(cell, pList->Count() - 1);
     }
+    pList->ShowVacancies(Master::Container::Capacity[container->pType]);
 }
 
 void ItemGrid::select(AssetButton& controller_, std::int64_t id_) {

@@ -46,7 +46,7 @@ protected:
     /// Gives a cell that can be chosen its callbacks.
     virtual void bind(AssetButton& controller_, int index_) = 0;
 
-    Query mQuery;
+    Query mParam;
 };
 
 } // namespace Deepcall

@@ -8,7 +8,7 @@ namespace Deepcall {
 
 void SkillDetail::Clear() {
     pBody->SetActive(false);
-    SetShown(pPleaseSelect, true);
+    SetGroupShown(*pPleaseSelect, true);
 }
 
 void SkillDetail::Build(Master::Skill::Type skill_type_) {
@@ -19,7 +19,7 @@ void SkillDetail::Build(Master::Skill::Type skill_type_) {
     pTextCoolTime->pText = fmt::format("クールタイム：{:.2f}", CoolTimes[skill_type_]);
     pTextInfo->pText = Details[skill_type_];
     pBody->SetActive(true);
-    SetShown(pPleaseSelect, false);
+    SetGroupShown(*pPleaseSelect, false);
 }
 
 } // namespace Deepcall

@@ -16,6 +16,11 @@ inline void SetShown(const Component* control_, bool shown_) {
         control_->Object().SetActive(shown_);
 }
 
+/// The same for the group that a control lies in.
+inline void SetGroupShown(const Component& control_, bool shown_) {
+    control_.Object().Parent()->SetActive(shown_);
+}
+
 inline void SetInteractable(Button* button_, bool interactable_) {
     if (button_)
         button_->pInteractable = interactable_;

@@ -4,11 +4,17 @@ namespace Deepcall {
 
 void ListView::Clear() {
     Deselect();
+    pVacancies->DestroyChildren();
     for (GameObject* child : pListContent->Object().Children()) {
-        if (child != &pCursor->Object())
+        if (child != &pCursor->Object() && child != pVacancies)
             child->Destroy();
     }
     fitContent();
+}
+
+void ListView::ShowVacancies(int capacity_) {
+    for (int index = Count(); index > 0 && index < capacity_; ++index)
+        place(pVacancyPrefab, *pVacancies, index);
 }
 
 void ListView::Select(const Component& entry_) {
@@ -17,10 +23,14 @@ void ListView::Select(const Component& entry_) {
     pScroll->Reveal(RectOf(entry_));
 }
 
+GameObject& ListView::place(const Template& prefab_, GameObject& parent_, int index_) const {
+    GameObject& object = prefab_.Instantiate(&parent_);
+    RectOf(object).SetAnchors(Anchor::TopLeft, Anchor::TopLeft).SetAnchoredPosition(PositionOf(index_));
+    return object;
+}
+
 GameObject& ListView::append(const Template& prefab_) {
-    const Vec2 position = PositionOf(Count());
-    GameObject& entry = prefab_.Instantiate(&pListContent->Object());
-    RectOf(entry).SetAnchors(Anchor::TopLeft, Anchor::TopLeft).SetAnchoredPosition(position);
+    GameObject& entry = place(prefab_, pListContent->Object(), Count());
     pCursor->Object().SetAsLastSibling();
     fitContent();
     return entry;
@@ -28,7 +38,7 @@ GameObject& ListView::append(const Template& prefab_) {
 
 void ListView::fitContent() {
     pListContent->SetSize(pGeometry.ContentSize(pListFrame->Width(), Count()));
-    SetShown(pEmptyHint, Count() == 0);
+    SetGroupShown(*pEmptyHint, Count() == 0);
 }
 
 } // namespace Deepcall

@@ -18,6 +18,9 @@ public:
     Ref<SelectionCursor> pCursor;
     Ref<Text> pEmptyHint;
     Template pLinePrefab;
+    /// In the content, behind the entries: holds the marks of the places that are still free.
+    Ref<GameObject> pVacancies;
+    Template pVacancyPrefab;
 
     /// Destroys the entries and hides the cursor.
     void Clear();
@@ -31,7 +34,10 @@ public:
         return *append(prefab_).Get<T>();
     }
 
-    int Count() const { return pListContent->Object().ChildCount() - 1; }
+    /// After the last `Add`: marks the free places of a list that holds up to `capacity_`. An empty one has its hint.
+    void ShowVacancies(int capacity_);
+
+    int Count() const { return pListContent->Object().ChildCount() - FixedChildren; }
     /// The `T` of every entry that has one, in order.
     template <class T>
     std::vector<T*> Entries() const {
@@ -52,6 +58,10 @@ public:
     void OnDisable() override { pScroll->ScrollToStart(); }
 
 private:
+    /// The vacancies and the cursor.
+    static constexpr int FixedChildren = 2;
+
+    GameObject& place(const Template& prefab_, GameObject& parent_, int index_) const;
     GameObject& append(const Template& prefab_);
     void fitContent();
 };

@@ -26,7 +26,7 @@ inline constexpr Color Gems = Color::Hex(0x94f0f8);
 inline constexpr Color Outline = Color::Hex(0x1c1428);
 
 // Fills
-inline constexpr Color Shade = Color::Hex(0x120e1c, 0.7f);
+inline constexpr Color Shade = Color::Hex(0x120e1c, 0.76f);
 inline constexpr Color Hp = Color::Hex(0x58cc5c);
 inline constexpr Color Mp = Color::Hex(0x58a0f0);
 inline constexpr Color Progress = Color::Hex(0xfcb040);

@@ -39,11 +39,12 @@ std::string payReward(const Quest& quest_) {
     CanvasControl& hud = *DirectorMain::Instance().pCanvasControl;
     const int count = quest_.pRewardNum;
     switch (quest_.pRewardType) {
-    case RewardType::Resource:
+    case RewardType::Resource: {
         GameItem::CreateWithResource(quest_.pRewardModel, count, data.GetBagContainers());
-        return fmt::format("クエストの報酬として、{}を{}受け取りました",
-                           Master::Resource::LocNames[quest_.pRewardModel],
-                           count > 1 ? fmt::format("{}個", count) : "");
+        const std::string_view name = Master::Resource::LocNames[quest_.pRewardModel];
+        return count > 1 ? fmt::format("クエストの報酬として、{}を{}個受け取りました", name, count)
+                         : fmt::format("クエストの報酬として、{}を受け取りました", name);
+    }
     case RewardType::Gem:
         data.pGems += count;
         hud.ForceRedrawGems();
@@ -76,6 +77,7 @@ void CanvasQuestReceived::Refresh() {
         line.SetQuest(*quest);
         line.pButtonBack->pOnClick = [this, &line] { OnPushedLine(line); };
     }
+    pList->ShowVacancies(Master::Quest::ReceiveLimit);
 }
 
 void CanvasQuestReceived::OnPushedLine(QuestReceivedLine& line_) {

@@ -5,6 +5,7 @@
 #include "engine/base/Debug.hpp"
 #include "ui/kit/Feedback.hpp"
 #include "ui/kit/Roster.hpp"
+#include "ui/kit/Theme.hpp"
 #include "ui/screens/CanvasEquipSelector.hpp"
 #include "ui/screens/CanvasParty.hpp"
 
@@ -16,6 +17,8 @@ void CanvasEquip::RedrawWithHero(std::int64_t id_) {
         return;
     mHeroId = id_;
     pTextName->pText = hero->pStatus->pName;
+    pTextJob->pText = Master::Hero::LocNames[hero->pStatus->pType];
+    Roster::ShowStanding(*pImageHero, *hero->pStatus);
     for (const Slot& slot : pSlots)
         redrawSlot(slot, *hero);
 }
@@ -38,7 +41,10 @@ void CanvasEquip::OnCloseCanvas() {
 
 void CanvasEquip::redrawSlot(const Slot& slot_, const Hero& hero_) {
     const std::int64_t id = hero_.GetEquipId(slot_.layer);
-    if (const GameItemPtr item = GameData::Instance().GetItem(id)) {
+    const GameItemPtr item = GameData::Instance().GetItem(id);
+    SetShown(slot_.shadow, !item);
+    slot_.caption->pColor = item ? Theme::Plain : Theme::Muted;
+    if (item) {
         slot_.caption->pText = item->GetName(true);
         return slot_.icon->SetItem(*item);
     }

@@ -5,6 +5,7 @@
 
 namespace Deepcall {
 
+class AtlasAttachImage;
 class CanvasEquipSelector;
 class CanvasParty;
 class Hero;
@@ -16,12 +17,16 @@ public:
         Defines::EquipLayer layer;
         std::string emptyCaption;
         Ref<AssetButton> icon;
+        /// Shown in the cell while it is empty.
+        Ref<Image> shadow;
         Ref<Text> caption;
     };
 
     Ref<CanvasEquipSelector> pCanvasEquipSelector;
     Ref<CanvasParty> pCanvasParty;
     Ref<Text> pTextName;
+    Ref<Text> pTextJob;
+    Ref<AtlasAttachImage> pImageHero;
     std::vector<Slot> pSlots;
     bool pBackToParty = false;
 

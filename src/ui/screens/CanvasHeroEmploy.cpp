@@ -42,7 +42,7 @@ void CanvasHeroEmploy::SelectHero(std::int64_t id_) {
         CreatureStatus rested = *candidate;
         rested.pHp = rested.pMaxHp;
         rested.pMp = rested.pMaxMp;
-        pDetail->Build(rested, rested);
+        pDetail->RedrawDetail(rested, rested);
     }
 }
 

@@ -15,6 +15,8 @@ namespace Deepcall {
 namespace {
 
 constexpr float SlideSeconds = 0.2f;
+/// The party has no limit: free places merely fill the list.
+constexpr int TilesInView = 6;
 
 } // namespace
 
@@ -34,6 +36,7 @@ void CanvasParty::RedrawWithSelect(std::int64_t id_) {
         tile.SetHero(*hero->pStatus, hero->IsLeader());
         tile.pButton->pOnClick = [this, id = hero->id] { SelectHero(id, true); };
     }
+    pList->ShowVacancies(TilesInView);
     if (Roster::Find(id_))
         SelectHero(id_, false);
 }
@@ -50,7 +53,7 @@ void CanvasParty::SelectHero(std::int64_t id_, bool sound_) {
     SetShown(pButtonEquip, true);
     if (!hero)
         return;
-    pDetail->Build(*hero->pStatus, *hero->pStatusBase);
+    pDetail->RedrawDetail(*hero->pStatus, *hero->pStatusBase);
     SetShown(pButtonDismiss, id_ != GameData::FirstHeroId);
 }
 

@@ -33,7 +33,7 @@ void HeroDetail::Clear() {
     pDetailScrollView->SetActive(false);
 }
 
-void HeroDetail::Build(const CreatureStatus& current_, const CreatureStatus& base_) {
+void HeroDetail::RedrawDetail(const CreatureStatus& current_, const CreatureStatus& base_) {
     mHeroId = base_.id;
     pPleaseSelect->SetActive(false);
     pDetailScrollView->SetActive(true);

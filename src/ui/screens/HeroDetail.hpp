@@ -31,7 +31,7 @@ public:
 
     void Clear();
     /// The wages and the experience are those of `base_`.
-    void Build(const CreatureStatus& current_, const CreatureStatus& base_);
+    void RedrawDetail(const CreatureStatus& current_, const CreatureStatus& base_);
     void RedrawHold();
 
 private:

@@ -17,8 +17,8 @@ float InfiniteScroll::ItemScale() const {
 }
 
 void InfiniteScroll::RefreshList() {
-    int itemNo = mCurrentItemNo;
-    for (const auto& item : mItemList)
+    int itemNo = currentItemNo;
+    for (const auto& item : itemList)
         Call(onUpdateItem, itemNo++, item->Object());
 }
 
@@ -36,7 +36,7 @@ void InfiniteScroll::Start() {
         GameObject& item = itemPrototype->Object().Clone(&Object());
         item.pName = std::to_string(k);
         place(RectOf(item), k);
-        mItemList.emplace_back(&RectOf(item));
+        itemList.emplace_back(&RectOf(item));
         item.SetActive(true);
         for (IInfiniteScrollSetup* setup : setups)
             setup->OnUpdateItem(k, item);
@@ -48,18 +48,18 @@ void InfiniteScroll::Start() {
 
 void InfiniteScroll::Update() {
     const float size = ItemScale();
-    if (size <= 0 || mItemList.empty())
+    if (size <= 0 || itemList.empty())
         return;
     const float offset = Along(RectOf(*this).AnchoredPosition());
-    const auto firstItemOffset = [&] { return offset + static_cast<float>(mCurrentItemNo) * size; };
+    const auto firstItemOffset = [&] { return offset + static_cast<float>(currentItemNo) * size; };
 
     while (firstItemOffset() < -SpareEntries * size) {
-        std::ranges::rotate(mItemList, mItemList.begin() + 1);
-        renumber(*mItemList.back(), instantateItemCount + mCurrentItemNo++);
+        std::ranges::rotate(itemList, itemList.begin() + 1);
+        renumber(*itemList.back(), instantateItemCount + currentItemNo++);
     }
     while (firstItemOffset() > 0) {
-        std::ranges::rotate(mItemList, mItemList.end() - 1);
-        renumber(*mItemList.front(), --mCurrentItemNo);
+        std::ranges::rotate(itemList, itemList.end() - 1);
+        renumber(*itemList.front(), --currentItemNo);
     }
 }
 

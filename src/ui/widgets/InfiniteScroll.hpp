@@ -44,9 +44,9 @@ private:
     void place(RectTransform& item_, int item_no_) const;
     void renumber(RectTransform& item_, int item_no_) const;
 
-    std::deque<Ref<RectTransform>> mItemList;
+    std::deque<Ref<RectTransform>> itemList;
     /// The entry that the first item shows.
-    int mCurrentItemNo = 0;
+    int currentItemNo = 0;
 };
 
 } // namespace Deepcall

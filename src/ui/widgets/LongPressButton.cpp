@@ -19,18 +19,18 @@ void LongPressButton::EndPress() {
 }
 
 void LongPressButton::Update() {
-    if (!mIsPressed || Time::Now() <= mNextTime)
+    if (!mIsPressed || Time::Now() <= nextTime)
         return;
-    mNextTime = Time::Now() + intervalAction;
+    nextTime = Time::Now() + intervalAction;
     Call(onLongPress);
 }
 
 void LongPressButton::OnPointerDown(const PointerEvent& event_) {
     EndPress();
-    mPrepos = event_.position;
+    prepos = event_.position;
     mDelayedPress = Tweens::Timer(*this, intervalInit, [this] {
         mIsPressed = true;
-        mNextTime = Time::Now() + intervalAction;
+        nextTime = Time::Now() + intervalAction;
     });
     if (callEventFirstPress)
         Call(onLongPress);
@@ -45,7 +45,7 @@ void LongPressButton::OnPointerUp(const PointerEvent& event_) {
         return;
     }
     EndPress();
-    const Vec2 moved = event_.position - mPrepos;
+    const Vec2 moved = event_.position - prepos;
     if (!event_.cancelled && std::abs(moved.x) <= TapSlack && std::abs(moved.y) <= TapSlack && !event_.dragged)
         Call(onShortPress);
 }

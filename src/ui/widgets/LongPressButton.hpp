@@ -28,8 +28,8 @@ public:
     void OnPointerUp(const PointerEvent& event_) override;
 
 private:
-    double mNextTime = 0;
-    Vec2 mPrepos;
+    double nextTime = 0;
+    Vec2 prepos;
     bool mIsPressed = false;
     Tween mDelayedPress;
 };

@@ -3,34 +3,34 @@
 namespace Deepcall {
 
 void PadButton::Start() {
-    mImage = Object().Get<Image>();
-    mNotPressedSprite = mImage->pSprite;
+    image = Object().Get<Image>();
+    notPressedSprite = image->pSprite;
 }
 
 void PadButton::OnGroupPointerDown() {
-    mIsPointerDown = true;
-    updateState();
+    isPointerDown = true;
+    UpdateState();
 }
 
 void PadButton::OnGroupPointerUp() {
-    mIsPointerDown = false;
-    updateState();
+    isPointerDown = false;
+    UpdateState();
 }
 
 void PadButton::OnPointerEnter(const PointerEvent&) {
     ++mPointersIn;
-    updateState();
+    UpdateState();
 }
 
 void PadButton::OnPointerExit(const PointerEvent&) {
     mPointersIn = std::max(mPointersIn - 1, 0);
-    updateState();
+    UpdateState();
 }
 
-void PadButton::updateState() {
-    const bool down = mIsPointerDown && mPointersIn > 0;
-    if (mImage)
-        mImage->pSprite = down ? pressedSprite : mNotPressedSprite;
+void PadButton::UpdateState() {
+    const bool down = isPointerDown && mPointersIn > 0;
+    if (image)
+        image->pSprite = down ? pressedSprite : notPressedSprite;
     if (std::exchange(mIsButtonDown, down) != down)
         Call(down ? onButtonDown : onButtonUp);
 }

@@ -22,12 +22,12 @@ public:
     void OnPointerExit(const PointerEvent& event_) override;
 
 private:
-    void updateState();
+    void UpdateState();
 
-    Ref<Image> mImage;
-    const Sprite* mNotPressedSprite = nullptr;
+    Ref<Image> image;
+    const Sprite* notPressedSprite = nullptr;
     bool mIsButtonDown = false;
-    bool mIsPointerDown = false;
+    bool isPointerDown = false;
     int mPointersIn = 0;
 };
 
@@ -36,22 +36,22 @@ template <std::derived_from<PadButton> ButtonKind>
 class PadGroup : public Component, public PressHandler {
 public:
     void OnPointerDown(const PointerEvent& event_) override {
-        mPointerList.push_back(event_.pointerId);
+        pointerList.push_back(event_.pointerId);
         for (ButtonKind* button : Object().template GetAllInChildren<ButtonKind>())
             button->OnGroupPointerDown();
     }
 
     void OnPointerUp(const PointerEvent& event_) override {
-        if (const auto found = std::ranges::find(mPointerList, event_.pointerId); found != mPointerList.end())
-            mPointerList.erase(found);
-        if (!mPointerList.empty())
+        if (const auto found = std::ranges::find(pointerList, event_.pointerId); found != pointerList.end())
+            pointerList.erase(found);
+        if (!pointerList.empty())
             return;
         for (ButtonKind* button : Object().template GetAllInChildren<ButtonKind>())
             button->OnGroupPointerUp();
     }
 
 private:
-    std::vector<int> mPointerList;
+    std::vector<int> pointerList;
 };
 
 // Two kinds, so that pads can overlap without disturbing each other.

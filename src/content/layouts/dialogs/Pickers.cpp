@@ -9,7 +9,7 @@ namespace Deepcall::Layout {
 namespace {
 
 constexpr float AvatarSize = 96;
-constexpr Vec2 AvatarWindow{FullWindow.x, 780};
+constexpr Vec2 AvatarWindow{FullWindow.x, 820};
 constexpr Vec2 NameWindow{DialogWidth, 320};
 constexpr std::size_t LongestName = 8;
 
@@ -31,7 +31,7 @@ void avatarButton(Box box_) {
 CanvasAvatarSelector& avatarSelector() {
     auto& picker = NewScreen<CanvasAvatarSelector>("CanvasAvatarSelector", CanvasOrder::Picker);
     picker.pList = &List(Window(picker, "アバターの選択", AvatarWindow), ListGeometry::Grid(AvatarSize),
-                         "選べるアバターがまだありません", avatarButton);
+                         {"選べるアバターがまだありません", "Hero"}, avatarButton);
     return picker;
 }
 
@@ -46,7 +46,8 @@ CanvasInputName& inputName() {
     dialog.pInput = &field.Object().Add<TextInput>();
     dialog.pInput->pCharacterLimit = LongestName;
     dialog.pInput->pLabel = &Label(field.Inset(Theme::Gap, 0), "", Theme::Large);
-    dialog.pInput->pPlaceholder = &Hint(field, "名前を入力してください").Object();
+    dialog.pInput->pPlaceholder =
+        &Label(field.Inset(2 * Theme::Gap, 0), "名前を入力してください", Theme::Body, Theme::Muted).Object();
     dialog.pInput->pOnSubmit = done;
     return dialog;
 }

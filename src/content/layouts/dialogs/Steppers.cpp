@@ -13,13 +13,13 @@ constexpr float MaxButtonWidth = 96;
 
 /// A stepper's window with its two answers; answers the rest of its body.
 template <class Dialog>
-Box stepperWindow(Dialog& dialog_, std::string title_, std::string ok_, float height_) {
+Box stepperWindow(Dialog& dialog_, std::string title_, std::string ok_, float height_, Tone tone_ = Tone::Primary) {
     const auto cancel = [&dialog_] { dialog_.OnClickCancel(); };
     Box body = Window(dialog_, std::move(title_), cancel, {DialogWidth, height_}).Inset(Theme::Gap, 0);
     const Box footer = Footer(body);
     TextButton(footer.Column(0, 2), "キャンセル", cancel);
     TextButton(
-        footer.Column(1, 2), std::move(ok_), [&dialog_] { dialog_.OnClickOK(); }, Tone::Primary);
+        footer.Column(1, 2), std::move(ok_), [&dialog_] { dialog_.OnClickOK(); }, tone_);
     return body;
 }
 
@@ -72,7 +72,7 @@ CanvasSettingNum& settingNum() {
 
 CanvasPriceTrash& priceTrash() {
     auto& dialog = NewScreen<CanvasPriceTrash>("CanvasPriceTrash", CanvasOrder::Stepper);
-    Box body = stepperWindow(dialog, "まとめて捨てる", "捨てる", 372);
+    Box body = stepperWindow(dialog, "まとめて捨てる", "捨てる", 372, Tone::Danger);
     Paragraph(body.CutTop(2 * RowHeight), "売値がこの金額 (G) 以下の装備品を捨てます\nロック中のものは残ります",
               Theme::Body, Theme::Plain, Anchor::Center);
     priceStepper(dialog, body.CutTop(Theme::ButtonHeight));

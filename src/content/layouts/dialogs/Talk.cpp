@@ -1,23 +1,43 @@
 #include "content/layouts/Interface.hpp"
 #include "content/layouts/kit/Windows.hpp"
 #include "core/DirectorMain.hpp"
+#include "engine/scene/Time.hpp"
 #include "ui/dialogs/CanvasTalk.hpp"
 
 namespace Deepcall::Layout {
 namespace {
 
-constexpr float WindowHeight = 236;
+constexpr float WindowHeight = 240;
 constexpr Margins TextMargins{40, 40, 40, 32};
 constexpr Vec2 NamePlateSize{232, 52};
 constexpr Vec2 NextMarkSize{32, 32};
-constexpr float AnswersWidth = 360;
+constexpr float AnswersWidth = 352;
+constexpr float LineSpacing = 1.45f;
+
+/// Makes the mark of a further line beckon.
+class Bobbing : public Component {
+public:
+    void Start() override { mRest = Object().LocalPosition(); }
+    void Update() override {
+        const bool down = std::fmod(Time::Now(), Period) < Period / 2;
+        Object().SetLocalPosition(mRest - Vec2{0, down ? Depth : 0});
+    }
+
+private:
+    static constexpr double Period = 0.8;
+    static constexpr float Depth = 4;
+
+    Vec2 mRest;
+};
 
 void window(CanvasTalk& talk_, Box box_) {
-    const Box frame = Frame(box_, "Speech");
+    const Box frame = Backdrop(box_, "Speech");
     talk_.pText = &Paragraph(frame.Inset(TextMargins), "", Theme::Large);
+    talk_.pText->pLineSpacing = LineSpacing;
     talk_.pImageNext = &Icon(frame.At(Anchor::BottomRight, NextMarkSize, {-36, 18}), Skin("ArrowDown"));
+    talk_.pImageNext->Object().Add<Bobbing>();
 
-    const Box plate = Frame(frame.At(Anchor::TopLeft, NamePlateSize, {36, 24}), "Plaque");
+    const Box plate = Backdrop(frame.At(Anchor::TopLeft, NamePlateSize, {36, 24}), "Plaque");
     talk_.pPanelName = &plate.Object();
     talk_.pTextName = &Label(plate.Inset(12, 0), "", Theme::Body, Theme::Heading, Anchor::Center);
     talk_.pButtonClose =
@@ -47,11 +67,9 @@ void BuildTalk(DirectorMain& director_) {
     auto& talk = ScreenCanvas("CanvasTalk", CanvasOrder::Talk, false).Add<CanvasTalk>();
     // A tap anywhere goes on. The window lies beside this button, which would darken it while it is pressed.
     ClearButton(Box(talk), "Back", [&talk] { talk.OnBackbutton(); });
-    Box screen = Box(talk).Inset(4, 8);
+    Box screen(talk);
     window(talk, screen.CutBottom(WindowHeight));
-    talk.pText->Object().Parent()->Get<Image>()->pCatchesTouches = false;
-    talk.pPanelName->Get<Image>()->pCatchesTouches = false;
-    answers(talk, screen.CutRight(AnswersWidth));
+    answers(talk, screen.Inset(Theme::Gap, 0).CutRight(AnswersWidth));
     director_.pCanvasTalk = &talk;
 }
 

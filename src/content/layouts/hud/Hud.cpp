@@ -18,20 +18,42 @@ constexpr float TopBandHeight = 96;
 constexpr float BottomBandHeight = 80;
 constexpr Margins ShortcutPadding{0, 12, 0, 4};
 
-constexpr float PlaqueWidth = PurseCorner.x - Theme::Gap;
 constexpr Vec2 WideButtonSize{84, 72};
 constexpr Vec2 BagButtonSize{64, 72};
-constexpr Vec2 CounterSize{38, 30};
+constexpr Vec2 CounterSize{36, 28};
+constexpr Vec2 FaceIconSize{56, 56};
+constexpr float FaceIconRise = 8;
+constexpr float CaptionHeight = 24;
+constexpr Vec2 OilGaugeSize{14, 34};
 constexpr Vec2 StatusIconSize{44, 44};
-constexpr Vec2 MiniPanelSize{128, 48};
+constexpr Vec2 MiniPanelSize{112, 48};
 constexpr Vec2 TargetLineSize{400, 44};
 constexpr Vec2 BannerSize{460, 60};
 /// What is kept free for the hero panels, above the target line.
 constexpr float MiniPanelRows = 52;
 
+Box shadedTag(Box box_) {
+    return Backdrop(box_, "Tag", Colors::White.WithAlpha(Theme::Shade.a));
+}
+
+/// What a button shows: an icon that stands out over its top, and a word below. Answers the group of both.
+GameObject& face(Box box_, std::string_view symbol_, std::string caption_) {
+    const Box group = box_.Group("Face");
+    Icon(group.At(Anchor::Top, FaceIconSize, {0, FaceIconRise}), Symbol(symbol_));
+    Label(shadedTag(group.Inset(6).CutBottom(CaptionHeight)), std::move(caption_), Theme::Small, Theme::Plain,
+          Anchor::Center);
+    return group.Object();
+}
+
+Button& command(Box box_, std::string name_, std::string_view symbol_, std::string caption_, Action click_) {
+    Button& button = BlankButton(box_, std::move(name_), std::move(click_));
+    face(Box(button), symbol_, std::move(caption_));
+    return button;
+}
+
 void locationPlaque(CanvasControl& hud_, Box box_) {
     const Box plaque = Frame(box_, "Plaque").Inset(12, 6);
-    hud_.pTextFloor = &Label(plaque, "", Theme::Body, Theme::Plain, Anchor::Center);
+    hud_.pTextFloor = &Paragraph(plaque, "", Theme::Large, Theme::Plain, Anchor::Center);
     hud_.pTextOtherOwner = &Hidden(Label(plaque.Row(0, 2, 0), "オーナー", Theme::Small, Theme::Muted));
     hud_.pTextOtherOwnerName = &Hidden(Label(plaque.Row(1, 2, 0), "", Theme::Small));
 }
@@ -39,20 +61,23 @@ void locationPlaque(CanvasControl& hud_, Box box_) {
 void lanternAndReturn(CanvasControl& hud_, Box box_) {
     const Box place = box_.Centered(WideButtonSize);
     hud_.pButtonLantern = &Hidden(BlankButton(place, "Lantern", [&hud_] { hud_.OnPushedLantern(); }));
-    Box face = Box(*hud_.pButtonLantern).Inset({6, 6, 8, 10});
-    hud_.pGageLantern = &Gauge(face.CutRight(12, 0), Theme::Progress);
+    const Box lantern(*hud_.pButtonLantern);
+    hud_.pGageLantern = &Gauge(lantern.At(Anchor::TopRight, OilGaugeSize, {-6, -8}), Theme::Progress);
     hud_.pGageLantern->pFill->pFill = Image::Fill::FromBottom;
-    hud_.pImageLanternOff = &Icon(face, Symbol("LanternOff"));
-    hud_.pImageLanternOn = &Hidden(Icon(face, Symbol("LanternOn")));
-    hud_.pButtonReturn = &Hidden(IconButton(place, "Return", Symbol("Return"), [&hud_] { hud_.OnPushedReturn(); }));
+    hud_.pImageLanternOff = &face(lantern, "LanternOff", "灯り");
+    hud_.pImageLanternOn = &face(lantern, "LanternOn", "灯り");
+    hud_.pImageLanternOn->SetActive(false);
+    hud_.pButtonReturn = &Hidden(command(place, "Return", "Return", "帰還", [&hud_] { hud_.OnPushedReturn(); }));
 }
 
 RectTransform& topBand(CanvasControl& hud_, Box box_) {
-    Box band = Frame(box_, "Band").Inset({4, 4, 4, 16});
-    locationPlaque(hud_, band.CutLeft(PlaqueWidth));
-    const Box purse = Frame(band.CutRight(PlaqueWidth), "Plaque").Inset(10, 6);
+    Box band =
+        Frame(box_, "Band").Inset({PurseMargin, PurseMargin, PurseMargin, TopBandHeight - PurseSize.y - PurseMargin});
+    locationPlaque(hud_, band.CutLeft(PurseSize.x));
+    const Box purse = Frame(band.CutRight(PurseSize.x), "Plaque").Inset(10, 6);
     hud_.pTextGold = &GoldAmount(purse.Row(0, 2, 0));
     hud_.pTextGems = &GemAmount(purse.Row(1, 2, 0));
+    Rule(band.Inset(2 * Theme::Gap, 0));
     // A visit hides the lantern, which leaves room for the owner's portrait.
     hud_.pImageOtherAvatar = &Hidden(Icon(band.Column(0, 2)));
     lanternAndReturn(hud_, band);
@@ -88,14 +113,6 @@ LayoutGroup& statusColumn(Box box_) {
     return column.Object().Add<LayoutGroup>(LayoutGroup::Kind::Column, Vec2{2, 2});
 }
 
-Box shadedTag(Box box_) {
-    const Box tag = Frame(box_, "Tag");
-    Image& image = *tag.Object().Get<Image>();
-    image.pColor.a = Theme::Shade.a;
-    image.pCatchesTouches = false;
-    return tag;
-}
-
 void miniPanel(GameObject& object_) {
     Box box = shadedTag(Box::Root(object_, MiniPanelSize)).Inset({0, 2, 6, 2});
     auto& panel = object_.Add<HeroMiniPanel>();
@@ -113,12 +130,10 @@ void targetLine(CanvasControl& hud_, Box box_) {
 }
 
 BattleBanner& banner(Box box_, std::string word_) {
-    Box ribbon = Frame(box_, "Ribbon").Inset({46, 4, 46, 12});
-    ribbon.Object().Get<Image>()->pCatchesTouches = false;
+    Box ribbon = Backdrop(box_, "Banner").Inset({46, 4, 46, 12});
     auto& banner = ribbon.Object().Add<BattleBanner>();
     banner.pTextRight = &Label(ribbon.Column(1, 2, 48), "バトル！", Theme::Large);
     banner.pTextLeft = &Label(ribbon.Column(0, 2, 48), std::move(word_), Theme::Large, Theme::Plain, Anchor::Right);
-    banner.pTextLeft->pOutline = banner.pTextRight->pOutline = Theme::Heading;
     Icon(ribbon, Symbol("QuestBattle"));
     return Hidden(banner);
 }
@@ -142,7 +157,7 @@ void fieldOverlays(CanvasControl& hud_, Box field_) {
 }
 
 Text& counterOn(const Button& button_) {
-    const Box tag = Frame(Box(button_).At(Anchor::BottomRight, CounterSize), "Plaque");
+    const Box tag = Frame(Box(button_).At(Anchor::TopRight, CounterSize, {2, 14}), "Plaque");
     return Label(tag, "", Theme::Small, Theme::Plain, Anchor::Center);
 }
 
@@ -153,11 +168,11 @@ void bagRow(CanvasControl& hud_, Box band_) {
     hud_.pBagButtons = &bags;
 
     const Box place = row.Centered(BagButtonSize);
-    bags.pButtonQuest = &Hidden(IconButton(place, "Quest", Symbol("Quest"), [&hud_] { hud_.OnClickQuest(); }));
+    bags.pButtonQuest = &Hidden(command(place, "Quest", "Quest", "依頼", [&hud_] { hud_.OnClickQuest(); }));
     bags.pQuestCounter = &counterOn(*bags.pButtonQuest);
     for (int no = 0; no < BagButtons::MaxBags; ++no) {
         const auto open = [&hud_, no] { hud_.OnPushedBag(no); };
-        bags.pButtonBag[no] = &Hidden(IconButton(place, "Bag" + std::to_string(no + 1), Symbol("Bag"), open));
+        bags.pButtonBag[no] = &Hidden(command(place, "Bag" + std::to_string(no + 1), "Bag", "荷物", open));
         bags.pBagCounter[no] = &counterOn(*bags.pButtonBag[no]);
     }
 }
@@ -172,12 +187,12 @@ void bottomBand(CanvasControl& hud_, Box box_) {
     hud_.pShortcuts->pPadding = ShortcutPadding;
 
     const Box place = band.Centered(WideButtonSize);
-    hud_.pButtonParty = &IconButton(place, "Party", Symbol("Party"), [&hud_] { hud_.OnPushedParty(); });
-    hud_.pButtonAddon = &Hidden(IconButton(place, "Addon", Symbol("Addon"), [&hud_] { hud_.OnPushedAddon(); }));
+    hud_.pButtonParty = &command(place, "Party", "Party", "仲間", [&hud_] { hud_.OnPushedParty(); });
+    hud_.pButtonAddon = &Hidden(command(place, "Addon", "Addon", "設置", [&hud_] { hud_.OnPushedAddon(); }));
     hud_.pButtonFollowMode = &Hidden(BlankButton(place, "Follow", [&hud_] { hud_.OnPushedFollow(); }));
-    const Box face = Box(*hud_.pButtonFollowMode).Inset({0, 0, 0, 4});
-    hud_.pImageFollowOn = &Icon(face, Symbol("Follow"));
-    hud_.pImageStayOn = &Hidden(Icon(face, Symbol("Stay")));
+    hud_.pImageFollowOn = &face(Box(*hud_.pButtonFollowMode), "Follow", "追従");
+    hud_.pImageStayOn = &face(Box(*hud_.pButtonFollowMode), "Stay", "待機");
+    hud_.pImageStayOn->SetActive(false);
     bagRow(hud_, band);
 }
 

@@ -22,6 +22,7 @@ void shortcutButton(GameObject& object_) {
     button.pOnDown = [&slot] { slot.OnButtonDown(); };
     button.pOnUp = [&slot] { slot.OnButtonUp(); };
 
+    Icon(box, Skin("SlotMark"));
     slot.pImageIcon = &Figure(box.Inset(6), "Item");
     slot.pImageGage = &box.Inset(6).Create("CoolTime").Add<Image>(nullptr, Theme::Shade);
     slot.pImageGage->pFill = Image::Fill::FromBottom;
@@ -68,7 +69,7 @@ void BuildShortcuts(CanvasControl& hud_) {
 
     auto& setting = NewScreen<CanvasShortcutSetting>("CanvasShortcutSetting");
     Box body = Window(
-        setting, "ショートカット設定", [&setting] { setting.OnClickClose(); }, SettingWindow);
+        setting, "ショートカット設定", [&setting] { setting.Hide(); }, SettingWindow);
     Heading(body.CutTop(Theme::LabelHeight, 0), "ショートカット");
     ListGeometry slots = ListGeometry::Grid();
     slots.margin = {6, 12};

@@ -11,7 +11,11 @@ constexpr float RuleHeight = 10;
 constexpr float GaugeRim = 2;
 constexpr Vec2 HeroFigureSize{96, 96};
 constexpr float HeroHeadroom = 12;
+constexpr float NicheCaptionHeight = 28;
+constexpr float NicheFigureScale = 1.5f;
 constexpr float AmountIconSize = 32;
+constexpr float NoticeLineHeight = 64;
+constexpr float FiligreeRoom = 40;
 /// A button's face sits above its lower lip.
 constexpr Margins ButtonFace{8, 4, 8, 8};
 
@@ -46,6 +50,20 @@ Text& Hint(Box box_, std::string text_) {
     return Paragraph(box_.Inset(Theme::Gap), std::move(text_), Theme::Body, Theme::Muted, Anchor::Center);
 }
 
+Text& Notice(Box box_, EmptyNote note_) {
+    Box area = box_.Group("Notice");
+    const Sprite* emblem = Skin("Emblem" + note_.emblem);
+    const float emblemHeight = emblem->Size().y * static_cast<float>(Screen::PixelsPerArtPixel);
+    const float height = emblemHeight + NoticeLineHeight;
+    if (!note_.text.empty() && area.Size().y >= height) {
+        if (area.Size().y >= height + 2 * FiligreeRoom)
+            Backdrop(area.Inset(Theme::Gap), "Filigree");
+        area = area.Centered({area.Size().x, height});
+        Icon(area.CutTop(emblemHeight, 0), emblem);
+    }
+    return Hint(area, std::move(note_.text));
+}
+
 Text& Heading(Box box_, std::string text_) {
     return Label(box_.Inset(Theme::Gap, 0), std::move(text_), Theme::Body, Theme::Heading);
 }
@@ -71,8 +89,24 @@ AtlasAttachImage& Portrait(Box box_) {
     return Figure(window.At(Anchor::Top, HeroFigureSize, {0, HeroHeadroom}), "Hero");
 }
 
+NicheControls Niche(Box box_) {
+    Box niche = Frame(box_, "Niche").Inset(4);
+    Text& caption = Label(niche.CutBottom(NicheCaptionHeight, 0), "", Theme::Small, Theme::Heading, Anchor::Center);
+    AtlasAttachImage& figure = Figure(niche.Centered(HeroFigureSize), "Hero");
+    figure.Object().SetLocalScale(NicheFigureScale);
+    return {figure, caption};
+}
+
 Box Frame(Box box_, std::string_view skin_) {
     return Box(box_.Create(std::string(skin_)).Add<Image>(Skin(skin_)));
+}
+
+Box Backdrop(Box box_, std::string_view skin_, Color color_) {
+    const Box frame = Frame(box_, skin_);
+    Image& image = *frame.Object().Get<Image>();
+    image.pColor = color_;
+    image.pCatchesTouches = false;
+    return frame;
 }
 
 Box Panel(Box box_) {
@@ -84,8 +118,7 @@ Image& Rule(Box box_) {
 }
 
 Slider& Gauge(Box box_, Color color_) {
-    const Box track = Frame(box_, "GaugeTrack");
-    track.Object().Get<Image>()->pCatchesTouches = false;
+    const Box track = Backdrop(box_, "GaugeTrack");
     auto& slider = track.Object().Add<Slider>();
     slider.pFill = &track.Inset(GaugeRim).Create("Fill").Add<Image>(Skin("GaugeFill"), color_);
     slider.pFill->pCatchesTouches = false;

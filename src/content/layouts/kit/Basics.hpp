@@ -18,6 +18,18 @@ Text& Paragraph(Box box_, std::string text_ = {}, float size_ = Theme::Body, Col
                 Vec2 align_ = Anchor::TopLeft);
 /// Muted and centred: what to do next, or why there is nothing to see.
 Text& Hint(Box box_, std::string text_);
+/// What an empty list or pane says, and the picture that goes with it: a sprite "Emblem…" of the skin.
+struct EmptyNote {
+    EmptyNote(std::string text_ = {}, std::string emblem_ = "Crate")
+        : text(std::move(text_)), emblem(std::move(emblem_)) {}
+    EmptyNote(const char* text_) : text(text_) {}
+
+    std::string text;
+    std::string emblem = "Crate";
+};
+/// A hint that fills a pane: under its emblem and in a fine border, as far as there is room.
+/// The text's parent holds all three.
+Text& Notice(Box box_, EmptyNote note_);
 /// Names a part of a screen.
 Text& Heading(Box box_, std::string text_ = {});
 
@@ -27,8 +39,18 @@ Image& Icon(Box box_, const Sprite* sprite_ = nullptr);
 AtlasAttachImage& Figure(Box box_, std::string atlas_);
 /// As much of a hero, from the head down, as the box has room for.
 AtlasAttachImage& Portrait(Box box_);
+inline constexpr Vec2 NicheSize{124, 196};
+struct NicheControls {
+    AtlasAttachImage& figure;
+    Text& caption;
+};
+/// A hero on show, half as large again as in the world, over a caption. The box is `NicheSize`.
+NicheControls Niche(Box box_);
+
 /// A frame of the skin stretched over the box, as a group to build in.
 Box Frame(Box box_, std::string_view skin_);
+/// A frame that lets touches through.
+Box Backdrop(Box box_, std::string_view skin_, Color color_ = Colors::White);
 /// A sunken area; answers its inside.
 Box Panel(Box box_);
 /// An ornamental dividing line.

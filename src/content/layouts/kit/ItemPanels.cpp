@@ -72,7 +72,7 @@ void advertBadge(ItemDetail& detail_, Box box_) {
 
 void fillGrid(ItemGrid& grid_, Box box_) {
     grid_.pTextTitle = &Heading(box_.CutTop(Theme::LabelHeight, 0));
-    grid_.pList = &List(box_.Group("Grid"), ListGeometry::Grid(), "", FurnishCell);
+    grid_.pList = &List(box_.Group("Grid"), ListGeometry::Grid(), {"何も入っていません", "Bag"}, FurnishCell);
 }
 
 void skillLine(Box box_) {
@@ -86,7 +86,7 @@ SkillDetail& skillPane(Box box_) {
     Box pane = Panel(box_);
     auto& detail = pane.Object().Add<SkillDetail>();
     Heading(pane.CutTop(Theme::LabelHeight, 0), "スキル詳細");
-    detail.pPleaseSelect = &Hint(pane, "選んだスキルの説明がここに出ます");
+    detail.pPleaseSelect = &Notice(pane, {"スキルをタップすると、説明が出ます", "Lens"});
     Box body = pane.Group("Skill");
     detail.pBody = &body.Object();
 
@@ -105,7 +105,7 @@ SkillContainer& skillList(Box box_) {
     skills.pSkillDetail = &skillPane(group.CutBottom(DetailHeight));
     Heading(group.CutTop(Theme::LabelHeight, 0), "スキル");
     const ListGeometry lines{{0, SkillLineHeight}, {}, SelectionCursor::ForLines};
-    skills.pList = &List(group, lines, "まだスキルを覚えていません", skillLine);
+    skills.pList = &List(group, lines, {"まだスキルを覚えていません", "Skill"}, skillLine);
     return Hidden(skills);
 }
 
@@ -162,14 +162,14 @@ ItemDetail& DetailPane(Box box_) {
     detail.pButtonUnlock = &IconButton(
         lock, "Unlock", Skin("Lock"), [&detail] { detail.OnClickUnlock(); }, Tone::Danger);
     const Box picture = header.CutLeft(LargeCellSize, 12);
-    Frame(picture.Inset(2), "Well");
+    Icon(Frame(picture, "Vacancy"), Skin("SlotMark"));
     detail.pBackItem = &PictureCell(picture);
     detail.pTextName = &Label(header.CutTop(46, 0), "", Theme::Large);
     detail.pItemType = &Label(header, "", Theme::Small, Theme::Muted);
     advertBadge(detail, header.CutRight(AdvertWidth));
 
     detailLines(detail, pane);
-    detail.pPleaseSelect = &Hint(pane, "選んだアイテムの説明がここに出ます");
+    detail.pPleaseSelect = &Notice(pane, {"アイテムをタップすると、説明が出ます", "Lens"});
     detail.Clear();
     return detail;
 }

@@ -2,7 +2,7 @@
 
 namespace Deepcall::Layout {
 
-ListWindow ListScreen(MenuScreen& screen_, std::string title_, std::string hint_, EntryBuilder line_, bool detail_) {
+ListWindow ListScreen(MenuScreen& screen_, std::string title_, EmptyNote hint_, EntryBuilder line_, bool detail_) {
     Box body = Window(screen_, std::move(title_));
     const Box footer = Footer(body);
     ItemDetail* detail = detail_ ? &DetailPane(body.CutBottom(DetailHeight)) : nullptr;

@@ -14,7 +14,7 @@ struct ListWindow {
 };
 
 /// A full window with a list of lines, optionally an item's detail pane below it, and an empty footer.
-ListWindow ListScreen(MenuScreen& screen_, std::string title_, std::string hint_, EntryBuilder line_,
+ListWindow ListScreen(MenuScreen& screen_, std::string title_, EmptyNote hint_, EntryBuilder line_,
                       bool detail_ = false);
 
 } // namespace Deepcall::Layout

@@ -40,15 +40,17 @@ SelectionCursor& Cursor(GameObject& parent_, SelectionCursor::Style style_) {
     return Hidden(cursor);
 }
 
-ListView& List(Box box_, ListGeometry geometry_, std::string hint_, EntryBuilder entry_) {
+ListView& List(Box box_, ListGeometry geometry_, EmptyNote hint_, EntryBuilder entry_) {
     const Box well = Frame(box_, "Well");
     auto& list = well.Object().Add<ListView>();
     list.pGeometry = geometry_;
     list.pScroll = &ScrollArea(well.Inset(WellRim), geometry_.isStrip);
     list.pListFrame = &RectOf(*list.pScroll);
     list.pListContent = list.pScroll->pContent;
+    list.pVacancies = &RectTransform::Create("Vacancies", list.pListContent->Object()).Stretch().Object();
+    list.pVacancyPrefab = EntryTemplate(list, [](Box place) { Backdrop(place, "Vacancy"); });
     list.pCursor = &Cursor(list.pListContent->Object(), geometry_.cursor);
-    list.pEmptyHint = &Hint(well, std::move(hint_));
+    list.pEmptyHint = &Notice(well, std::move(hint_));
     list.pLinePrefab = EntryTemplate(list, std::move(entry_));
     return list;
 }

@@ -16,7 +16,7 @@ ScrollView& ScrollArea(Box box_, bool sideways_ = false);
 /// A hidden cursor under `parent_`.
 SelectionCursor& Cursor(GameObject& parent_, SelectionCursor::Style style_ = SelectionCursor::ForCells);
 /// A list in a sunken frame. `hint_` shows while it is empty.
-ListView& List(Box box_, ListGeometry geometry_, std::string hint_, EntryBuilder entry_);
+ListView& List(Box box_, ListGeometry geometry_, EmptyNote hint_, EntryBuilder entry_);
 /// A template of the size of the list's entries, for a list with entries of several kinds.
 Template EntryTemplate(const ListView& list_, EntryBuilder entry_);
 

@@ -11,16 +11,17 @@ constexpr Vec2 RibbonSize{400, 60};
 constexpr float RibbonRise = 12;
 constexpr Margins RibbonFace{46, 4, 46, 12};
 /// A full window leaves the gold and the gems in view above it.
-constexpr Vec2 WindowOffset{0, -48};
+constexpr Vec2 WindowOffset{0, -54};
 constexpr float MainButtonWidth = 280;
 constexpr float ArrowWidth = 104;
 
 /// The purse stays lit, for the screens that cost money.
 void dimBehind(Box screen_) {
     screen_.Object().Add<Image>(nullptr, Colors::Clear);
-    Box top = screen_.CutTop(PurseCorner.y, 0);
-    top.CutRight(PurseCorner.x, 0);
-    for (const Box& area : {top, screen_})
+    const Box above = screen_.CutTop(PurseMargin, 0);
+    Box left = screen_.CutTop(PurseSize.y, 0);
+    const Box right = left.CutRight(PurseMargin, PurseSize.x);
+    for (const Box& area : {above, left, right, screen_})
         area.Create("Shade").Add<Image>(nullptr, Theme::Shade);
 }
 

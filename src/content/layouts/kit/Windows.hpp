@@ -6,13 +6,14 @@
 
 namespace Deepcall::Layout {
 
-inline constexpr Vec2 FullWindow{632, 1000};
+inline constexpr Vec2 FullWindow{632, 1020};
 inline constexpr float DialogWidth = 560;
 /// What a window's frame and title take of its height.
 inline constexpr float WindowChrome = 92;
 
-/// The top right corner of the HUD, where the gold and the gems are.
-inline constexpr Vec2 PurseCorner{216, 84};
+/// The plaque with the gold and the gems, and its distance from the top right corner of the screen.
+inline constexpr Vec2 PurseSize{208, 76};
+inline constexpr float PurseMargin = 4;
 
 /// A hidden canvas. A modal one dims what lies below it and keeps all touches from it.
 GameObject& ScreenCanvas(std::string name_, int order_, bool modal_);

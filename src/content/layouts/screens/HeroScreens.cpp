@@ -14,7 +14,7 @@ constexpr Vec2 TilePitch{284, 124};
 constexpr float TileListHeight = 330;
 constexpr float CandidateHeight = 96;
 constexpr float PropertyHeight = 36;
-constexpr float FigureColumnWidth = 124;
+constexpr Color UnderlineColor = Color::Hex(0x442a20);
 constexpr float GaugeHeight = 12;
 constexpr Vec2 GraveWindow{FullWindow.x, 720};
 
@@ -33,18 +33,22 @@ void heroTile(Box box_) {
     tile.pJobName = &Label(box_, "", Theme::Small, Theme::Muted);
 }
 
-ListView& tileList(Box box_, SelectionCursor::Style cursor_, std::string hint_) {
+ListView& tileList(Box box_, SelectionCursor::Style cursor_, EmptyNote hint_) {
     return List(box_, {TilePitch, {6, 8}, cursor_}, std::move(hint_), heroTile);
 }
 
 void propertyLine(Box box_) {
     auto& line = box_.Object().Add<PropertyLine>();
-    line.pKey = &Label(box_.CutLeft(224, 0), "", Theme::Small, Theme::Muted, Anchor::Right);
-    line.pValue = &Label(box_);
+    box_ = box_.Inset({12, 0, 8, 0});
+    box_.At(Anchor::Bottom, {box_.Size().x, 2}).Create("Underline").Add<Image>(nullptr, UnderlineColor);
+    line.pKey = &Label(box_.CutLeft(212, 0), "", Theme::Small, Theme::Muted);
+    line.pValue = &Label(box_, "", Theme::Body, Theme::Plain, Anchor::Right);
 }
 
-AtlasAttachImage& starOn(const Button& button_) {
-    return Figure(Box(button_).Inset({0, 0, 0, 4}), "Common");
+AtlasAttachImage& holdStar(const Button& button_) {
+    Box face = Box(button_).Inset({4, 6, 4, 8});
+    Label(face.CutBottom(24, 0), "ホールド", Theme::Small, Theme::Plain, Anchor::Center);
+    return Figure(face, "Common");
 }
 
 struct DetailWithRoom {
@@ -53,21 +57,22 @@ struct DetailWithRoom {
     Box column;
 };
 
-DetailWithRoom heroDetail(Box box_, Action hold_) {
+/// While nobody is chosen, the hint fills `empty_`.
+DetailWithRoom heroDetail(Box box_, Box empty_, Action hold_) {
     const Box group = box_.Group("HeroDetail");
     auto& detail = group.Object().Add<HeroDetail>();
-    const Box empty = Panel(group);
-    Hint(empty, "冒険者を選ぶと、能力がここに出ます");
+    const Box empty = Frame(empty_, "Well");
+    Notice(empty, {"冒険者をタップすると、能力が出ます", "Hero"});
     detail.pPleaseSelect = &empty.Object();
 
     Box body = group.Group("Status");
     detail.pDetailScrollView = &body.Object();
-    Box column = body.CutLeft(FigureColumnWidth);
-    Box figure = Frame(column.CutTop(152), "Plaque").Inset(Theme::Gap);
-    detail.pDetailTextLevel = &Label(figure.CutBottom(28, 0), "", Theme::Small, Theme::Heading, Anchor::Center);
-    detail.pDetailStandImage = &Figure(figure, "Hero");
+    Box column = body.CutLeft(NicheSize.x);
+    const NicheControls niche = Niche(column.CutTop(NicheSize.y));
+    detail.pDetailStandImage = &niche.figure;
+    detail.pDetailTextLevel = &niche.caption;
     detail.pDetailButtonHold = &BlankButton(column.CutTop(Theme::ButtonHeight), "Hold", std::move(hold_));
-    detail.pDetailButtonHoldImage = &starOn(*detail.pDetailButtonHold);
+    detail.pDetailButtonHoldImage = &holdStar(*detail.pDetailButtonHold);
     detail.pProperties = &List(body, ListGeometry::Lines(PropertyHeight), "", propertyLine);
     return {detail, column};
 }
@@ -75,13 +80,16 @@ DetailWithRoom heroDetail(Box box_, Action hold_) {
 CanvasParty& partyScreen() {
     auto& screen = NewScreen<CanvasParty>("CanvasParty");
     Box body = Window(screen, "パーティ");
+    screen.pList =
+        &tileList(body.CutTop(TileListHeight), SelectionCursor::ForCells, {"パーティに誰もいません", "Hero"});
+    // The buttons are hidden while nobody is chosen, so the hint takes their room too.
+    const Box empty = body;
     const Box footer = Footer(body);
     screen.pButtonLeader = &TextButton(footer.Column(0, 2), "リーダーにする", [&screen] { screen.OnSetLeader(); });
     screen.pButtonEquip = &TextButton(
         footer.Column(1, 2), "装備", [&screen] { screen.OnClickEquip(); }, Tone::Primary);
-    screen.pList = &tileList(body.CutTop(TileListHeight), SelectionCursor::ForCells, "パーティに誰もいません");
 
-    auto [detail, column] = heroDetail(body, [&screen] { screen.OnClickHold(); });
+    auto [detail, column] = heroDetail(body, empty, [&screen] { screen.OnClickHold(); });
     screen.pDetail = &detail;
     screen.pButtonDismiss = &TextButton(
         Footer(column), "解雇", [&screen] { screen.OnClickDismiss(); }, Tone::Danger);
@@ -93,7 +101,7 @@ void candidateLine(Box box_) {
     line.pButtonBg = &LineButton(box_);
     line.pHeroImage = &Figure(box_.CutLeft(80), "Hero");
     line.pButtonStar = &ClearButton(box_.CutRight(80), "Star");
-    line.pButtonStarImage = &starOn(*line.pButtonStar);
+    line.pButtonStarImage = &Figure(Box(*line.pButtonStar), "Common");
     line.pHeroName = &Label(box_.Row(0, 2, 0), "", Theme::Large);
     line.pJobName = &Label(box_.Row(1, 2, 0), "", Theme::Small, Theme::Muted);
 }
@@ -108,8 +116,8 @@ CanvasHeroEmploy& tavern() {
     screen.pTextHold = &Amount(header.CutRight(112), Symbol("Star_On"));
     Label(header, "星を付けた冒険者は酒場に残ります", Theme::Small, Theme::Muted);
     screen.pList = &List(body.CutTop(4.5f * CandidateHeight), {{0, CandidateHeight}, {}, SelectionCursor::ForLines},
-                         "今は誰も来ていないようです", candidateLine);
-    screen.pDetail = &heroDetail(body, [&screen] { screen.OnClickHold(); }).detail;
+                         {"今は誰も来ていないようです", "Mug"}, candidateLine);
+    screen.pDetail = &heroDetail(body, body, [&screen] { screen.OnClickHold(); }).detail;
     return screen;
 }
 
@@ -117,7 +125,7 @@ CanvasGraveSelector& graveSelector() {
     auto& picker = NewScreen<CanvasGraveSelector>("CanvasGraveSelector", CanvasOrder::Picker);
     Box body = Window(picker, "眠れる冒険者", GraveWindow);
     picker.pButtonSelect = &MainButton(Footer(body), "選択", [&picker] { picker.OnPushedSelect(); });
-    picker.pList = &tileList(body, SelectionCursor::ForLines, "倒れた冒険者はいません");
+    picker.pList = &tileList(body, SelectionCursor::ForLines, {"倒れた冒険者はいません", "Grave"});
     return picker;
 }
 

@@ -8,7 +8,7 @@
 namespace Deepcall::Layout {
 namespace {
 
-constexpr float BagDetailHeight = 392;
+constexpr float BagDetailHeight = 408;
 constexpr float PaneHeight = 300;
 constexpr Vec2 WornPanePosition{0, 116};
 constexpr Vec2 SingleWindow{FullWindow.x, PaneHeight + WindowChrome};

@@ -27,7 +27,8 @@ void memoryLine(Box box_) {
 
 void BuildMemoryBook(DirectorMain& director_) {
     auto& book = NewScreen<CanvasMemoryBook>("CanvasMemoryBook");
-    const ListWindow window = ListScreen(book, "討伐の記録", "モンスターを倒すと、ここに記録されます", memoryLine);
+    const ListWindow window =
+        ListScreen(book, "討伐の記録", {"モンスターを倒すと、ここに記録されます", "Book"}, memoryLine);
     book.pList = &window.list;
     book.pButtonCollect = &MainButton(window.footer, "報酬を受け取る", [&book] { book.OnClickCollect(); });
     director_.pCanvasMemoryBook = &book;

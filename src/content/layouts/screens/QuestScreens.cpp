@@ -51,18 +51,25 @@ void receivedLine(Box box_) {
     line.pImageDisable = &LineVeil(box_);
 }
 
+void choice(Box box_, std::string_view symbol_, std::string caption_, Action click_, Tone tone_) {
+    const Button& button = TextButton(box_, std::move(caption_), std::move(click_), tone_);
+    Icon(Box(button).Inset({16, 0, 0, 4}).CutLeft(Theme::TouchSize), Symbol(symbol_));
+}
+
 CanvasQuestBoardMenu& menu() {
     auto& menu = NewScreen<CanvasQuestBoardMenu>("CanvasQuestBoardMenu", MenuOrder);
     const Box body = Window(menu, "クエスト掲示板", MenuWindow).Inset(40, 8);
-    TextButton(
-        body.Row(0, 2, 16), "クエストを受ける", [&menu] { menu.OnClickReceive(); }, Tone::Primary);
-    TextButton(body.Row(1, 2, 16), "クエストを報告する", [&menu] { menu.OnClickReport(); });
+    choice(
+        body.Row(0, 2, 16), "Quest", "クエストを受ける", [&menu] { menu.OnClickReceive(); }, Tone::Primary);
+    choice(
+        body.Row(1, 2, 16), "QuestCorrect", "クエストを報告する", [&menu] { menu.OnClickReport(); }, Tone::Plain);
     return menu;
 }
 
 CanvasQuestBoard& board() {
     auto& board = NewScreen<CanvasQuestBoard>("CanvasQuestBoard");
-    const ListWindow window = ListScreen(board, "募集中のクエスト", "今は募集中のクエストがありません", offerLine);
+    const ListWindow window =
+        ListScreen(board, "募集中のクエスト", {"今は募集中のクエストがありません", "Scroll"}, offerLine);
     board.pList = &window.list;
     board.pButtonReceive = &MainButton(window.footer, "受注", [&board] { board.OnPushedReceive(); });
     return board;
@@ -70,7 +77,8 @@ CanvasQuestBoard& board() {
 
 CanvasQuestReceived& received() {
     auto& screen = NewScreen<CanvasQuestReceived>("CanvasQuestReceived");
-    const ListWindow window = ListScreen(screen, "受注中のクエスト", "受注しているクエストはありません", receivedLine);
+    const ListWindow window =
+        ListScreen(screen, "受注中のクエスト", {"受注しているクエストはありません", "Scroll"}, receivedLine);
     screen.pList = &window.list;
     const auto trash = [&screen] { screen.OnPushedTrash(); };
 
