@@ -4,7 +4,8 @@
 set -euo pipefail
 
 work=$(mktemp -d)
-XDG_DATA_HOME=$work SDL_AUDIODRIVER=none "$1" &
+# D-Bus and the graphics driver leak, and the driver is unloaded before a suppression could name it.
+ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME=$work SDL_AUDIODRIVER=none "$1" &
 game=$!
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 
