@@ -1,11 +1,13 @@
 #include "support/Game.hpp"
 
 #include "content/Scene.hpp"
+#include "core/state/GameItem.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "engine/base/Screen.hpp"
 #include "engine/scene/Time.hpp"
 #include "online/api/ServerEndpoint.hpp"
 #include "ui/dialogs/CanvasTalk.hpp"
+#include "ui/items/ItemGrid.hpp"
 
 namespace Deepcall::Testing {
 
@@ -61,6 +63,20 @@ std::string Game::Settle(float seconds) {
         read += ReadMessages();
     }
     return read;
+}
+
+AssetButton& Game::CellOf(const GameItemPtr& item) {
+    for (const ItemGrid* grid : Scene::Current().Root().GetAllInChildren<ItemGrid>()) {
+        for (AssetButton* cell : grid->pList->Entries<AssetButton>()) {
+            if (cell->IsRunning() && cell->GetLongData() == item->id)
+                return *cell;
+        }
+    }
+    throw std::runtime_error("no cell shows " + item->GetName());
+}
+
+void Game::Choose(const GameItemPtr& item) {
+    Press(CellOf(item).Object());
 }
 
 void Game::JumpTo(int floor_no_, int x_, int y_) {

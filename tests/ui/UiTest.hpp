@@ -57,18 +57,6 @@ protected:
 
     static Hero& Recruit(Master::Hero::Job job, int level = 1) { return *Director().pParty->Add(job, level); }
 
-    /// The cell of that item in the grid that is shown.
-    static AssetButton& CellOf(const GameItemPtr& item) {
-        for (const ItemGrid* grid : Scene::Current().Root().GetAllInChildren<ItemGrid>()) {
-            for (AssetButton* cell : grid->pList->Entries<AssetButton>()) {
-                if (cell->IsRunning() && cell->GetLongData() == item->id)
-                    return *cell;
-            }
-        }
-        throw std::runtime_error("no cell shows " + item->GetName());
-    }
-    void Choose(const GameItemPtr& item) { Press(CellOf(item).Object()); }
-
     bool CanPress(std::string_view name) const {
         const auto control = FindControl(name);
         return control && control->enabled;
