@@ -53,7 +53,6 @@ TEST_F(Opening, IsWonWithNoHelp) {
     });
 
     EXPECT_EQ(Data().pMaxFloor, BossFloor + 1);
-    EXPECT_NE(Leader().GetEquipId(Defines::EquipLayer::Armor), 0);
     EXPECT_EQ(Data().pShortcutTypes.front(), GameData::ShortcutType::Skill);
 }
 

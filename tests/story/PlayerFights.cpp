@@ -144,7 +144,8 @@ bool Player::closeIn(Enemy& foe) {
         return !held || !foe.IsAlive() || Distance(foe.GetCenterPos(), seenAt) > StrayShare * DistanceTo(foe) ||
                findAttacker() != attacker || aimAtAny();
     };
-    const Walked walked = Walk({seenAt, [&](Vec2 place) { return aimAt(foe, place, WalkMargin).has_value(); }}, hasChanged);
+    const Walked walked =
+        Walk({seenAt, [&](Vec2 place) { return aimAt(foe, place, WalkMargin).has_value(); }}, hasChanged);
     if (walked == Walked::Arrived)
         Step();
     return walked != Walked::Unreachable;

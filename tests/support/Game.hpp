@@ -8,7 +8,7 @@
 namespace Deepcall {
 class AssetButton;
 class Hero;
-}
+} // namespace Deepcall
 
 namespace Deepcall::Testing {
 

@@ -48,8 +48,9 @@ Goal Goal::At(Vec2 point, bool takes_stairs) {
 
 std::optional<Way> FindWay(Vec2 from, const Goal& goal, LayerMask obstacles) {
     const auto isFree = [&](Vec2 point) {
-        const bool mayBeOnStairs = (goal.takesStairs && Distance(point, goal.point) < 2 * Stride) ||
-                                   (Distance(point, from) < 2 * Stride && Physics::OverlapBox(from, BodySize, Mask::Trigger));
+        const bool mayBeOnStairs =
+            (goal.takesStairs && Distance(point, goal.point) < 2 * Stride) ||
+            (Distance(point, from) < 2 * Stride && Physics::OverlapBox(from, BodySize, Mask::Trigger));
         return !Physics::OverlapBox(point, BodySize, obstacles | (mayBeOnStairs ? 0 : Mask::Trigger));
     };
 
