@@ -52,6 +52,14 @@ void Collider::reshape() {
         PerGame<PhysicsWorld>().Invalidate(mBody);
 }
 
+void Collider::copySettingsTo(Collider& clone) const {
+    clone.pContactMask = pContactMask;
+    clone.pMaterial = pMaterial;
+    clone.SetTrigger(mTrigger);
+    clone.SetOffset(mOffset);
+    clone.SetEnabled(IsEnabled());
+}
+
 Shape Collider::worldShape() const {
     const Affine toWorld = Object().LocalToWorld() * Affine{.origin = mOffset};
     const Shape nothing{.bounds = {toWorld.origin, toWorld.origin}};
@@ -61,6 +69,10 @@ Shape Collider::worldShape() const {
 void BoxCollider::SetSize(Vec2 size) {
     mSize = size;
     reshape();
+}
+
+void BoxCollider::CloneOnto(GameObject& object) const {
+    copySettingsTo(object.Add<BoxCollider>(mSize));
 }
 
 Shape BoxCollider::shapeAt(const Affine& toWorld) const {
@@ -77,6 +89,10 @@ void CircleCollider::SetRadius(float radius) {
     reshape();
 }
 
+void CircleCollider::CloneOnto(GameObject& object) const {
+    copySettingsTo(object.Add<CircleCollider>(mRadius));
+}
+
 Shape CircleCollider::shapeAt(const Affine& toWorld) const {
     return Shape::Circle(toWorld.origin, mRadius * std::max(Length(toWorld.x), Length(toWorld.y)));
 }
@@ -84,6 +100,12 @@ Shape CircleCollider::shapeAt(const Affine& toWorld) const {
 void EdgeCollider::SetPoints(Outline points) {
     mPoints = std::move(points);
     reshape();
+}
+
+void EdgeCollider::CloneOnto(GameObject& object) const {
+    auto& clone = object.Add<EdgeCollider>();
+    clone.SetPoints(mPoints);
+    copySettingsTo(clone);
 }
 
 Shape EdgeCollider::shapeAt(const Affine& toWorld) const {
@@ -95,6 +117,12 @@ Shape EdgeCollider::shapeAt(const Affine& toWorld) const {
 void PolygonCollider::SetPaths(std::vector<Outline> paths) {
     mPaths = std::move(paths);
     reshape();
+}
+
+void PolygonCollider::CloneOnto(GameObject& object) const {
+    auto& clone = object.Add<PolygonCollider>();
+    clone.SetPaths(mPaths);
+    copySettingsTo(clone);
 }
 
 Shape PolygonCollider::shapeAt(const Affine& toWorld) const {

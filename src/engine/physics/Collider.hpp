@@ -48,6 +48,8 @@ protected:
     virtual Shape shapeAt(const Affine& toWorld) const = 0;
     /// To be called after a change of shape.
     void reshape();
+    /// Hands over everything but the shape.
+    void copySettingsTo(Collider& clone) const;
     void OnMoved() override { reshape(); }
 
 private:
@@ -67,6 +69,8 @@ public:
     Vec2 Size() const { return mSize; }
     void SetSize(Vec2 size);
 
+    void CloneOnto(GameObject& object) const override;
+
 private:
     Shape shapeAt(const Affine& toWorld) const override;
 
@@ -80,6 +84,8 @@ public:
 
     float Radius() const { return mRadius; }
     void SetRadius(float radius);
+
+    void CloneOnto(GameObject& object) const override;
 
 private:
     Shape shapeAt(const Affine& toWorld) const override;
@@ -95,6 +101,8 @@ public:
     const Outline& Points() const { return mPoints; }
     void SetPoints(Outline points);
 
+    void CloneOnto(GameObject& object) const override;
+
 private:
     Shape shapeAt(const Affine& toWorld) const override;
 
@@ -106,6 +114,8 @@ class PolygonCollider : public Collider {
 public:
     const std::vector<Outline>& Paths() const { return mPaths; }
     void SetPaths(std::vector<Outline> paths);
+
+    void CloneOnto(GameObject& object) const override;
 
 private:
     Shape shapeAt(const Affine& toWorld) const override;

@@ -5,9 +5,10 @@ namespace Engine {
 void Mesh::Set(std::span<const MeshVertex> vertices, std::span<const int> indices) {
     mVertices.assign(vertices.begin(), vertices.end());
     mIndices.assign(indices.begin(), indices.end());
-    mBounds = vertices.empty() ? Rect{} : Rect::At(vertices.front().position);
+    Rect bounds = vertices.empty() ? Rect{} : Rect::At(vertices.front().position);
     for (const MeshVertex& vertex : vertices)
-        mBounds = mBounds.Union(Rect::At(vertex.position));
+        bounds = bounds.Union(Rect::At(vertex.position));
+    mBounds = bounds;
 }
 
 } // namespace Engine

@@ -2,6 +2,9 @@
 
 #include "engine/base/Color.hpp"
 
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
 #include <memory>
 #include <span>
 #include <string>
@@ -25,6 +28,10 @@ struct MeshVertex {
 /// Triangles that can be replaced at any time.
 class Mesh {
 public:
+    /// A mesh is flat and faces the camera, so all its vertices share one normal and one tangent.
+    static constexpr glm::vec3 Normal{0, 0, -1};
+    static constexpr glm::vec4 Tangent{1, 0, 0, -1};
+
     void Set(std::span<const MeshVertex> vertices, std::span<const int> indices);
     void Clear() { Set({}, {}); }
 
@@ -45,6 +52,11 @@ struct Material {
     /// The names of the shader's two properties, `mainTexture` and `color`.
     static constexpr std::string_view MainTextureProperty = "_MainTex";
     static constexpr std::string_view ColorProperty = "_Color";
+
+    /// The number by which a property is addressed; -1 for a name that the shader does not know.
+    static constexpr int PropertyId(std::string_view name) {
+        return name == MainTextureProperty ? 0 : name == ColorProperty ? 1 : -1;
+    }
 
     std::string shader{TileShader};
     std::shared_ptr<Texture> mainTexture;

@@ -35,7 +35,8 @@ void Component::refreshRunning() {
         return;
     mRunning = running;
     if (running) {
-        Scene::Current().list(*this);
+        if (mSteps != 0)
+            Scene::Current().list(*this);
         OnEnable();
     } else {
         OnDisable();

@@ -36,6 +36,9 @@ public:
     /// At the end of the frame in which it was destroyed; not when the whole game ends.
     virtual void OnDestroy() {}
 
+    /// Gives a cloned object a twin of this component. A class that does not override it is left off the clone.
+    virtual void CloneOnto(GameObject& /*object*/) const {}
+
     /// Contacts of this object with another, one of the two carrying a trigger. An object with several colliders
     /// counts once. Stay comes in every step of the contact, the first included.
     virtual void OnTriggerEnter(Collider& /*other*/) {}

@@ -19,7 +19,14 @@ GameObject::~GameObject() = default;
 
 GameObject& GameObject::Clone(GameObject* parent) const {
     GameObject& copy = mTemplate ? mTemplate.Instantiate(parent) : Create(pName, parent);
-    Check(mTemplate || (mComponents.empty() && !mFirstChild), "cloned an object that no template made");
+    if (!mTemplate) {
+        for (const Component* component : GetAll<Component>())
+            component->CloneOnto(copy);
+        for (const GameObject* child : Children()) {
+            if (child != &copy)
+                child->Clone(&copy);
+        }
+    }
     copy.pName = pName;
     copy.pLayer = pLayer;
     copy.SetLocalPosition(mPosition);

@@ -20,7 +20,8 @@ public:
     /// A new active object at its parent's origin, as the last child; a root when `parent` is none.
     static GameObject& Create(std::string name, GameObject* parent = nullptr);
     GameObject& AddChild(std::string name) { return Create(std::move(name), this); }
-    /// Another object from the template that made this one, with this one's name and local placement.
+    /// Another object with this one's name and local placement: from the template that made this one, or else with
+    /// clones of its components (`Component::CloneOnto`) and children.
     GameObject& Clone(GameObject* parent = nullptr) const;
 
     /// At once the object and its descendants stop running, drawing and colliding, and it leaves its parent's
@@ -190,7 +191,7 @@ private:
     GameObject* mLastChild = nullptr;
     GameObject* mPreviousSibling = nullptr;
     GameObject* mNextSibling = nullptr;
-    std::vector<std::unique_ptr<Component>> mComponents;
+    std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>> mComponents;
     Template mTemplate;
     Vec2 mPosition;
     Vec2 mScale{1, 1};

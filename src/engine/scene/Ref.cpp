@@ -8,7 +8,7 @@ constinit std::uint64_t sLastId = 0;
 
 } // namespace
 
-Entity::Entity() : mId(++sLastId), mSlot(static_cast<std::uint32_t>(sOccupants.size())) {
+Entity::Entity() : mSlot(static_cast<std::uint32_t>(sOccupants.size())), mId(++sLastId) {
     if (sFreeSlots.empty()) {
         sOccupants.push_back(mId);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Check.hpp"
+#include "engine/base/Pool.hpp"
 
 #include <concepts>
 #include <cstddef>
@@ -9,6 +10,17 @@
 
 namespace Engine {
 
+/// How an editing tool is to treat something. The running game pays no heed to it.
+struct HideFlags {
+    bool hiddenInTree : 1 = false;
+    bool hiddenInPanel : 1 = false;
+    bool notEditable : 1 = false;
+    bool notMovable : 1 = false;
+    bool notSaved : 1 = false;
+
+    bool operator==(const HideFlags&) const = default;
+};
+
 /// Something that a `Ref` can point to.
 class Entity {
 public:
@@ -16,6 +28,11 @@ public:
     virtual ~Entity();
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
+
+    static void* operator new(std::size_t bytes) { return Pool::Allocate(bytes); }
+    static void operator delete(void* memory, std::size_t bytes) { Pool::Release(memory, bytes); }
+
+    HideFlags pHideFlags;
 
     /// Never 0, never used twice, and larger for a younger entity.
     std::uint64_t InstanceId() const { return mId; }
@@ -27,8 +44,8 @@ private:
     /// The id of the entity that occupies each slot, 0 for a free one.
     static inline constinit std::vector<std::uint64_t> sOccupants;
 
-    std::uint64_t mId;
     std::uint32_t mSlot;
+    std::uint64_t mId;
 };
 
 /// A handle that reads as none once its target is gone. It converts to and from a plain pointer, so it is

@@ -8,16 +8,30 @@
 #include "engine/tween/TweenPlayer.hpp"
 #include "engine/ui/PointerRouter.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Engine {
 namespace {
 
 constinit Runtime* sCurrent = nullptr;
+
+/// Left to itself the C library returns a floor's meshes to the system, and the next floor faults every page in anew.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
+#endif
+}
 
 } // namespace
 
 Runtime::Runtime(RuntimeSettings settings) : mSettings(std::move(settings)) {
     Check(sCurrent == nullptr, "started a second game beside a running one");
     sCurrent = this;
+    keepFreedMemory();
     Random::Seed(mSettings.seed);
 }
 
