@@ -11,6 +11,7 @@
 #include "core/DirectorMain.hpp"
 #include "core/debug/Tester.hpp"
 #include "engine/scene/Scene.hpp"
+#include "tilemap/editor/DelayCall.hpp"
 
 namespace Deepcall {
 
@@ -30,6 +31,7 @@ void BuildScene() {
         BuildOnline(director);
         BuildTown(director);
     });
+    Tessary::DelayCall::Initialize();
 }
 
 } // namespace Deepcall

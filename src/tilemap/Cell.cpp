@@ -61,7 +61,7 @@ bool Cell::CheckCombineMesh(Tile::Type tileType, int& partsIndex, Color& vertexC
     vertexColor = GetVertexColor(0, 0, 0);
     if (tileType == Tile::Type::AutoFloorColumn) {
         partsIndex = GetPartsIndex(0, 0);
-        if (std::ranges::any_of(Quarters, [&](Quarter q) { return GetPartsIndex(q.x, q.y) != partsIndex; }))
+        if (GetPartsIndex(1, 0) != partsIndex || GetPartsIndex(0, 1) != partsIndex || GetPartsIndex(1, 1) != partsIndex)
             return false;
     }
     return !mVertexColors || std::ranges::all_of(*mVertexColors, [&](Color color) { return Near(color, vertexColor); });

@@ -41,6 +41,7 @@ public:
     void SetPartsIndex(int x, int y, int index) { partsID = SetPartsIndex(partsID, x, y, index); }
     int GetPartsIndex(int x, int y) const { return GetPartsIndex(partsID, x, y); }
 
+    bool hasVertexColors() const { return mVertexColors != nullptr; }
     /// Vertex `index` of quarter (x, y); white until painted. Both throw `std::out_of_range` beyond the sixteen.
     void SetVertexColor(int x, int y, int index, Color color);
     Color GetVertexColor(int x, int y, int index) const;

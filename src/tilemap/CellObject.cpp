@@ -1,38 +1,16 @@
 #include "tilemap/CellObject.hpp"
 
-#include "engine/physics/Collider.hpp"
 #include "tilemap/Map.hpp"
 #include "tilemap/editor/ComponentUtility.hpp"
+
+#include <fmt/compile.h>
 
 namespace Tessary {
 namespace {
 
 std::string nameAt(Point2 position) {
-    return "Cell " + position.ToString();
-}
-
-Collider& cloneShape(const Collider& source, GameObject& object) {
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&source))
-        return object.Add<BoxCollider>(box->Size());
-    if (const auto* circle = dynamic_cast<const CircleCollider*>(&source))
-        return object.Add<CircleCollider>(circle->Radius());
-    if (const auto* edge = dynamic_cast<const EdgeCollider*>(&source)) {
-        auto& clone = object.Add<EdgeCollider>();
-        clone.SetPoints(edge->Points());
-        return clone;
-    }
-    auto& clone = object.Add<PolygonCollider>();
-    clone.SetPaths(dynamic_cast<const PolygonCollider&>(source).Paths());
-    return clone;
-}
-
-void cloneCollider(const Collider& source, GameObject& object) {
-    Collider& clone = cloneShape(source, object);
-    clone.pContactMask = source.pContactMask;
-    clone.pMaterial = source.pMaterial;
-    clone.SetTrigger(source.IsTrigger());
-    clone.SetOffset(source.Offset());
-    clone.SetEnabled(source.IsEnabled());
+    char text[sizeof "Cell (-2147483648, -2147483648)"];
+    return {text, fmt::format_to(text, FMT_COMPILE("Cell ({}, {})"), position.x, position.y)};
 }
 
 } // namespace
@@ -40,20 +18,25 @@ void cloneCollider(const Collider& source, GameObject& object) {
 CellObject::CellObject(Map& map, Point2 position) : mMap(&map), mPosition(position) {}
 
 CellObject& CellObject::Create(Map& map, Point2 position) {
-    GameObject& object = GameObject::Create(nameAt(position), &map.Object());
+    return attach(GameObject::Create(nameAt(position), &map.Object()), map, position);
+}
+
+CellObject& CellObject::Instantiate(Map& map, const CellObject& source) {
+    return attach(source.Object().Clone(&map.Object()), map, source.mPosition);
+}
+
+CellObject& CellObject::attach(GameObject& object, Map& map, Point2 position) {
     object.pLayer = map.Object().pLayer;
     object.SetLocalPosition(Map::CellCenter(position));
     auto& cellObject = object.Add<CellObject>(map, position);
+    cellObject.UpdateHideFlags();
     ComponentUtility::RegisterCreatedObjectUndo(object, "Create CellObject");
     return cellObject;
 }
 
-CellObject& CellObject::Instantiate(Map& map, const CellObject& source) {
-    CellObject& clone = Create(map, source.mPosition);
-    clone.Object().pName = source.Object().pName;
-    for (const Collider* collider : source.Object().GetAll<Collider>())
-        cloneCollider(*collider, clone.Object());
-    return clone;
+void CellObject::UpdateHideFlags() {
+    pHideFlags.notEditable = true;
+    Object().pHideFlags.notMovable = true;
 }
 
 Cell* CellObject::cell() const {

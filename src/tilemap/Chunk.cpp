@@ -16,6 +16,7 @@ Chunk::Chunk(Map& map, Point2 at) : position(at), mMap(&map) {}
 Chunk& Chunk::Create(Map& map, Point2 position) {
     GameObject& object = map.Object().AddChild("Chunk " + position.ToString());
     object.pLayer = map.Object().pLayer;
+    object.pHideFlags.hiddenInTree = true;
     auto& chunk = object.Add<Chunk>(map, position);
     chunk.initialize();
     ComponentUtility::RegisterCreatedObjectUndo(object, "Create Chunk");
@@ -69,11 +70,14 @@ void Chunk::SetSorting(int sortingLayerID, int sortingOrder) {
     }
 }
 
-void Chunk::SetTint(Color tint, Color mapColor) {
+void Chunk::SetPropertyBlock(std::shared_ptr<const MaterialPropertyBlock> block) {
     if (mRenderer)
-        mRenderer->pColorOverride = tint;
+        mRenderer->pPropertyBlock = std::move(block);
+}
+
+void Chunk::SetColor(Color color) {
     if (mChunkGraphic)
-        mChunkGraphic->pColor = mapColor;
+        mChunkGraphic->pColor = color;
 }
 
 void Chunk::UpdateMesh() {
@@ -97,6 +101,17 @@ void Chunk::ChangeEnable(bool enable) {
     for (const auto& cell : mCells) {
         if (Collider* collider = Live(cell->collider); collider && !cell->cellObject())
             collider->SetEnabled(enable);
+    }
+}
+
+void Chunk::UpdateHideFlags() {
+    Object().pHideFlags = {.hiddenInTree = true};
+    for (const auto& cell : mCells) {
+        CellObject* cellObject = cell->cellObject();
+        if (cellObject)
+            cellObject->UpdateHideFlags();
+        if (Collider* collider = cell->collider)
+            TileColliderBase::UpdateHideFlags(*collider, cellObject != nullptr);
     }
 }
 

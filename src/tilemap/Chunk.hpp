@@ -42,12 +42,14 @@ public:
     const Mesh& cachedMesh() const { return *mCachedMesh; }
 
     void SetSorting(int sortingLayerID, int sortingOrder);
-    /// A renderer takes the tint in place of its material's colour; a graphic takes the map's own colour.
-    void SetTint(Color tint, Color mapColor);
+    /// The first is for the renderer and the second for the graphic.
+    void SetPropertyBlock(std::shared_ptr<const MaterialPropertyBlock> block);
+    void SetColor(Color color);
     void UpdateMesh();
     void UpdateCanvasPosition();
     /// Shows or hides the chunk, and switches those of its cells' colliders that lie on the map's object.
     void ChangeEnable(bool enable);
+    void UpdateHideFlags();
     /// Destroys the chunk's object and every cell, with its cell object or collider.
     void Destroy();
 

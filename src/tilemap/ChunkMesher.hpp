@@ -24,9 +24,18 @@ private:
     };
 
     void updateTile(const Cell& cell, const Tile& tile);
-    void addQuad(const Tile& tile, Corner topLeft, Corner bottomRight, std::array<Color32, 4> colors);
+    void reserveQuads(std::size_t count);
+    void useTile(const Tile& tile);
+    void addQuad(Corner topLeft, Corner bottomRight, std::array<Color32, 4> colors);
 
     Vec2 mTextureSize;
+    // What the vertices of the tile in hand share.
+    Vec2 mFrames;
+    Vec2 mFrameRate;
+    Color32 mTileColor;
+
+    // Both have room for the fullest chunk so far. Every quad has the same indices, so those are written only once.
+    std::size_t mQuadCount = 0;
     std::vector<MeshVertex> mVertices;
     std::vector<int> mIndices;
 };

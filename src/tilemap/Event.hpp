@@ -21,6 +21,13 @@ public:
         std::erase_if(mEntries, [ticket](const Entry& entry) { return entry.ticket == ticket; });
     }
 
+    /// Hands the handlers over. Their tickets are not issued again.
+    Event Take() {
+        Event taken;
+        taken.mEntries.swap(mEntries);
+        return taken;
+    }
+
     void Raise(Args... args) const {
         if (mEntries.empty())
             return;

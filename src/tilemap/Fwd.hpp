@@ -7,6 +7,7 @@ class MeshRenderer;
 class PolygonCollider;
 class Texture;
 struct Material;
+struct MaterialPropertyBlock;
 struct PhysicsMaterial;
 } // namespace Engine
 

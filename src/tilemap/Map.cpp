@@ -66,6 +66,16 @@ void Map::Awake() {
         mCachedColor = mTileSet->material->color;
 }
 
+void Map::Start() {
+    UpdateSerialize();
+    for (Chunk* chunk : mChunks)
+        chunk->UpdateHideFlags();
+    for (MapCollider* merged : mMapColliders) {
+        if (merged)
+            merged->UpdateHideFlags();
+    }
+}
+
 void Map::OnDisable() {
     // An inactive or destroyed object silences its children and colliders by itself.
     if (!IsEnabled())
@@ -155,11 +165,8 @@ void Map::upgradeFromVersion0() {
 }
 
 void Map::upgradeFromVersion200() {
-    for (auto& cell : std::exchange(obsolete.cells, {})) {
-        Chunk& chunk = chunkFor(cell->position);
-        chunk.AddCell(std::move(cell));
-        ClearDictionaries();
-    }
+    for (auto& cell : std::exchange(obsolete.cells, {}))
+        AdoptCell(std::move(cell));
     serializeVersion = kCurrentSerializeVersion;
 }
 

@@ -18,6 +18,7 @@ class Map : public Component {
 public:
     static constexpr DontMoveAttribute DontMove{false};
     static constexpr int kCurrentSerializeVersion = 210;
+    static constexpr int DefaultSize = 16;
 
     /// The side of the content that stays in place when the size changes.
     enum class HorizontalPivot { Left, Center, Right };
@@ -115,6 +116,8 @@ public:
                  bool isCreateCellObject);
     bool RemoveTile(Cell* cell, bool autoTiling);
     bool RemoveTile(Point2 pos, bool autoTiling) { return RemoveTile(GetCell(pos), autoTiling); }
+    /// Takes in a copied or stored cell as it is, and gives it its collider. Its place must be free.
+    void AdoptCell(std::unique_ptr<Cell> cell);
     /// From 0 to `b` - 1; `a` itself when `b` is 0.
     static int Mod(int a, int b);
 
@@ -210,6 +213,7 @@ public:
     int IndexOfStamp(const Stamp* stamp) const;
     /// None when the rectangle holds no cell.
     Stamp* CreateStamp(Point2 pos, int width, int height);
+    Stamp& AddStamp(std::unique_ptr<Stamp> stamp);
     void RemoveStamp(const Stamp* stamp);
     /// The stamped cells keep their parts; `autoTiling` re-tiles those around them.
     bool PutStamp(Point2 pos, const Stamp& stamp, bool autoTiling, bool isCreateCellObject);
@@ -223,7 +227,7 @@ public:
     void DestroySubComponents();
 
     void Awake() override;
-    void Start() override { UpdateSerialize(); }
+    void Start() override;
     void OnEnable() override { ChangeEnable(true); }
     void OnDisable() override;
     void LateUpdate() override;
@@ -231,8 +235,6 @@ public:
 
 private:
     friend class Chunk;
-
-    static constexpr int DefaultSize = 16;
 
     std::size_t slotOf(Point2 pos) const { return static_cast<std::size_t>(pos.y) * mWidth + pos.x; }
     std::vector<Cell*>& cellDic() const {
@@ -255,9 +257,11 @@ private:
     bool retileAround(Point2 pos);
     CombinationSideFlags joinedSides(const Tile& tile, Point2 pos) const;
     void shiftCellsBeyond(Point2 pos, Point2 size, Point2 shift);
+    void changedTileSet();
     void applySorting();
     void noticeMaterialChanges();
     void applyTint();
+    void tint(Chunk& chunk) const;
     void upgradeFromVersion0();
     void upgradeFromVersion200();
 
@@ -275,7 +279,8 @@ private:
     std::shared_ptr<Material> mCachedMaterial;
     std::shared_ptr<Texture> mCachedTexture;
     Color mCachedColor;
-    bool mTinted = false;
+    /// Carries the tint to every chunk. None until the map is first tinted.
+    std::shared_ptr<MaterialPropertyBlock> mMaterialPropertyBlock;
     bool mDirtyChunk = false;
     bool mDirtyMapCollider = false;
 

@@ -4,6 +4,8 @@
 #include "tilemap/Quarter.hpp"
 #include "tilemap/editor/ComponentUtility.hpp"
 
+#include <array>
+
 namespace Tessary {
 namespace {
 
@@ -24,7 +26,7 @@ constexpr Neighbour Neighbours[]{
 
 /// `joined` are the sides whose neighbour joins the tile, `allowed` those on which the tile accepts that.
 template <int X, int Y>
-int partOf(CombinationSideFlags joined, CombinationSideFlags allowed) {
+constexpr int partOf(CombinationSideFlags joined, CombinationSideFlags allowed) {
     constexpr auto vertical = Y == 0 ? TopCenter : BottomCenter;
     constexpr auto horizontal = X == 0 ? CenterLeft : CenterRight;
     constexpr auto diagonal = Y == 0 ? (X == 0 ? TopLeft : TopRight) : (X == 0 ? BottomLeft : BottomRight);
@@ -40,11 +42,23 @@ int partOf(CombinationSideFlags joined, CombinationSideFlags allowed) {
     return Part::OuterCorner;
 }
 
-int partsOf(CombinationSideFlags joined, CombinationSideFlags allowed) {
+constexpr int partsOf(CombinationSideFlags joined, CombinationSideFlags allowed) {
     int parts = Cell::SetPartsIndex(0, 0, 0, partOf<0, 0>(joined, allowed));
     parts = Cell::SetPartsIndex(parts, 1, 0, partOf<1, 0>(joined, allowed));
     parts = Cell::SetPartsIndex(parts, 0, 1, partOf<0, 1>(joined, allowed));
     return Cell::SetPartsIndex(parts, 1, 1, partOf<1, 1>(joined, allowed));
+}
+
+/// By the joined sides, for the usual tile that accepts them all.
+constexpr auto UsualParts = [] {
+    std::array<std::uint16_t, static_cast<unsigned>(All) + 1> parts{};
+    for (unsigned joined = 0; joined < parts.size(); ++joined)
+        parts[joined] = static_cast<std::uint16_t>(partsOf(CombinationSideFlags{joined}, All));
+    return parts;
+}();
+
+int lookUpParts(CombinationSideFlags joined, CombinationSideFlags allowed) {
+    return allowed == All ? UsualParts[static_cast<unsigned>(joined)] : partsOf(joined, allowed);
 }
 
 } // namespace
@@ -59,6 +73,16 @@ void Map::SetEdgeCombine(bool edgeCombine) {
 
 CombinationSideFlags Map::joinedSides(const Tile& tile, Point2 pos) const {
     CombinationSideFlags joined = None;
+    // This runs five times for each tile of a floor, nearly always away from the edge and for a tile without a group.
+    if (tile.combinationGroupName.empty() && pos.IsInsideRect(1, 1, mWidth - 2, mHeight - 2)) {
+        Cell* const* centre = &cellDic()[slotOf(pos)];
+#pragma GCC unroll 8
+        for (const auto& [offset, side] : Neighbours) {
+            const Cell* cell = centre[offset.y * mWidth + offset.x];
+            joined = joined | (cell && cell->tile.InstanceId() == tile.InstanceId() ? side : None);
+        }
+        return joined;
+    }
     for (const auto& [offset, side] : Neighbours) {
         const Point2 neighbour = pos + offset;
         if (IsCellContains(neighbour) ? tile.IsCombinationTile(GetTile(neighbour)) : mEdgeCombine)
@@ -70,7 +94,7 @@ CombinationSideFlags Map::joinedSides(const Tile& tile, Point2 pos) const {
 bool Map::GenerateIndices(Cell& cell) {
     const Tile* tile = cell.tile;
     const int parts =
-        tile ? partsOf(joinedSides(*tile, cell.position), tile->combinationSideFlags) : partsOf(None, None);
+        tile ? lookUpParts(joinedSides(*tile, cell.position), tile->combinationSideFlags) : partsOf(None, None);
     if (parts == cell.partsID)
         return false;
     if (cell.mChunk) {

@@ -1,11 +1,17 @@
 #include "tilemap/Map.hpp"
 
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "tilemap/Chunk.hpp"
 #include "tilemap/editor/ComponentUtility.hpp"
 #include "tilemap/edits/Stamp.hpp"
 
 namespace Tessary {
+namespace {
+
+constexpr int ColorID = Material::PropertyId(Material::ColorProperty);
+
+} // namespace
 
 void Map::SetTileSet(std::shared_ptr<TileSet> tileSet) {
     if (mTileSet == tileSet)
@@ -13,6 +19,10 @@ void Map::SetTileSet(std::shared_ptr<TileSet> tileSet) {
     const ComponentUtility::Edit edit(*this, "Change Tile Set");
     // Re-attaching asks the old tiles for their numbers, so their set must outlast it.
     const auto previous = std::exchange(mTileSet, std::move(tileSet));
+    changedTileSet();
+}
+
+void Map::changedTileSet() {
     if (mTileSet) {
         for (Cell* cell : GetCells())
             mTileSet->ReattachCell(*cell);
@@ -57,13 +67,20 @@ void Map::noticeMaterialChanges() {
 }
 
 void Map::applyTint() {
-    const Color tint = mCachedMaterial ? color * mCachedMaterial->color : color;
-    if (Near(tint, mCachedColor))
+    const Color current = mCachedMaterial ? color * mCachedMaterial->color : color;
+    if (Near(current, mCachedColor))
         return;
-    mCachedColor = tint;
-    mTinted = true;
+    mCachedColor = current;
+    if (!mMaterialPropertyBlock)
+        mMaterialPropertyBlock = std::make_shared<MaterialPropertyBlock>();
+    mMaterialPropertyBlock->colors[ColorID] = current;
     for (Chunk* chunk : mChunks)
-        chunk->SetTint(tint, color);
+        tint(*chunk);
+}
+
+void Map::tint(Chunk& chunk) const {
+    chunk.SetPropertyBlock(mMaterialPropertyBlock);
+    chunk.SetColor(color);
 }
 
 void Map::Repaint() {

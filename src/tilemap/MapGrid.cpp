@@ -1,6 +1,7 @@
 #include "tilemap/Map.hpp"
 
 #include "tilemap/Chunk.hpp"
+#include "tilemap/colliders/MapCollider.hpp"
 #include "tilemap/editor/ComponentUtility.hpp"
 
 #include <limits>
@@ -77,8 +78,8 @@ Chunk* Map::GetChunk(const Cell& cell) const {
 
 Chunk& Map::AddChunk(Point2 pos) {
     Chunk& chunk = Chunk::Create(*this, pos);
-    if (mTinted)
-        chunk.SetTint(mCachedColor, color);
+    if (mMaterialPropertyBlock)
+        tint(chunk);
     ComponentUtility::RegisterCompleteObjectUndo(*this, "Create Chunk");
     mChunks.emplace_back(&chunk);
     mChunkDic[pos] = &chunk;
@@ -96,6 +97,10 @@ void Map::forgetChunk(Chunk& chunk) {
     if (std::erase(mChunks, &chunk) == 0)
         return;
     mChunkDic.erase(chunk.position);
+    for (const auto& cell : chunk.cells()) {
+        if (MapCollider* merged = GetMapCollider(*cell))
+            merged->RemoveCell(*cell);
+    }
     if (chunk.hasCells())
         ClearDictionaries();
 }

@@ -65,6 +65,12 @@ bool Map::PutTile(Point2 pos, Tile* tile, int partsID, Point2 tilePos, bool auto
     return changed;
 }
 
+void Map::AdoptCell(std::unique_ptr<Cell> cell) {
+    Chunk& chunk = chunkFor(cell->position);
+    ClearDictionaries();
+    UpdateCollider(chunk.AddCell(std::move(cell)));
+}
+
 void Map::setCellObject(Cell& cell, bool wanted) {
     CellObject* current = cell.cellObject();
     if (wanted == (current != nullptr))

@@ -1,6 +1,6 @@
 #include "tilemap/Point2.hpp"
 
-#include <fmt/compile.h>
+#include <fmt/core.h>
 
 namespace Tessary {
 
@@ -10,8 +10,7 @@ float Point2::sqrMagnitude() const {
 }
 
 std::string Point2::ToString() const {
-    char text[sizeof "(-2147483648, -2147483648)"];
-    return {text, fmt::format_to(text, FMT_COMPILE("({}, {})"), x, y)};
+    return fmt::format("({}, {})", x, y);
 }
 
 } // namespace Tessary

@@ -30,7 +30,9 @@ constexpr std::array<int, Part::Count> ColumnFloorRows{4, 2, 1, 3, 0};
 
 } // namespace
 
-Tile::Tile(TileSet& tileSet) : mTileSet(&tileSet) {}
+Tile::Tile(TileSet& tileSet) : mTileSet(&tileSet) {
+    pHideFlags.hiddenInTree = true;
+}
 
 Tile::~Tile() = default;
 
@@ -73,6 +75,7 @@ void Tile::setTileCollider(std::unique_ptr<TileColliderBase> description) {
 TileComponent& Tile::addComponent(std::unique_ptr<TileComponent> component) {
     const Edit edit(*this, "Add Component");
     component->mTile = this;
+    component->pHideFlags.hiddenInTree = true;
     ComponentUtility::RegisterCreatedObjectUndo(*component, "Add Component");
     ComponentUtility::AddObjectToAsset(*component, *this);
     return *mComponents.emplace_back(std::move(component));

@@ -50,6 +50,7 @@ public:
     };
 
     static constexpr int kCurrentSerializeVersion = 210;
+    static constexpr float DefaultFrameRate = 10;
 
     std::string name;
     Type type = Type::Normal;
@@ -58,7 +59,7 @@ public:
     int width = 1;
     int height = 1;
     int animation = 1; ///< Frames, lying side by side in the sheet.
-    float animationFrameRate = 10;
+    float animationFrameRate = DefaultFrameRate;
     Color color;
     std::string combinationGroupName; ///< Tiles that share one join each other.
     CombinationSideFlags combinationSideFlags = CombinationSideFlags::All;

@@ -85,7 +85,7 @@ TEST_F(Drawing, AChunkMadeLaterSharesTheTintAndSorting) {
     Put({40, 0}, floor);
     runtime.Step();
     for (const int index : {0, 1}) {
-        EXPECT_EQ(map.GetChunk(index)->renderer()->pColorOverride, (Color{0.5f, 0.5f, 1, 1}));
+        EXPECT_EQ(map.GetChunk(index)->renderer()->Tint(), (Color{0.5f, 0.5f, 1, 1}));
         EXPECT_EQ(map.GetChunk(index)->renderer()->pSortingOrder, 7);
     }
 }

@@ -1,6 +1,8 @@
 #include "engine/base/Debug.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "tilemap/MapFixture.hpp"
+#include "tilemap/colliders/MapCollider.hpp"
+#include "tilemap/editor/DelayCall.hpp"
 #include "tilemap/editor/SortingLayer.hpp"
 
 namespace Tessary {
@@ -53,6 +55,38 @@ TEST_F(Lifecycle, AChunkDestroyedFromOutsideTakesItsCellsAlong) {
     EXPECT_EQ(map.Object().ChildCount(), 0);
 }
 
+TEST_F(Lifecycle, AMergedColliderNeitherOutlivesItsChunkNorBlocksOnADisabledMap) {
+    box.isCombine = true;
+    map.SetEnabled(false);
+    Put({0, 0}, wall);
+    const PolygonCollider& polygon = *map.GetMapCollider(0)->polygonCollider();
+    EXPECT_FALSE(polygon.IsRunning());
+
+    map.SetEnabled(true);
+    runtime.Step();
+    EXPECT_EQ(polygon.Paths().size(), 1u);
+    map.GetChunk(0)->Object().Destroy();
+    runtime.Step();
+    runtime.Step();
+    EXPECT_TRUE(polygon.Paths().empty());
+}
+
+TEST_F(Lifecycle, ACopiedCellObjectKeepsItsComponentsAndChildren) {
+    struct Trap : Component {
+        void CloneOnto(GameObject& object) const override { object.Add<Trap>(); }
+    };
+    GameObject& object = Put({3, 1}, wall, true).cellObject()->Object();
+    object.Add<Trap>();
+    object.AddChild("Sensor").Add<CircleCollider>(2.0f);
+
+    Map& copy = NewMap();
+    copy.Copy(map);
+    const GameObject& clone = copy.GetCell({3, 1})->cellObject()->Object();
+    EXPECT_NE(clone.Get<Trap>(), nullptr);
+    EXPECT_EQ(clone.GetAll<Collider>().size(), 1u);
+    EXPECT_EQ(clone.FindChild("Sensor")->Get<CircleCollider>()->Radius(), 2);
+}
+
 TEST_F(Lifecycle, ADestroyCallbackMayEditTheMap) {
     Draw({"####"});
     map.GetCell({2, 0})->destroyCallback.Add([&](Cell& cell) {
@@ -96,6 +130,7 @@ TEST_F(StoredData, TheOldestTilesGetABoxOnTheNextFrame) {
         tile->OnAfterDeserialize();
     }
     set->RemoveTile(wall);
+    DelayCall::Initialize();
     EXPECT_FALSE(floor->collider());
     runtime.Step();
     EXPECT_TRUE(floor->isTrigger());
@@ -129,6 +164,34 @@ TEST_F(Tools, HistoryHooksHearOfEditsOnlyInsideAnEditor) {
     }
     Put({1, 0}, floor);
     EXPECT_THAT(actions, ElementsAre("Put Tile"));
+}
+
+TEST_F(Tools, WhatTheMapOwnsIsHiddenOrLocked) {
+    const Cell& withObject = Put({0, 0}, wall, true);
+    const Cell& bare = Put({1, 0}, wall);
+    bare.collider->pHideFlags = {.notEditable = true};
+    runtime.Step();
+    EXPECT_EQ(map.GetChunk(0)->Object().pHideFlags, HideFlags{.hiddenInTree = true});
+    EXPECT_EQ(withObject.cellObject()->Object().pHideFlags, HideFlags{.notMovable = true});
+    EXPECT_EQ(withObject.collider->pHideFlags, HideFlags{.notEditable = true});
+    EXPECT_EQ(bare.collider->pHideFlags, HideFlags{.hiddenInPanel = true});
+}
+
+TEST_F(Tools, DelayedCallsRunOnceInOrderUnlessTakenBack) {
+    std::string ran;
+    const int first = DelayCall::AddListener([&] {
+        ran += 'a';
+        DelayCall::AddListener([&] { ran += 'd'; });
+    });
+    DelayCall::RemoveListener(DelayCall::AddListener([&] { ran += 'b'; }));
+    DelayCall::AddListener([&] { ran += 'c'; });
+    DelayCall::Initialize();
+    runtime.Step();
+    EXPECT_EQ(ran, "ac");
+    DelayCall::RemoveListener(first);
+    runtime.Step();
+    runtime.Step();
+    EXPECT_EQ(ran, "acd");
 }
 
 TEST_F(Tools, ASecondSortingLayerRemovesItself) {

@@ -26,7 +26,7 @@ constexpr std::size_t BlockSize = std::size_t{256} * 1024;
 class alignas(Grain) Block {
 public:
     static Block* New(std::size_t slotSize) {
-        return new (::operator new(BlockSize, std::align_val_t{BlockSize})) Block(slotSize);
+        return new (::operator new (BlockSize, std::align_val_t{BlockSize})) Block(slotSize);
     }
 
     static Block& Of(void* slot) {

@@ -26,22 +26,25 @@ bool Map::IsCombinableCollider(const TileColliderBase& tileCollider) {
 }
 
 bool Map::UpdateCollider(Cell& cell) {
+    const TileColliderBase* description = cell.tileCollider();
+    // Most cells of a floor neither have a collider nor want one.
+    if (!description && !cell.collider && mMapColliders.empty())
+        return false;
     if (MapCollider* merged = GetMapCollider(cell))
         merged->RemoveCell(cell);
 
-    const TileColliderBase* description = cell.tileCollider();
     Collider* const previous = Live(cell.collider);
     Collider* next = nullptr;
     bool changed = false;
     if (!description) {
         changed = previous != nullptr;
     } else if (CellObject* cellObject = cell.cellObject()) {
-        next = &description->UpdateCollider(previous, cellObject->Object(), {}, changed);
+        next = &description->UpdateCollider(previous, cellObject->Object(), {}, true, changed);
     } else if (IsCombinableCollider(*description)) {
         joinMapCollider(cell);
         changed = true;
     } else {
-        next = &description->UpdateCollider(previous, Object(), CellCenter(cell.position), changed);
+        next = &description->UpdateCollider(previous, Object(), CellCenter(cell.position), false, changed);
     }
     setCollider(cell, next);
     return changed;

@@ -12,8 +12,20 @@ MapCollider& MapCollider::Create(Map& map, Point2 position, Tile& tile) {
     merged.mMap = &map;
     merged.mTile = &tile;
     merged.mPosition = position;
-    merged.mPolygonCollider = &ComponentUtility::AddComponent<PolygonCollider>(map.Object());
+    merged.addPolygonCollider();
     return merged;
+}
+
+void MapCollider::addPolygonCollider() {
+    mPolygonCollider = &ComponentUtility::AddComponent<PolygonCollider>(Object());
+    mPolygonCollider->SetEnabled(mMap->IsEnabled());
+    UpdateHideFlags();
+}
+
+void MapCollider::UpdateHideFlags() {
+    pHideFlags.hiddenInPanel = true;
+    if (mPolygonCollider)
+        mPolygonCollider->pHideFlags.hiddenInPanel = true;
 }
 
 void MapCollider::AddCell(const Cell& cell) {
@@ -47,7 +59,7 @@ Polygons MapCollider::memberOutlines() const {
 
 void MapCollider::UpdateCollider() {
     if (!polygonCollider())
-        mPolygonCollider = &ComponentUtility::AddComponent<PolygonCollider>(Object());
+        addPolygonCollider();
     if (mTile && mTile->collider()) {
         mPolygonCollider->pMaterial = mTile->physicsMaterial();
         mPolygonCollider->SetTrigger(mTile->isTrigger());

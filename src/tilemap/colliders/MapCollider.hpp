@@ -33,12 +33,15 @@ public:
     /// Rebuilds the union, on a new polygon collider if the old one is lost.
     void UpdateCollider();
     void ChangeEnable(bool enable);
+    /// Hides it and its polygon collider from the property panel.
+    void UpdateHideFlags();
     void DestroySubComponents();
     void Destroy();
 
     void OnDestroy() override { DestroySubComponents(); }
 
 private:
+    void addPolygonCollider();
     Polygons memberOutlines() const;
 
     Ref<Map> mMap;

@@ -6,13 +6,14 @@
 
 namespace Tessary {
 
-Collider& TileColliderBase::UpdateCollider(Collider* collider, GameObject& colliderObject, Vec2 pos,
+Collider& TileColliderBase::UpdateCollider(Collider* collider, GameObject& colliderObject, Vec2 pos, bool isCellObject,
                                            bool& changed) const {
     changed = !collider || !isRequiredKind(*collider) || &collider->Object() != &colliderObject;
     if (changed)
         collider = &addRequiredKind(colliderObject);
 
     const ComponentUtility::Edit edit(*collider, "Update Collider");
+    UpdateHideFlags(*collider, isCellObject);
     if (IsUpdateCollider(collider, pos)) {
         collider->pMaterial = physicsMaterial;
         if (collider->IsTrigger() != isTrigger)
@@ -24,6 +25,15 @@ Collider& TileColliderBase::UpdateCollider(Collider* collider, GameObject& colli
         changed = true;
     }
     return *collider;
+}
+
+void TileColliderBase::UpdateHideFlags(Collider& collider, bool isCellObject) {
+    collider.pHideFlags.notEditable = isCellObject;
+    collider.pHideFlags.hiddenInPanel = !isCellObject;
+}
+
+bool TileColliderBase::isRequiredKind(const Collider& collider) const {
+    return typeid(collider) == GetRequireColliderType();
 }
 
 bool TileColliderBase::IsUpdateCollider(const Collider* collider, Vec2 cellPos) const {

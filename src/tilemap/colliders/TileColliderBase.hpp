@@ -5,6 +5,7 @@
 #include "tilemap/Fwd.hpp"
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace Tessary {
@@ -22,23 +23,28 @@ public:
     /// Merges per block of 16 × 16 cells, not over the whole map.
     bool isSplitMapCollider = true;
 
-    explicit TileColliderBase(Tile& tile) : mTile(&tile) {}
+    explicit TileColliderBase(Tile& tile) : mTile(&tile) { pHideFlags = {.hiddenInTree = true, .hiddenInPanel = true}; }
 
     Tile* tile() const { return mTile; }
 
     /// Brings a cell's collider in line, `pos` being the cell's centre in the space of `colliderObject`. A collider
     /// that is missing, of another kind or on another object is superseded: removing it is the caller's task.
-    Collider& UpdateCollider(Collider* collider, GameObject& colliderObject, Vec2 pos, bool& changed) const;
+    Collider& UpdateCollider(Collider* collider, GameObject& colliderObject, Vec2 pos, bool isCellObject,
+                             bool& changed) const;
     /// Whether the collider of a cell centred at `cellPos` differs from the description.
     bool IsUpdateCollider(const Collider* collider, Vec2 cellPos) const;
 
+    /// A tool shows a cell object's collider but may not change it, and does not list the many on the map's object.
+    static void UpdateHideFlags(Collider& collider, bool isCellObject);
+
+    virtual const std::type_info& GetRequireColliderType() const = 0;
     /// Whether it has outlines to merge.
     virtual bool HasPolygons() const { return false; }
     /// Appends its closed outlines, counter-clockwise, for a cell centred at `cellPos`.
     virtual void GetPolygons(Vec2 /*cellPos*/, Polygons& /*polygons*/) const {}
 
 private:
-    virtual bool isRequiredKind(const Collider& collider) const = 0;
+    bool isRequiredKind(const Collider& collider) const;
     virtual Collider& addRequiredKind(GameObject& object) const = 0;
     // Both take a collider of the required kind.
     virtual bool hasOtherShape(const Collider& collider) const = 0;

@@ -46,11 +46,11 @@ bool TilePolygonCollider::IsDifferent(const PolygonCollider& collider) const {
     return !std::ranges::equal(collider.Paths(), paths, samePoints, {}, &Path::points);
 }
 
-void TilePolygonCollider::UpdateColliderProperty(PolygonCollider& collider) const {
+Polygons TilePolygonCollider::outlines() const {
     Polygons outlines;
     for (const Path& path : paths)
         outlines.push_back(path.points);
-    collider.SetPaths(std::move(outlines));
+    return outlines;
 }
 
 void TilePolygonCollider::GetPolygons(Vec2 cellPos, Polygons& polygons) const {

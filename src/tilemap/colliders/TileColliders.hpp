@@ -4,8 +4,6 @@
 #include "tilemap/colliders/TileColliderBase.hpp"
 #include "tilemap/editor/ComponentUtility.hpp"
 
-#include <typeinfo>
-
 namespace Tessary {
 
 /// Binds a description to the kind of collider that it needs.
@@ -14,12 +12,12 @@ class TileCollider : public TileColliderBase {
 public:
     using TileColliderBase::TileColliderBase;
 
+    const std::type_info& GetRequireColliderType() const final { return typeid(T); }
     /// Whether the collider's shape differs from the description's.
     virtual bool IsDifferent(const T& collider) const = 0;
     virtual void UpdateColliderProperty(T& collider) const = 0;
 
 private:
-    bool isRequiredKind(const Collider& collider) const final { return typeid(collider) == typeid(T); }
     Collider& addRequiredKind(GameObject& object) const final { return ComponentUtility::AddComponent<T>(object); }
     bool hasOtherShape(const Collider& collider) const final { return IsDifferent(static_cast<const T&>(collider)); }
     void writeShape(Collider& collider) const final { UpdateColliderProperty(static_cast<T&>(collider)); }
@@ -73,8 +71,9 @@ public:
     std::vector<Path> paths = std::vector<Path>(1);
 
     using TileCollider::TileCollider;
+    Polygons outlines() const;
     bool IsDifferent(const PolygonCollider& collider) const override;
-    void UpdateColliderProperty(PolygonCollider& collider) const override;
+    void UpdateColliderProperty(PolygonCollider& collider) const override { collider.SetPaths(outlines()); }
     bool HasPolygons() const override { return true; }
     void GetPolygons(Vec2 cellPos, Polygons& polygons) const override;
 };

@@ -1,6 +1,5 @@
 #include "tilemap/Map.hpp"
 
-#include "tilemap/Chunk.hpp"
 #include "tilemap/editor/ComponentUtility.hpp"
 #include "tilemap/edits/Region.hpp"
 #include "tilemap/edits/Stamp.hpp"
@@ -70,8 +69,7 @@ void Map::Copy(const Map& source) {
     mSortingOrder = source.mSortingOrder;
     color = source.color;
     for (const Cell* cell : source.GetCells())
-        UpdateCollider(chunkFor(cell->position).AddCell(std::make_unique<Cell>(*this, *cell)));
-    ClearDictionaries();
+        AdoptCell(std::make_unique<Cell>(*this, *cell));
     UpdateMapCollider();
 
     const ComponentUtility::Edit edit(*this, "Map Copy");

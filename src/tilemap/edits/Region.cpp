@@ -24,23 +24,23 @@ private:
     bool matches(Point2 point) const { return mMap.IsCellContains(point) && mMap.GetTile(point) == mFillFirstTile; }
 
     void fillSpan(Point2 point) {
-        int left = point.x;
-        int right = point.x;
-        while (matches({left - 1, point.y}))
-            --left;
-        while (matches({right + 1, point.y}))
-            ++right;
-        for (int x = left; x <= right; ++x) {
+        int leftX = point.x;
+        int rightX = point.x;
+        while (matches({leftX - 1, point.y}))
+            --leftX;
+        while (matches({rightX + 1, point.y}))
+            ++rightX;
+        for (int x = leftX; x <= rightX; ++x) {
             mFilledCells.insert({x, point.y});
             mRegion.push_back({{x, point.y}, {x - mSeed.x, mSeed.y - point.y}});
         }
-        scanLine(left, right, point.y + 1);
-        scanLine(left, right, point.y - 1);
+        scanLine(leftX, rightX, point.y + 1);
+        scanLine(leftX, rightX, point.y - 1);
     }
 
-    void scanLine(int left, int right, int y) {
-        for (int x = left; x <= right; ++x) {
-            const bool endsRun = matches({x, y}) && (x == right || !matches({x + 1, y}));
+    void scanLine(int leftX, int rightX, int y) {
+        for (int x = leftX; x <= rightX; ++x) {
+            const bool endsRun = matches({x, y}) && (x == rightX || !matches({x + 1, y}));
             if (endsRun && !mFilledCells.contains({x, y}))
                 mStack.push_back({x, y});
         }

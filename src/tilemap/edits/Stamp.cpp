@@ -20,7 +20,6 @@ int Map::IndexOfStamp(const Stamp* stamp) const {
 
 Stamp* Map::CreateStamp(Point2 pos, int width, int height) {
     auto stamp = std::make_unique<Stamp>();
-    stamp->map = this;
     stamp->width = std::min(width, mWidth - pos.x);
     stamp->height = std::min(height, mHeight - pos.y);
     for (const Placement& placement : RectangleRegion(*this, pos, width, height)) {
@@ -31,8 +30,13 @@ Stamp* Map::CreateStamp(Point2 pos, int width, int height) {
     }
     if (stamp->cells.empty())
         return nullptr;
+    return &AddStamp(std::move(stamp));
+}
+
+Stamp& Map::AddStamp(std::unique_ptr<Stamp> stamp) {
     const ComponentUtility::Edit edit(*this, "Add Stamp");
-    return mStamps.emplace_back(std::move(stamp)).get();
+    stamp->map = this;
+    return *mStamps.emplace_back(std::move(stamp));
 }
 
 void Map::RemoveStamp(const Stamp* stamp) {
