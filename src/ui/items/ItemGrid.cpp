@@ -27,7 +27,7 @@ bool ItemGrid::Query::Accepts(const GameItem& item_) const {
 void ItemGrid::Clear() {
     HideSelectCursor();
     pList->Clear();
-    pList->pEmptyHint->pText = "上のバッグをタップすると、中身が出ます";
+    pList->pEmptyHint->pText = "上の列から選ぶと、中身が出ます";
     setTitle("");
 }
 

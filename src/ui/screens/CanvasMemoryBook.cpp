@@ -68,13 +68,12 @@ void CanvasMemoryBook::OnClickCollect() {
 
     GameData& data = GameData::Instance();
     data.pGems += gems;
-    if (portraitDue) {
+    if (portraitDue)
         data.AddAvatar(Master::Avatar::EnemyTypeToAvatarType(record->pType));
-        Tell(fmt::format("ジェム {} 個と、\n{}のアバターを手に入れた！", gems, Master::Enemy::LocNames[record->pType]));
-    } else {
-        Tell(fmt::format("ジェム {} 個を手に入れた！", gems));
-    }
     data.Save();
+    const std::string_view name = Master::Enemy::LocNames[record->pType];
+    Tell(portraitDue ? fmt::format("ジェム {} 個と、\n{}のアバターを手に入れた！", gems, name)
+                     : fmt::format("ジェム {} 個を手に入れた！", gems));
     SetShown(mSelectedLine->pTextComplete, false);
     pButtonCollect->pInteractable = false;
 }

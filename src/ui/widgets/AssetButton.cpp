@@ -2,6 +2,7 @@
 
 #include "core/sprites/AtlasLoader.hpp"
 #include "core/state/GameItem.hpp"
+#include "engine/ui/Canvas.hpp"
 
 #include <fmt/core.h>
 
@@ -57,6 +58,10 @@ void AssetButton::SetSprite(const Sprite* sprite_) {
     SetShown(pImage, sprite_ != nullptr);
     if (sprite_)
         pImage->pSprite = sprite_;
+}
+
+void AssetButton::SetImageColor(Color color_) {
+    Object().GetOrAdd<CanvasGroup>().pColor = color_;
 }
 
 void AssetButton::SetStack(bool disp_, std::int64_t num_) {

@@ -46,7 +46,8 @@ public:
 
     /// None hides the icon.
     void SetSprite(const Sprite* sprite_);
-    void SetImageColor(Color color_) { pImage->pColor = color_; }
+    /// Tints the setting and the marks along with the icon, or a dimmed rare piece would still outshine the others.
+    void SetImageColor(Color color_);
     void DisableImage() { SetShown(pImage, false); }
     /// A count below 2 is never shown.
     void SetStack(bool disp_, std::int64_t num_);

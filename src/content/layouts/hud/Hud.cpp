@@ -59,7 +59,7 @@ void locationPlaque(CanvasControl& hud_, Box box_) {
 }
 
 void lanternAndReturn(CanvasControl& hud_, Box box_) {
-    const Box place = box_.Centered(WideButtonSize);
+    const Box place = box_.At(Anchor::Bottom, WideButtonSize);
     hud_.pButtonLantern = &Hidden(BlankButton(place, "Lantern", [&hud_] { hud_.OnPushedLantern(); }));
     const Box lantern(*hud_.pButtonLantern);
     hud_.pGageLantern = &Gauge(lantern.At(Anchor::TopRight, OilGaugeSize, {-6, -8}), Theme::Progress);

@@ -102,7 +102,7 @@ Box Frame(Box box_, std::string_view skin_) {
 }
 
 Box Backdrop(Box box_, std::string_view skin_, Color color_) {
-    const Box frame = Frame(box_, skin_);
+    Box frame = Frame(box_, skin_);
     Image& image = *frame.Object().Get<Image>();
     image.pColor = color_;
     image.pCatchesTouches = false;

@@ -10,25 +10,25 @@ Box Box::Root(GameObject& object_, Vec2 size_) {
 }
 
 Box Box::CutTop(float height_, float gap_) {
-    const Box piece = At(Anchor::Top, {Size().x, height_});
+    Box piece = At(Anchor::Top, {Size().x, height_});
     mArea.max.y -= height_ + gap_;
     return piece;
 }
 
 Box Box::CutBottom(float height_, float gap_) {
-    const Box piece = At(Anchor::Bottom, {Size().x, height_});
+    Box piece = At(Anchor::Bottom, {Size().x, height_});
     mArea.min.y += height_ + gap_;
     return piece;
 }
 
 Box Box::CutLeft(float width_, float gap_) {
-    const Box piece = At(Anchor::Left, {width_, Size().y});
+    Box piece = At(Anchor::Left, {width_, Size().y});
     mArea.min.x += width_ + gap_;
     return piece;
 }
 
 Box Box::CutRight(float width_, float gap_) {
-    const Box piece = At(Anchor::Right, {width_, Size().y});
+    Box piece = At(Anchor::Right, {width_, Size().y});
     mArea.max.x -= width_ + gap_;
     return piece;
 }

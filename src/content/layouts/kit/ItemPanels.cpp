@@ -48,7 +48,7 @@ AssetButton::Quarters wallTop(Box box_, float rise_) {
 
 /// The picture and the name at the top of a detail pane; leaves the rest in `pane_`.
 Box paneHeader(Box& pane_) {
-    const Box header = pane_.CutTop(LargeCellSize, 2);
+    Box header = pane_.CutTop(LargeCellSize, 2);
     Rule(pane_.CutTop(10, 0));
     return header;
 }

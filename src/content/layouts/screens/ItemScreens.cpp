@@ -42,6 +42,7 @@ Box compareWindow(CanvasItemDetail& popup_) {
     popup_.pList = &List(heroes, ListGeometry::Strip(), "", FurnishHeroButton);
 
     const Box footer = Footer(body);
+    Label(footer.Column(0, 2), "顔をタップして仲間を選択", Theme::Small, Theme::Muted, Anchor::Center);
     popup_.pButtonCompareAcc1 =
         &TextButton(footer.Column(0, 2), "装飾1と比較", [&popup_] { popup_.CompaireAcc1(true); });
     popup_.pButtonCompareAcc2 =
