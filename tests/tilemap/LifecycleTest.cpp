@@ -55,9 +55,10 @@ TEST_F(Lifecycle, AChunkDestroyedFromOutsideTakesItsCellsAlong) {
     EXPECT_EQ(map.Object().ChildCount(), 0);
 }
 
-TEST_F(Lifecycle, AMergedColliderNeitherOutlivesItsChunkNorBlocksOnADisabledMap) {
-    box.isCombine = true;
+TEST_F(Lifecycle, ANewColliderBlocksNeitherOnADisabledMapNorAfterItsChunkIsGone) {
     map.SetEnabled(false);
+    EXPECT_FALSE(Put({0, 0}, wall).collider->IsRunning());
+    box.isCombine = true;
     Put({0, 0}, wall);
     const PolygonCollider& polygon = *map.GetMapCollider(0)->polygonCollider();
     EXPECT_FALSE(polygon.IsRunning());

@@ -53,12 +53,11 @@ TEST_F(Files, AMapComesBackWithItsCellsCollidersAndStamps) {
 TEST_F(Files, TheOldestVersionIsUpgradedOnTheFirstFrame) {
     DelayCall::Initialize();
     const auto old = Storage::ReadTileSet(R"({"_Tiles":[{},{"_IsColliderObsolete":true}]})", set->material);
-    Map* read = Storage::ReadMap(R"({"_Cells":[{"position":{"x":2,"y":3},"tileIDObsolete":1}]})", old,
-                                 GameObject::Create("Read"));
+    const Map* read = Storage::ReadMap(R"({"_Cells":[{"position":{"x":2,"y":3},"tileIDObsolete":1}]})", old,
+                                       GameObject::Create("Read"));
     runtime.Step();
     EXPECT_EQ(read->GetTile({2, 3}), old->GetTile(1));
     EXPECT_TRUE(old->GetTile(1)->collider());
-    read->Refresh();
     EXPECT_TRUE(read->GetCell({2, 3})->collider);
 }
 

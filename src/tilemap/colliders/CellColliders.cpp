@@ -45,6 +45,8 @@ bool Map::UpdateCollider(Cell& cell) {
         changed = true;
     } else {
         next = &description->UpdateCollider(previous, Object(), CellCenter(cell.position), false, changed);
+        if (next != previous)
+            next->SetEnabled(IsEnabled());
     }
     setCollider(cell, next);
     return changed;

@@ -5,6 +5,7 @@
 #include "tilemap/Chunk.hpp"
 #include "tilemap/Map.hpp"
 #include "tilemap/Quarter.hpp"
+#include "tilemap/editor/DelayCall.hpp"
 #include "tilemap/edits/Stamp.hpp"
 #include "tilemap/storage/StoredColor.hpp"
 
@@ -190,6 +191,11 @@ Map* ReadMap(std::string_view json, std::shared_ptr<TileSet> tileSet, GameObject
     }
     for (const StoredStamp& stamp : stored->stamps)
         map.AddStamp(restore(stamp, map));
+    // Tiles of the oldest version get their collider descriptions only on the next frame.
+    DelayCall::AddListener([handle = Ref<Map>(&map)] {
+        if (handle)
+            handle->Refresh();
+    });
     return &map;
 }
 
