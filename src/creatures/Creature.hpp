@@ -153,6 +153,9 @@ public:
     Vec2 GetVirtualPortPos() const;
     /// From its body to that place; 0 without a living target.
     float GetVirtualPortDist() const;
+    /// The living target's body is no further than that from its own on either axis. The port distance cannot tell:
+    /// it is also small a whole body's height below the target, where the port lies at its head.
+    bool TargetIsWithinGap(float gap_) const;
     /// The feet are in line on one axis.
     bool TargetAngleIsRight() const;
     /// The centres are roughly in line on one axis, and the target is within `dist_`.

@@ -116,6 +116,14 @@ float Creature::GetVirtualPortDist() const {
     return Distance(port, nearestTo(port, {{{0, half.y}, {0, -half.y}, {-half.x, 0}, {half.x, 0}}}));
 }
 
+bool Creature::TargetIsWithinGap(float gap_) const {
+    if (!TargetIsAlive())
+        return false;
+    const Vec2 apart = mLockedTarget->GetCenterPos() - GetCenterPos();
+    const Vec2 touching = (mLockedTarget->GetBodySize() + GetBodySize()) / 2.0f;
+    return std::abs(apart.x) - touching.x <= gap_ && std::abs(apart.y) - touching.y <= gap_;
+}
+
 bool Creature::TargetAngleIsRight() const {
     return TargetIsAlive() && inLine(GetFootPos(), mLockedTarget->GetFootPos(), FeetInLine);
 }

@@ -1,5 +1,6 @@
 #include "ArenaTest.hpp"
 
+#include "engine/render/SpriteRenderer.hpp"
 #include "content/creatures/EnemyKinds.hpp"
 #include "core/state/MissionEnemy.hpp"
 #include "world/objects/Drops.hpp"
@@ -74,6 +75,8 @@ TEST_P(EveryMonster, NoticesThePartyFightsDiesAndLeavesOnlyItsLoot) {
     // It faces down at first, and so the party.
     const Ref<Enemy> enemy = &Spawn(kind.kind, {0, kind.gait == EnemyKind::Gait::Rooted ? 0.7f : 2});
     Toughen(*enemy);
+    const float pictureHeight = enemy->GetRenderer().Bounds().max.y - enemy->GetFootPos().y;
+    EXPECT_GT(kind.box.y, 0.6f * pictureHeight) << "a hero behind it would stand on its face";
     ASSERT_TRUE(WaitUntil([&] { return enemy->HasLockedTarget(); }, 1));
     ExpectUsesItsAttacks(*enemy, kind);
     EXPECT_TRUE(WaitUntil([&] { return enemy->pStatus->pHp < enemy->pStatus->pMaxHp; }, 20));

@@ -1,8 +1,11 @@
 #include "ArenaTest.hpp"
 
+#include "content/creatures/EnemyKinds.hpp"
 #include "core/Layers.hpp"
 #include "creatures/path/PathAIForCreature.hpp"
+#include "engine/assets/Assets.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -66,6 +69,28 @@ TEST_F(TargetTest, AFollowerEndsExactlyOnTheNearestPortFacingItsTarget) {
         EXPECT_TRUE(orc.TargetIsRightAngleAndDist(0.01f));
         EXPECT_EQ(orc.GetPath()->UpdateLogic(), facing);
     }
+}
+
+TEST_F(TargetTest, NobodyStrikesFromABodysHeightBelowTheTarget) {
+    Disarm();
+    Toughen(Leader());
+    const float height = EnemyKinds[Monster::OrcZombie].box.y;
+    const Enemy& orc = Spawn(Monster::OrcZombie, {0, -2 * height});
+    ASSERT_TRUE(WaitUntil([&] { return orc.InActionCoolTime(); }));
+    EXPECT_GT(orc.GetFootPos().y + height, Center().y - 0.5f);
+    Monsters().Clear();
+
+    Hero& fighter = Recruit(Job::Fighter);
+    const Enemy& golem = SpawnDummy(Monster::Golem, {0, fighter.GetWeaponDist() + 0.85f});
+    ASSERT_TRUE(WaitUntil([&] { return fighter.InActionCoolTime(); }));
+    EXPECT_LT(golem.GetFootPos().y - fighter.GetFootPos().y, fighter.GetWeaponDist() + 0.5f);
+}
+
+TEST_F(TargetTest, AMonsterLeapsInTheCellOfTheSideThatItHasTurnedTo) {
+    Enemy& hound = SpawnDummy(Monster::HellHound, {2, 0});
+    hound.SetLockedTarget(&Leader());
+    hound.ExecJumpBlow();
+    EXPECT_EQ(hound.GetRenderer().pSprite, Assets::LoadSprite("Enemy", "Hellhound_L2"));
 }
 
 TEST_F(TargetTest, AnArcherTakesTheSideWithMostRoomAndUpAmongEquals) {

@@ -12,8 +12,9 @@ using namespace Behaviour;
 using namespace CreatureActions;
 using Gait = EnemyKind::Gait;
 
-constexpr float BlowGap = 0.1f;
-constexpr float BlowReach = 0.3f;
+/// Wide enough for a slime to show over the head of the hero below it, and within the shortest weapon's reach.
+constexpr float BlowGap = 0.3f;
+constexpr float BlowReach = 0.4f;
 constexpr float ApproachSeconds = 1.5f;
 constexpr float GlanceSeconds = 0.15f;
 constexpr int MaxSummons = 3;
@@ -30,6 +31,10 @@ constexpr std::array SpecialTimers{Timer{&Creature::InExtCoolTime1, &Creature::A
                                    Timer{&Creature::InExtCoolTime2, &Creature::AddExtCoolTime2}};
 constexpr Timer StrollTimer{&Creature::InExtCoolTime3, &Creature::AddExtCoolTime3};
 
+bool isNear(const Enemy& enemy_, float range_) {
+    return enemy_.GetVirtualPortDist() <= range_ && enemy_.TargetIsWithinGap(range_);
+}
+
 /// Runs the deed when the timer is out, and winds the timer up if the deed succeeds.
 BehaviourGraph paced(Enemy& enemy_, Timer timer_, float least_, float most_, BehaviourGraph deed_) {
     return Sequence(Condition([&enemy_, timer_] { return !(enemy_.*timer_.isRunning)(); }), std::move(deed_),
@@ -39,7 +44,7 @@ BehaviourGraph paced(Enemy& enemy_, Timer timer_, float least_, float most_, Beh
 /// Fails for a monster that cannot move.
 BehaviourGraph approach(Enemy& enemy_, Gait gait_, float widest_gap_) {
     const auto prepare = [=, &enemy_] {
-        enemy_.SetMoveToTargetDist(std::max(std::min(enemy_.GetVirtualPortDist(), widest_gap_), BlowGap));
+        enemy_.SetMoveToTargetDist(std::min(std::max(enemy_.GetVirtualPortDist(), BlowGap), widest_gap_));
         enemy_.SetMoveTimeout(ApproachSeconds);
         return gait_ != Gait::Rooted;
     };
@@ -49,10 +54,10 @@ BehaviourGraph approach(Enemy& enemy_, Gait gait_, float widest_gap_) {
 BehaviourGraph getInRange(Enemy& enemy_, Gait gait_, const Special& special_) {
     const float range = special_.range;
     if (special_.aim == Special::Aim::InLine)
-        return Selector(Condition([&enemy_, range] { return enemy_.TargetIsRightAngleAndDist(range); }),
+        return Selector(Condition([&enemy_, range] { return enemy_.TargetIsRightAngleAndDist(range) && isNear(enemy_, range); }),
                         approach(enemy_, gait_, range * LineUpShare));
     return Condition([&enemy_, range, summons = special_.aim == Special::Aim::Summons] {
-        return enemy_.GetVirtualPortDist() <= range && (!summons || enemy_.GetSummonNum() < MaxSummons);
+        return isNear(enemy_, range) && (!summons || enemy_.GetSummonNum() < MaxSummons);
     });
 }
 
@@ -64,7 +69,7 @@ BehaviourGraph fight(Enemy& enemy_, const EnemyKind& kind_) {
                                     Sequence(getInRange(enemy_, kind_.gait, special), special.task())));
     }
     const bool strikes = Master::Enemy::HitInc[kind_.kind] > 0;
-    options.push_back(Sequence(Selector(Condition([&enemy_] { return enemy_.GetVirtualPortDist() <= BlowReach; }),
+    options.push_back(Sequence(Selector(Condition([&enemy_] { return isNear(enemy_, BlowReach); }),
                                         approach(enemy_, kind_.gait, BlowGap)),
                                strikes ? Task<BlowAttack>() : Wait(GlanceSeconds)));
     options.push_back(Wait(0));

@@ -28,6 +28,8 @@ struct EnemyKind {
 
     Master::Enemy::Type kind;
     Stature stature;
+    /// Nearly as tall as the picture: heroes are drawn over monsters, so one who stands behind must be kept clear of
+    /// the head.
     Vec2 box;
     float sideWidth; ///< Of a long body, while it faces left or right; else 0.
     Gait gait;

@@ -27,23 +27,30 @@ BehaviourGraph choiceIs(const Hero& hero_, bool (*test_)(AIType)) {
     return Condition([&hero_, test_] { return test_(hero_.GetUseSkillType()); });
 }
 
-// The range is not tested again after a move: the gap equals the reach, so rounding could fail it for good.
+/// Walks to the gap that it has set, unless it is placed well already. The range is not tested again after the walk:
+/// the gap equals the reach, so rounding could fail it for good.
+BehaviourGraph getInRange(Hero& hero_, bool (*is_placed_)(const Hero&)) {
+    const auto inRange = [&hero_, is_placed_] {
+        return is_placed_(hero_) && hero_.TargetIsWithinGap(hero_.GetMoveToTargetDist());
+    };
+    return Selector(Condition(inRange), Task<MoveToTargetFast>());
+}
+
 BehaviourGraph swing(Hero& hero_) {
-    return Sequence(
-        choiceIs(hero_, Hero::IsWeaponSkill), Do([&hero_] { hero_.SetWeaponDistToMove(); }),
-        Selector(Condition([&hero_] { return hero_.TargetIsRightAngleAndWeaponDist(); }), Task<MoveToTargetFast>()),
-        Task<WeaponAttack>());
+    return Sequence(choiceIs(hero_, Hero::IsWeaponSkill), Do([&hero_] { hero_.SetWeaponDistToMove(); }),
+                    getInRange(hero_, [](const Hero& hero) { return hero.TargetIsRightAngleAndWeaponDist(); }),
+                    Task<WeaponAttack>());
+}
+
+bool isPlacedForSkill(const Hero& hero_) {
+    const AIType skill = hero_.GetUseSkillType();
+    return Hero::IsNeedRightMove(skill) ? hero_.TargetIsRightAngleAndSkillDist(skill) : hero_.TargetIsInSkillDist(skill);
 }
 
 BehaviourGraph castAtTarget(Hero& hero_) {
-    const auto inRange = [&hero_] {
-        const AIType skill = hero_.GetUseSkillType();
-        return Hero::IsNeedRightMove(skill) ? hero_.TargetIsRightAngleAndSkillDist(skill)
-                                            : hero_.TargetIsInSkillDist(skill);
-    };
     return Sequence(choiceIs(hero_, Hero::IsNeedMoveSkill),
                     Do([&hero_] { hero_.SetSkillDistToMove(hero_.GetUseSkillType()); }),
-                    Selector(Condition(inRange), Task<MoveToTargetFast>()), Task<UseSkill>());
+                    getInRange(hero_, isPlacedForSkill), Task<UseSkill>());
 }
 
 BehaviourGraph tendParty(Hero& hero_) {

@@ -114,7 +114,7 @@ void BuildOverlays(DirectorMain& director_) {
                             [type](GameObject& object) { buildGage(object, GageColors[type]); });
     Templates::Register("Prefabs/UI/KeyIcon", [](GameObject& object) {
         object.SetLocalScale(KeyScale);
-        addPicture(object, Assets::LoadSprite("Common", "Key"), KeyScale).SetLocalPosition({0, 1.3f});
+        addPicture(object, Assets::LoadSprite("Common", "Key"), KeyScale).SetLocalPosition({0, 0.9f});
     });
     Templates::Register("Prefabs/Common/Shadow_16_3", [](GameObject& object) {
         object.Add<SpriteRenderer>(Assets::LoadSprite("Field", "Shadow")).pSortingLayer = SortLayer::Decal;

@@ -37,9 +37,14 @@ void castShadow(GameObject& leaper_, Vec2 to_) {
 /// Answers whether the attack goes on.
 bool Enemy::beginAttack(float cool_time_, Aim aim_) {
     setActionCoolTime(cool_time_);
-    if (aim_ == Aim::AtTarget)
+    if (!IsAlive())
+        return false;
+    if (aim_ == Aim::AtTarget) {
         FaceTarget();
-    return IsAlive();
+        // Turning draws nothing, and a leap or a charge has no cells of its own.
+        PlayAnim(AnimType::Stay, false);
+    }
+    return true;
 }
 
 void Enemy::ExecBlowAttack() {

@@ -16,11 +16,6 @@ constexpr Color LevelUpColor{0.4f, 1, 0.4f};
 constexpr float NewSkillDelay = 3;
 constexpr Color DeathColor{1, 0.1f, 0.1f};
 
-void fillUp(CreatureStatus& status_) {
-    status_.pHp = status_.pMaxHp;
-    status_.pMp = status_.pMaxMp;
-}
-
 } // namespace
 
 void Hero::Init(std::int64_t id_, Master::Hero::Job job_, int level_) {
@@ -30,8 +25,8 @@ void Hero::Init(std::int64_t id_, Master::Hero::Job job_, int level_) {
     pStatusBase->pSpecie = Defines::Specie::Hero;
     pStatusBase->pType = static_cast<int>(job_);
     calcBaseStatus(level_);
-    fillUp(*pStatusEquiped);
-    fillUp(*pStatus);
+    pStatusEquiped->Refill();
+    pStatus->Refill();
     appear();
 }
 
@@ -54,7 +49,7 @@ void Hero::ResumeFromGrave(CreatureStatusPtr base_, std::string_view equip_csv_)
 
 void Hero::ResumeFromEmploy(CreatureStatusPtr base_, std::string_view equip_csv_) {
     ResumeFromGrave(std::move(base_), equip_csv_);
-    fillUp(*pStatus);
+    pStatus->Refill();
 }
 
 void Hero::adopt(CreatureStatusPtr base_, std::string_view equip_csv_) {
@@ -84,7 +79,7 @@ void Hero::AddExp(std::int64_t amount_) {
 }
 
 void Hero::celebrateLevel() {
-    fillUp(*pStatus);
+    pStatus->Refill();
     AdjustGagePos();
 
     const DirectorMain& director = DirectorMain::Instance();
