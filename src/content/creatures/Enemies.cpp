@@ -16,6 +16,17 @@ using Gait = EnemyKind::Gait;
 using Type = Enemy::Type;
 
 constexpr std::string_view Atlas = "Enemy";
+constexpr Vec2 HopShadowOffset{0, 0.15f};
+
+/// A hop goes several cells high, so a shadow shows where the body is.
+void addHopLooks(GameObject& object_, std::string_view image_) {
+    GameObject& airborne = object_.AddChild(std::string(CreatureActions::JumpMoveToTarget::ChildName));
+    auto& renderer = airborne.Add<SpriteRenderer>();
+    renderer.pSortingLayer = SortLayer::Enemy;
+    renderer.SetEnabled(false);
+    Body::Dress(airborne.Add<AtlasAnim>(), Atlas, image_);
+    Templates::Load(std::string(Enemy::ShadowPath)).Instantiate(&object_).SetLocalPosition(HopShadowOffset);
+}
 
 void addLooks(Enemy& enemy_, const EnemyKind& kind_) {
     GameObject& object = enemy_.Object();
@@ -36,13 +47,8 @@ void addLooks(Enemy& enemy_, const EnemyKind& kind_) {
         Body::Dress(object.Add<AtlasAnim>(), Atlas, image);
     }
 
-    if (kind_.gait == Gait::Hops) {
-        GameObject& airborne = object.AddChild(std::string(CreatureActions::JumpMoveToTarget::ChildName));
-        auto& renderer = airborne.Add<SpriteRenderer>();
-        renderer.pSortingLayer = SortLayer::Enemy;
-        renderer.SetEnabled(false);
-        Body::Dress(airborne.Add<AtlasAnim>(), Atlas, image);
-    }
+    if (kind_.gait == Gait::Hops)
+        addHopLooks(object, image);
 }
 
 void addBody(Enemy& enemy_, const EnemyKind& kind_) {

@@ -15,6 +15,8 @@ namespace {
 constexpr Vec2 HeroBox{0.6f, 0.45f};
 /// A follower's pace of 1 to 3 then brackets the leader's speed of 4, and the chain stays about two cells apart.
 constexpr float FollowerSpeedUnit = 3;
+/// All round: a follower faces the hero ahead, and would else stand by while a caster strikes from the side.
+constexpr float SightAngle = 180;
 constexpr float SightDist = 4;
 constexpr float HearingDist = 2;
 
@@ -25,6 +27,7 @@ void buildHero(GameObject& object_, std::string_view image_) {
 
     Hero& hero = object_.Add<Hero>();
     hero.pMoveCollider = Body::AddBox(object_, HeroBox);
+    hero.pSearchAngle = SightAngle;
     hero.pSearchDist = SightDist;
     hero.pForceDist = HearingDist;
     Body::AddMind(hero, FollowerGraph(hero), FollowerSpeedUnit);

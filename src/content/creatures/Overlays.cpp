@@ -4,6 +4,7 @@
 #include "core/DirectorMain.hpp"
 #include "core/Layers.hpp"
 #include "core/services/EffectAutoDestroy.hpp"
+#include "creatures/enemies/Enemy.hpp"
 #include "creatures/overlays/Damages.hpp"
 #include "creatures/overlays/Gages.hpp"
 #include "creatures/overlays/Levels.hpp"
@@ -116,7 +117,7 @@ void BuildOverlays(DirectorMain& director_) {
         object.SetLocalScale(KeyScale);
         addPicture(object, Assets::LoadSprite("Common", "Key"), KeyScale).SetLocalPosition({0, 0.9f});
     });
-    Templates::Register("Prefabs/Common/Shadow_16_3", [](GameObject& object) {
+    Templates::Register(std::string(Enemy::ShadowPath), [](GameObject& object) {
         object.Add<SpriteRenderer>(Assets::LoadSprite("Field", "Shadow")).pSortingLayer = SortLayer::Decal;
     });
 }

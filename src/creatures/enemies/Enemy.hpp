@@ -16,6 +16,8 @@ public:
 
     /// The child whose particles `ExecGhastAttack` starts.
     static constexpr std::string_view GhastEffectName = "EffectGhastAttack";
+    /// The template of what marks the ground under a leap.
+    static constexpr std::string_view ShadowPath = "Prefabs/Common/Shadow_16_3";
 
     OnDeadDelegate pOnDeadDelegate; ///< Runs once, when it is killed; not when it is cleared away.
     float pAttackCoolTime = 1;      ///< After an ordinary blow.

@@ -25,7 +25,7 @@ bool rollsHit(const CreatureStatus& attacker_, const CreatureStatus& target_) {
 }
 
 void castShadow(GameObject& leaper_, Vec2 to_) {
-    const Template prefab = Templates::Load("Prefabs/Common/Shadow_16_3");
+    const Template prefab = Templates::Load(std::string(Enemy::ShadowPath));
     if (!prefab)
         return;
     GameObject& shadow = prefab.Instantiate(&leaper_);
