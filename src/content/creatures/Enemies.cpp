@@ -25,7 +25,7 @@ void addHopLooks(GameObject& object_, std::string_view image_) {
     renderer.pSortingLayer = SortLayer::Enemy;
     renderer.SetEnabled(false);
     Body::Dress(airborne.Add<AtlasAnim>(), Atlas, image_);
-    Templates::Load(std::string(Enemy::ShadowPath)).Instantiate(&object_).SetLocalPosition(HopShadowOffset);
+    Templates::Load(Enemy::ShadowPath).Instantiate(&object_).SetLocalPosition(HopShadowOffset);
 }
 
 void addLooks(Enemy& enemy_, const EnemyKind& kind_) {

@@ -25,7 +25,7 @@ bool rollsHit(const CreatureStatus& attacker_, const CreatureStatus& target_) {
 }
 
 void castShadow(GameObject& leaper_, Vec2 to_) {
-    const Template prefab = Templates::Load(std::string(Enemy::ShadowPath));
+    const Template prefab = Templates::Load(Enemy::ShadowPath);
     if (!prefab)
         return;
     GameObject& shadow = prefab.Instantiate(&leaper_);

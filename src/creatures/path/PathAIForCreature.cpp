@@ -51,16 +51,16 @@ void PathAIForCreature::SetTargetPosition(Vec2 pos_) {
         setOut();
 }
 
-void PathAIForCreature::SetTargetPort(Creature* target_, float dist_, bool follow_mode_) {
-    if (aim(target_, dist_, follow_mode_) && mTargetCreature)
+void PathAIForCreature::SetTargetPort(Creature* target_, float dist_, bool followMode_) {
+    if (aim(target_, dist_, followMode_) && mTargetCreature)
         setOut();
 }
 
 /// Answers whether there is a way to go.
-bool PathAIForCreature::aim(Creature* target_, float dist_, bool follow_mode_) {
+bool PathAIForCreature::aim(Creature* target_, float dist_, bool followMode_) {
     mTargetCreature = target_;
     mTargetDist = dist_;
-    mFollowMode = follow_mode_;
+    mFollowMode = followMode_;
     mCompleted = false;
     calcTargetPort();
     if (isWithinReach()) {

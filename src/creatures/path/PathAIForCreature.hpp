@@ -26,7 +26,7 @@ public:
     void SetSpeed(float speed_) { pSpeed = speed_ * pSpeedUnit; }
     void SetTargetPosition(Vec2 pos_);
     /// Goes to within `dist_` of the target. In follow mode it trails it, and keeps to the side that it has.
-    void SetTargetPort(Creature* target_, float dist_, bool follow_mode_);
+    void SetTargetPort(Creature* target_, float dist_, bool followMode_);
     /// Aims anew, sets out again if the port has moved away, and answers the facing to take. It moves nothing.
     Defines::Direction UpdateLogic();
 
@@ -42,7 +42,7 @@ public:
 private:
     void OnTargetReached() override;
 
-    bool aim(Creature* target_, float dist_, bool follow_mode_);
+    bool aim(Creature* target_, float dist_, bool followMode_);
     void setOut();
     void complete();
     bool isWithinReach() const;
