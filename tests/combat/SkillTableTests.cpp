@@ -71,6 +71,13 @@ const std::vector<Row> Rows{
 };
 // clang-format on
 
+/// The arrow needs an archer's cells, and where the cleave falls depends on the caster's height.
+Enemy::Type casterOf(Skill skill) {
+    if (skill == ArrowShoot)
+        return Enemy::Type::OrcArcher;
+    return skill == Haganzan ? Enemy::Type::BlackKnight : Enemy::Type::GrimReaper;
+}
+
 class EverySkill : public ArenaTest, public WithParamInterface<Row> {
 protected:
     static constexpr float Slack = 0.06f;
@@ -88,7 +95,7 @@ protected:
             mTarget = &AddEnemy(ahead);
             mFarAway = &AddEnemy(behind);
         } else {
-            mCaster = &AddEnemy(Middle, row.skill == ArrowShoot ? Enemy::Type::OrcArcher : Enemy::Type::GrimReaper);
+            mCaster = &AddEnemy(Middle, casterOf(row.skill));
             mFriend = &AddEnemy(ahead);
             mTarget = &Leader();
             mFarAway = &AddHero(behind);

@@ -1,8 +1,8 @@
 #include "ArenaTest.hpp"
 
-#include "engine/render/SpriteRenderer.hpp"
 #include "content/creatures/EnemyKinds.hpp"
 #include "core/state/MissionEnemy.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "world/objects/Drops.hpp"
 #include "world/objects/Treasures.hpp"
 

@@ -54,8 +54,9 @@ BehaviourGraph approach(Enemy& enemy_, Gait gait_, float widest_gap_) {
 BehaviourGraph getInRange(Enemy& enemy_, Gait gait_, const Special& special_) {
     const float range = special_.range;
     if (special_.aim == Special::Aim::InLine)
-        return Selector(Condition([&enemy_, range] { return enemy_.TargetIsRightAngleAndDist(range) && isNear(enemy_, range); }),
-                        approach(enemy_, gait_, range * LineUpShare));
+        return Selector(
+            Condition([&enemy_, range] { return enemy_.TargetIsRightAngleAndDist(range) && isNear(enemy_, range); }),
+            approach(enemy_, gait_, range * LineUpShare));
     return Condition([&enemy_, range, summons = special_.aim == Special::Aim::Summons] {
         return isNear(enemy_, range) && (!summons || enemy_.GetSummonNum() < MaxSummons);
     });
@@ -69,9 +70,9 @@ BehaviourGraph fight(Enemy& enemy_, const EnemyKind& kind_) {
                                     Sequence(getInRange(enemy_, kind_.gait, special), special.task())));
     }
     const bool strikes = Master::Enemy::HitInc[kind_.kind] > 0;
-    options.push_back(Sequence(Selector(Condition([&enemy_] { return isNear(enemy_, BlowReach); }),
-                                        approach(enemy_, kind_.gait, BlowGap)),
-                               strikes ? Task<BlowAttack>() : Wait(GlanceSeconds)));
+    options.push_back(Sequence(
+        Selector(Condition([&enemy_] { return isNear(enemy_, BlowReach); }), approach(enemy_, kind_.gait, BlowGap)),
+        strikes ? Task<BlowAttack>() : Wait(GlanceSeconds)));
     options.push_back(Wait(0));
     return Sequence(Task<SearchTarget>(), Selector(std::move(options)));
 }

@@ -44,7 +44,8 @@ BehaviourGraph swing(Hero& hero_) {
 
 bool isPlacedForSkill(const Hero& hero_) {
     const AIType skill = hero_.GetUseSkillType();
-    return Hero::IsNeedRightMove(skill) ? hero_.TargetIsRightAngleAndSkillDist(skill) : hero_.TargetIsInSkillDist(skill);
+    return Hero::IsNeedRightMove(skill) ? hero_.TargetIsRightAngleAndSkillDist(skill)
+                                        : hero_.TargetIsInSkillDist(skill);
 }
 
 BehaviourGraph castAtTarget(Hero& hero_) {

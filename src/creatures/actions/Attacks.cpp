@@ -11,8 +11,9 @@ void WaitCoolTime::tick(Creature& creature_) {
 
 void WeaponAttack::start(Creature& creature_) {
     auto* hero = dynamic_cast<Hero*>(&creature_);
-    if (hero && hero->CanWeaponAttack())
-        hero->ExecAttackWeapon(*hero->GetWeaponType());
+    const auto weapon = hero ? hero->GetWeaponType() : std::nullopt;
+    if (weapon && hero->CanWeaponAttack())
+        hero->ExecAttackWeapon(*weapon);
     else
         end(false);
 }

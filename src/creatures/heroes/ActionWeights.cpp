@@ -135,8 +135,8 @@ int ActionWeights::wait() const {
 
 int ActionWeights::weaponAttack() const {
     const CreatureStatus& target = *mHero.GetLockedTarget()->pStatus;
-    const bool wouldKill =
-        target.pHp <= Weapon::CalcBaseDamage(mHero.pStatus->pAtk, *mHero.GetWeaponType(), target.pDef);
+    const auto weapon = mHero.GetWeaponType();
+    const bool wouldKill = weapon && target.pHp <= Weapon::CalcBaseDamage(mHero.pStatus->pAtk, *weapon, target.pDef);
     const int zeal = mIsCaster ? -50 : wouldKill ? Certain : 0;
     const int closeness = mDistance > 1 ? 0 : mHero.GetJob() == Job::Fighter ? 50 : 21;
     return zeal + closeness + byTarget(30, 0);

@@ -119,7 +119,7 @@ void Hero::LoadEquipIdCSV(std::string_view text_) {
 std::vector<std::int64_t> Hero::ParseEquipIdCSV(std::string_view text_) {
     std::vector<std::int64_t> ids;
     for (const std::optional<int> field : readFields(text_)) {
-        if (field > 0)
+        if (field && *field > 0)
             ids.push_back(*field);
     }
     return ids;

@@ -135,12 +135,13 @@ bool Hero::actOnLeached() {
 }
 
 bool Hero::swingIfWanted(bool tapped_) {
-    if (!CanWeaponAttack())
+    const auto weapon = GetWeaponType();
+    if (!weapon || !CanWeaponAttack())
         return false;
     const Vec2 facing = AppUtility::GetDirectionVector(GetDirection());
     if (!tapped_ && !AppUtility::CheckCollide2D(*GetActiveCollider(), facing, GetWeaponDist(), Mask::Enemy))
         return false;
-    ExecAttackWeapon(*GetWeaponType());
+    ExecAttackWeapon(*weapon);
     return true;
 }
 

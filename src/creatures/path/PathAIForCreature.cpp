@@ -139,6 +139,7 @@ std::vector<AppUtility::Gizmo> PathAIForCreature::DrawGizmo() const {
     constexpr float Radius = 0.1f;
     constexpr Color Chosen{1, 0, 0};
     std::vector<AppUtility::Gizmo> circles;
+    circles.reserve(Sides.size());
     for (const Vec2& port : mPorts.values)
         circles.push_back(AppUtility::GizmoCircle(port, Radius, port == GetPortPosition() ? Chosen : Colors::White));
     return circles;
