@@ -246,4 +246,9 @@ void GlDevice::bind(const std::shared_ptr<const Texture>& texture) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\n";
 }
+
+// Those names match only while the drivers are still loaded when the process ends.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
 #endif
