@@ -247,6 +247,16 @@ TEST_F(HomeTest, AnOrnamentIsRemovedFromItsDescription) {
     EXPECT_FALSE(FindControl("撤去"));
 }
 
+TEST_F(HomeTest, TheViewStaysOverTheMapEvenAtItsEdges) {
+    const Rect map{{0, 0}, Vec2(Map().GetMapXnum(), Map().GetMapYnum())};
+    for (const Cell& cell : {Cell{50, 92}, Cell{2, 9}, Cell{97, 9}}) {
+        Put(cell);
+        Step();
+        EXPECT_TRUE(map.Contains(Director().GetScreenTopLeft()));
+        EXPECT_TRUE(map.Contains(Director().GetScreenBottomRight()));
+    }
+}
+
 TEST_F(HomeTest, AVisitedHomeSkipsWhatMakesNoSense) {
     Director().pIsOtherMap = true;
     Views().ReloadWith({{"4", "53", "1", "40", "62"},
@@ -258,6 +268,8 @@ TEST_F(HomeTest, AVisitedHomeSkipsWhatMakesNoSense) {
                         {"4", "450", "1", "41", "62"},
                         {"4", "-1", "1", "41", "62"},
                         {"4", "70", "1", "41", "62"},
+                        {"1", "2000000000", "1", "41", "62"},
+                        {"1", "-2000000000", "1", "41", "62"},
                         {"10", "0", "1", "41", "62"},
                         {"3", "250", "1", "41", "62"},
                         {"4", "99999999999", "1", "41", "62"},

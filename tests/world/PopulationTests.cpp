@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.hpp"
 #include "town/npc/Npc.hpp"
+#include "world/floor/Levers.hpp"
 #include "world/objects/Stones.hpp"
 #include "world/objects/Treasures.hpp"
 
@@ -128,6 +129,23 @@ TEST_F(PopulationTest, ChestsFarBelowTheLastBandStayInsideTheTables) {
     for (int floor = 400; floor < 410; ++floor)
         JumpTo(floor, 0, 0);
     EXPECT_FALSE(Data().pChaosTreasureSpawnItems.empty());
+}
+
+TEST_F(PopulationTest, OnEveryCagedFloorAPartyFromBelowLetsItselfOutByTheLever) {
+    int deepFloor = Master::LastFixedFloor;
+    for (const Lever& lever : Levers) {
+        const bool fixed = lever.type == Defines::FloorType::ChaosRoad;
+        deepFloor += 5;
+        MapInfo& info = *Data().GetMapInfo(fixed ? lever.index : deepFloor);
+        info.pFieldType = lever.type;
+        info.pFieldIndex = lever.index;
+        SCOPED_TRACE(info.GetName());
+        JumpTo(info.pFloorNo, lever.cell.x, lever.cell.y + 1);
+        const auto isCaged = [] { return !Map().GetLayerWithName("cage")->pTiles.empty(); };
+        ASSERT_TRUE(isCaged());
+        TapFacingUpFrom({lever.cell.x, lever.cell.y + 1});
+        EXPECT_TRUE(WaitUntil([&] { return !isCaged(); }));
+    }
 }
 
 TEST_F(PopulationTest, ADragonCampStandsForOneStayOnly) {

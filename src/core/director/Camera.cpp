@@ -18,6 +18,17 @@ namespace Deepcall {
 namespace {
 
 constexpr float ReturnToLeaderSeconds = 0.2f;
+/// In cells: the rim of the outermost tiles, and room for a shake.
+constexpr float HomeMargin = 0.5f;
+
+/// Below ground the dark hides what lies beyond the map. At home the view has to stop short of it.
+Vec2 keepOverHome(Vec2 center_, const MapLoader& map_) {
+    if (!map_.IsHome())
+        return center_;
+    const Vec2 size(map_.GetMapXnum(), map_.GetMapYnum());
+    const Vec2 reach = Vec2(Screen::Width, Screen::Height) / (2.0f * Screen::PixelsPerUnit) + HomeMargin;
+    return {std::clamp(center_.x, reach.x, size.x - reach.x), std::clamp(center_.y, reach.y, size.y - reach.y)};
+}
 
 } // namespace
 
@@ -27,7 +38,7 @@ void DirectorMain::LateUpdate() {
     if (mCameraMove.IsPlaying())
         return;
     const Vec2 target = getCameraTarget();
-    pCamera->Object().SetLocalPosition(target + getCameraOffset(*pLookPosition));
+    pCamera->Object().SetLocalPosition(keepOverHome(target + getCameraOffset(*pLookPosition), *pMapLoader));
     pLightMain->Object().SetPosition(target);
 }
 
@@ -52,8 +63,9 @@ void DirectorMain::CameraLookup(Vec2 vec_, float duration_) {
         duration_ = ReturnToLeaderSeconds;
     }
     mCameraMove.Kill();
+    const Vec2 center = keepOverHome(vec_ + getCameraOffset(*pGraySheetTop), *pMapLoader);
     mCameraMove = Tweens::Sequence(*this)
-                      .Append(Tweens::LocalMove(pCamera->Object(), vec_ + getCameraOffset(*pGraySheetTop), duration_))
+                      .Append(Tweens::LocalMove(pCamera->Object(), center, duration_))
                       .Join(Tweens::Move(pLightMain->Object(), vec_, duration_));
 }
 

@@ -1,5 +1,6 @@
 #include "world/home/VisitedItem.hpp"
 
+#include "masterdata/Addon.hpp"
 #include "core/state/GameItem.hpp"
 #include "online/api/ReplyNumber.hpp"
 
@@ -35,7 +36,9 @@ GameItemPtr ReadVisitedItem(const APIGetMap::Data::Item& entry_, Master::Point m
                          read(entry_.cn, item->pStack) && read(entry_.x, cell.x) && read(entry_.y, cell.y) &&
                          (!item->IsEquipment() || readEquipment(entry_, *item));
     const bool onMap = cell.x >= 0 && cell.x < map_size_.x && cell.y >= 0 && cell.y < map_size_.y;
-    if (!decimal || !onMap || !GameItem::IsKnownKind(item->pCategory, item->pModel))
+    // Whatever its category, an item is placed by the addon row of its model, and gold may name any model.
+    const bool hasRow = item->pModel >= 0 && item->pModel < Master::Addon::Count;
+    if (!decimal || !onMap || !hasRow || !GameItem::IsKnownKind(item->pCategory, item->pModel))
         return nullptr;
     item->pLocation = {cell.x, cell.y, 0};
     return item;

@@ -56,6 +56,8 @@ public:
     const std::string& GetGroundLayerName() const { return mGroundLayerName; }
     void SetGroundLayerName(std::string name_) { mGroundLayerName = std::move(name_); }
     int GetGroundLayerIndex() const;
+    /// Of the map that is built, which lags behind the game's floor during a change of map.
+    bool IsHome() const { return GetLayerWithName("tree") != nullptr; }
 
     // These four are 0 without a ground layer.
     int GetMapXnum() const;
