@@ -21,8 +21,12 @@ TEST_F(DrawTest, ADeepChestFavoursTheLastThreeBands) {
         std::initializer_list<double> draws;
         int band;
     };
-    const Case cases[]{{60, {199}, 11},          {61, {199}, 12},             {61, {200, 99}, 11},
-                       {61, {200, 100, 99}, 10}, {61, {200, 100, 100, 3}, 3}, {400, {200, 99}, 18}};
+    const Case cases[]{{60, {199}, 11},
+                       {61, {199}, 12},
+                       {61, {200, 99}, 11},
+                       {61, {200, 100, 99}, 10},
+                       {61, {200, 100, 100, 3}, 3},
+                       {400, {200, 99}, 18}};
     for (const Case& chest : cases) {
         Random::Rules().Script(chest.draws);
         EXPECT_EQ(DrawDeepChest(chest.floor), Master::Treasure::GeneralTypes[chest.band]) << chest.floor;

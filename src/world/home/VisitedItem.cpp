@@ -1,7 +1,7 @@
 #include "world/home/VisitedItem.hpp"
 
-#include "masterdata/Addon.hpp"
 #include "core/state/GameItem.hpp"
+#include "masterdata/Addon.hpp"
 #include "online/api/ReplyNumber.hpp"
 
 namespace Deepcall {

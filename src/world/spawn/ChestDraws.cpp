@@ -1,8 +1,8 @@
 #include "world/spawn/ChestDraws.hpp"
 
+#include "core/Chance.hpp"
 #include "core/Floors.hpp"
 #include "world/floor/TreasureGate.hpp"
-#include "core/Chance.hpp"
 #include "world/map/MapInfo.hpp"
 
 namespace Deepcall {

@@ -4,9 +4,9 @@
 #include "core/state/GameData.hpp"
 #include "world/map/MapInfo.hpp"
 #include "world/objects/Treasures.hpp"
+#include "world/spawn/ChestDraws.hpp"
 #include "world/spawn/SpawnPoint.hpp"
 #include "world/spawn/SpawnTreasures.hpp"
-#include "world/spawn/ChestDraws.hpp"
 
 namespace Deepcall {
 namespace {
