@@ -32,6 +32,7 @@ TEST_F(PartyTest, ANewLeaderTakesTheOldOnesPlaceAndIsNotDraggedOn) {
     const Vec2 front = Leader().GetFootPos();
     TheParty().SetLeader(3);
     EXPECT_THAT(Chain(), ElementsAre(3, 1, 2, 4));
+    EXPECT_EQ(TheParty().GetNearestHero(front.x + 1, front.y), &Leader());
     Wait(2);
     EXPECT_EQ(Leader().GetFootPos(), front);
     EXPECT_LT(Distance(TheParty().GetHeroWithID(1)->GetFootPos(), front), 1);
