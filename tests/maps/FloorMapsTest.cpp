@@ -105,11 +105,8 @@ TEST_P(FloorMap, IsBuiltWithCollidersExactlyOnItsSolidTiles) {
     loader.pPathGrid = &GameObject::Create("PathGrid").Add<PathGrid>();
     loader.pPathGrid->pObstacleMask = Mask::Wall;
     loader.Load("dungeon", floor.name, floor.drawsMonsters, false);
+    EXPECT_EQ(OpenCellsOf(loader), Terrain(map, {"camp_obj"}).Cells());
     EXPECT_THAT(stage.TakeErrors(), IsEmpty());
-
-    Points open = Block({0, 0}, {loader.GetMapXnum() - 1, loader.GetMapYnum() - 1});
-    std::erase_if(open, [&](Point cell) { return !loader.pPathGrid->IsOpen(loader.GetCellCenter({cell.x, cell.y})); });
-    EXPECT_EQ(open, Terrain(map, {"camp_obj"}).Cells());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, FloorMap, testing::ValuesIn(AllFloorContracts()), testing::PrintToStringParamName());

@@ -1,4 +1,5 @@
 #include "maps/Terrain.hpp"
+#include "support/Game.hpp"
 #include "world/spawn/SpawnStones.hpp"
 
 #include <gmock/gmock.h>
@@ -12,7 +13,7 @@ constexpr int LastLevel = 12;
 constexpr Point Start{50, 68};
 constexpr Point Stair{50, 60};
 
-struct Stage {
+struct Building {
     std::vector<std::string> layers;
     int firstLevel;
     int lastLevel;
@@ -22,7 +23,7 @@ struct Stage {
 };
 
 // clang-format off
-const Stage Stages[]{
+const Building Buildings[]{
     {{"shop_construct"},               2,  2,         {},                             {{58, 65}}},
     {{"shop", "shop_over"},            3,  LastLevel, {{56, 65}, {55, 65}, {54, 65}}, {}},
     {{"house_construct"},              4,  4,         {},                             {{43, 64}}},
@@ -36,15 +37,15 @@ const Stage Stages[]{
 
 class HomeMap : public testing::Test {
 protected:
-    static bool shows(const Stage& stage_, int level_) {
-        return level_ >= stage_.firstLevel && level_ <= stage_.lastLevel;
+    static bool shows(const Building& building_, int level_) {
+        return level_ >= building_.firstLevel && level_ <= building_.lastLevel;
     }
 
     Terrain freeAt(int level_) const {
         std::set<std::string> hidden;
-        for (const Stage& stage : Stages) {
-            if (!shows(stage, level_))
-                hidden.insert(stage.layers.begin(), stage.layers.end());
+        for (const Building& building : Buildings) {
+            if (!shows(building, level_))
+                hidden.insert(building.layers.begin(), building.layers.end());
         }
         return {map, hidden};
     }
@@ -63,15 +64,15 @@ protected:
         return cells;
     }
 
-    void expectStageUsable(const Stage& stage_, const Terrain& free_, const Terrain& reached_) const {
-        for (const std::string& layer : stage_.layers)
+    void expectUsable(const Building& building_, const Terrain& free_, const Terrain& reached_) const {
+        for (const std::string& layer : building_.layers)
             EXPECT_THAT(CellsOf(map, layer), testing::Not(IsEmpty())) << layer;
-        EXPECT_THAT(reached_.Lacking(stage_.open), IsEmpty());
-        if (stage_.service.empty())
+        EXPECT_THAT(reached_.Lacking(building_.open), IsEmpty());
+        if (building_.service.empty())
             return;
-        EXPECT_TRUE(free_.Has(stage_.service[0]));
-        EXPECT_FALSE(free_.Has(stage_.service[1]));
-        EXPECT_TRUE(reached_.Has(stage_.service[2]));
+        EXPECT_TRUE(free_.Has(building_.service[0]));
+        EXPECT_FALSE(free_.Has(building_.service[1]));
+        EXPECT_TRUE(reached_.Has(building_.service[2]));
     }
 
     const MapFile map = LoadBakedMap("field", "field");
@@ -91,11 +92,22 @@ TEST_F(HomeMap, EveryPlaceOfTheStoryIsInReachAtEveryLevel) {
         EXPECT_THAT(free.Lacking(stoneCells()), IsEmpty());
         EXPECT_THAT(reached.NotBeside(CellsOf(map, "tree")), IsEmpty());
         EXPECT_THAT(reached.NotBeside(stoneCells()), IsEmpty());
-        for (const Stage& stage : Stages) {
-            if (shows(stage, level))
-                expectStageUsable(stage, free, reached);
+        for (const Building& building : Buildings) {
+            if (shows(building, level))
+                expectUsable(building, free, reached);
         }
     }
+}
+
+TEST_F(HomeMap, IsBuiltWithCollidersExactlyOnTheSolidTilesOfItsLevel) {
+    Game game;
+    game.Start();
+    for (int level = 1; level <= LastLevel; ++level) {
+        Game::Data().pFieldLevel = level;
+        game.JumpTo(0, Start.x, Start.y);
+        EXPECT_EQ(OpenCellsOf(*Game::Director().pMapLoader), freeAt(level).Cells()) << level;
+    }
+    EXPECT_THAT(game.TakeErrors(), IsEmpty());
 }
 
 TEST_F(HomeMap, CanBeBuiltOnWithoutWallingInTheStairOrAStone) {

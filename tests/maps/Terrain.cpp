@@ -1,6 +1,8 @@
 #include "maps/Terrain.hpp"
 
 #include "bake/common/Files.hpp"
+#include "engine/path/PathGrid.hpp"
+#include "world/map/MapLoader.hpp"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +33,12 @@ MapFile LoadBakedMap(const std::string& bundle, const std::string& name) {
             throw std::runtime_error("no texture " + set.pName);
     }
     return *map;
+}
+
+Points OpenCellsOf(const MapLoader& loader) {
+    Points open = Block({0, 0}, {loader.GetMapXnum() - 1, loader.GetMapYnum() - 1});
+    std::erase_if(open, [&](Point cell) { return !loader.pPathGrid->IsOpen(loader.GetCellCenter({cell.x, cell.y})); });
+    return open;
 }
 
 Points CellsOf(const MapFile& map, std::string_view layer) {

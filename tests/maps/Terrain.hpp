@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/Point.hpp"
-#include "world/map/MapFile.hpp"
+#include "world/map/MapLoader.hpp"
 
 #include <set>
 
@@ -16,6 +16,9 @@ using Points = std::vector<Point>;
 
 /// A baked map, read as the game reads it. Throws if the file or a texture that it names is missing or damaged.
 MapFile LoadBakedMap(const std::string& bundle, const std::string& name);
+
+/// The cells of the built map that hold no wall collider.
+Points OpenCellsOf(const MapLoader& loader);
 
 /// None if there is no such layer.
 Points CellsOf(const MapFile& map, std::string_view layer);

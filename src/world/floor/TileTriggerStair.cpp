@@ -70,7 +70,7 @@ void TileTriggerDownStair::onLeaderEnter(const Hero& leader_) {
     if (leader_.pFirstOnStair)
         return;
     if (director.IsFloorDownLocked())
-        return Tell(*director.GetFloorDownLockMessage());
+        return Tell(director.GetFloorDownLockMessage().value_or(""));
     if (GameData::Instance().pFloor != Floors::TreasureRoom)
         return moveCore();
 
@@ -100,7 +100,7 @@ void TileTriggerUpStair::onLeaderEnter(const Hero& leader_) {
     if (director.pIsOtherMap || leader_.pFirstOnStair)
         return;
     if (director.IsFloorUpLocked())
-        return Tell(*director.GetFloorUpLockMessage());
+        return Tell(director.GetFloorUpLockMessage().value_or(""));
 
     const int floor = GameData::Instance().pFloor - 1;
     if (floor == Floors::Home)

@@ -49,7 +49,7 @@ Theme::Item parseItem(const Theme& theme, const Directive& directive, const std:
     const Theme::Layer& layer = theme.layers[index];
     if (value.empty() != (layer.type == LayerType::Trigger))
         directive.Fail("a wrong value for \"" + layerName + "\"");
-    const Theme::Item item{index, Split(value, "|")};
+    Theme::Item item{index, Split(value, "|")};
     if (layer.type != LayerType::Tiles)
         return item;
     for (const auto& choice : item.choices) {

@@ -34,7 +34,7 @@ Image paintFrame(const Stamp& stamp, const PictureLayer& drawing, const Palette&
     const bool joins = stamp.kind == Stamp::Kind::Joining;
     const Area canvas = joins ? JoiningCanvas : cells(0, 0, stamp.width, stamp.height);
     const Area wider{-Margin, -Margin, canvas.width + 2 * Margin, canvas.height + 2 * Margin};
-    const Image picture = Paint(drawing, wider, palette).Cropped({Margin, Margin, canvas.width, canvas.height});
+    Image picture = Paint(drawing, wider, palette).Cropped({Margin, Margin, canvas.width, canvas.height});
     if (!joins)
         return picture;
     Image column(CellSize, Stamp::JoiningRows * CellSize);
