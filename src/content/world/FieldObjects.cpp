@@ -54,7 +54,7 @@ void furnishChest(GameObject& object_) {
 
 void furnishDrop(GameObject& object_) {
     object_.Add<Drop>().pRenderer =
-        &object_.AddChild("Picture").Add<SpriteRenderer>(Assets::LoadSprite("Common", "Default"));
+        &object_.AddChild("Picture").Add<SpriteRenderer>();
 }
 
 Template dropGlow(Master::Effect::Type type_) {
