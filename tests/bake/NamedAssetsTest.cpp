@@ -1,9 +1,9 @@
-#include "core/sprites/AtlasAnim.hpp"
-#include "core/sprites/AtlasAttachment.hpp"
-#include "core/state/GameItem.hpp"
 #include "bake/audio/Process.hpp"
 #include "bake/audio/Samples.hpp"
 #include "bake/common/Files.hpp"
+#include "core/sprites/AtlasAnim.hpp"
+#include "core/sprites/AtlasAttachment.hpp"
+#include "core/state/GameItem.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/ui/Image.hpp"
@@ -73,7 +73,8 @@ protected:
         std::string bytes;
         std::set<std::string> colours;
         for (const Color32 pixel : picture.pixels) {
-            const std::string colour = pixel.a == 0 ? "" : fmt::format("{} {} {} {}", pixel.r, pixel.g, pixel.b, pixel.a);
+            const std::string colour =
+                pixel.a == 0 ? "" : fmt::format("{} {} {} {}", pixel.r, pixel.g, pixel.b, pixel.a);
             bytes += colour + ',';
             colours.insert(colour);
         }
@@ -189,7 +190,8 @@ TEST_F(NamedAssets, MonstersHaveTheCellsOfTheirAttacksInEveryFacing) {
     for (const auto& [key, cells] : extras) {
         Names names;
         for (const std::string& cell : cells)
-            std::ranges::copy(named(AtlasLoader::SpriteName(key, cell), Names{"D", "U", "L"}), std::back_inserter(names));
+            std::ranges::copy(named(AtlasLoader::SpriteName(key, cell), Names{"D", "U", "L"}),
+                              std::back_inserter(names));
         expectDistinctPictures("Enemy", names);
     }
 }

@@ -1,6 +1,7 @@
 #include "combat/ArenaTest.hpp"
 #include "combat/ExecResource.hpp"
 #include "core/state/GameItem.hpp"
+#include "masterdata/Chaos.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -77,6 +78,22 @@ TEST_F(ItemUse, PotionsStrengthenTheLeaderOrProtectTheParty) {
     }
 }
 
+TEST_F(ItemUse, MushroomsAndFastPotionsQuickenTheLeaderForAWhile) {
+    Leader().SetEnabled(true);
+    const float usual = Leader().pWalkSpeed;
+    for (const auto& [kind, gain, seconds] : {std::tuple{Resource::Mushroom, 1.5f, 10.0f},
+                                              {Resource::FastPotion, 1.5f, 40},
+                                              {Resource::ChaosMushroom, 1.6f, 60},
+                                              {Resource::FastPotionII, 1.8f, 180}}) {
+        Leader().pStar = true;
+        EXPECT_TRUE(isSpent(kind));
+        Wait(seconds - 0.2f);
+        EXPECT_FLOAT_EQ(Leader().pWalkSpeed, usual + gain);
+        Wait(0.4f);
+        EXPECT_FLOAT_EQ(Leader().pWalkSpeed, usual);
+    }
+}
+
 TEST_F(ItemUse, ADishIsSpentOnlyWhenSomebodyIsHungry) {
     EXPECT_TRUE(isSpent(Resource::Bread));
     const Hero& late = AddHero(Middle);
@@ -119,6 +136,22 @@ TEST_F(ItemUse, TheStoneTakesTheWagesOnceAndStays) {
     EXPECT_EQ(Data().pFloor, 3);
     EXPECT_EQ(Data().pGold, wages);
     EXPECT_EQ(stone->pStack, 1);
+}
+
+TEST_F(ItemUse, TheStoneLeadsToADeepFloorOrUnboundToTheLastFixedOne) {
+    const GameItemPtr stone = give(Resource::EverTranstone);
+    stone->pSlotNum = -1;
+    ExecResource::Use(stone, nullptr);
+    Settle();
+    EXPECT_EQ(Data().pFloor, 50);
+    EXPECT_EQ(LeaderCell(), glm::ivec2(59, 30));
+
+    stone->pSlotNum = 57;
+    ExecResource::Use(stone, nullptr);
+    Settle();
+    const Master::Point arrival = Master::Chaos::GetTransPointUp(*Data().GetMapInfo(57));
+    EXPECT_EQ(Data().pFloor, 57);
+    EXPECT_EQ(LeaderCell(), glm::ivec2(arrival.x, arrival.y));
 }
 
 TEST_F(ItemUse, NothingIsUsedWhileThePartyIsEmpty) {

@@ -46,6 +46,23 @@ TEST_F(Casting, AMissingTemplateIsReportedOnce) {
     EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("not found prefab of skill : Prefabs/Weapon/WeaponUnheard")));
 }
 
+TEST_F(Casting, ACastEndsOnTimeWithoutItsEffect) {
+    Cast(Skill::AirElemental, Leader());
+    Cast(Skill::PhoenixWind, AddEnemy(Middle));
+    Wait(1);
+    Director().pEffects->Object().DestroyChildren();
+    Wait(4.6f);
+    EXPECT_EQ(Runner().GetCastCount(), 0);
+}
+
+TEST_F(Casting, ATrapsBiteGoesWithTheRunnersClear) {
+    AddEnemy(Middle + Vec2{4, 0}, Enemy::Type::DeathTrap).ExecDeathTrapAttack();
+    ASSERT_TRUE(WaitUntil([] { return LiveHitBoxes() == 1; }));
+    Runner().Clear();
+    Step();
+    EXPECT_EQ(LiveHitBoxes(), 0);
+}
+
 TEST_F(Casting, SpellsFallAheadWhenTheTargetIsOutOfReach) {
     Enemy& target = AddEnemy(Middle + Vec2{0, 5.1f});
     const Enemy& ahead = AddEnemy(Middle + Vec2{4.5f, 0});

@@ -1,5 +1,6 @@
 #include "combat/ArenaTest.hpp"
 #include "combat/weapons/HitBox.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "town/npc/Npc.hpp"
 #include "town/npc/Npcs.hpp"
 #include "world/map/PosDir.hpp"
@@ -144,6 +145,24 @@ TEST_F(Swings, OnlyAnAxeCutsThroughAndAnEmptySwingSaysSo) {
     EXPECT_EQ(swing(WeaponType::Dagger), 1u);
     EXPECT_EQ(swing(WeaponType::IronAxe), 2u);
     EXPECT_EQ(emptySwings, 1);
+}
+
+TEST_F(Swings, GoBehindTheHeroOnlyWhenUpward) {
+    const auto depth = [](const Renderer& renderer) {
+        return std::pair{renderer.pSortingLayer, renderer.pSortingOrder};
+    };
+    const Enemy& enemy = AddEnemy({});
+    for (const WeaponType type : {WeaponType::Dagger, WeaponType::Longsword}) {
+        for (const Direction direction : Directions) {
+            Leader().ChangeDirection(direction);
+            Director().pWeapons->Add(type, &Leader());
+            Wait(0.2f);
+            const SpriteRenderer& picture = *Director().pWeapons->Object().GetInChildren<Weapon>()->pRenderer;
+            EXPECT_EQ(depth(picture) < depth(Leader().GetRenderer()), direction == Direction::Up);
+            EXPECT_GT(depth(picture), depth(enemy.GetRenderer()));
+            Wait(0.3f);
+        }
+    }
 }
 
 TEST_F(Swings, WearArmourByTheWornWeapon) {

@@ -7,10 +7,10 @@
 namespace Deepcall {
 
 bool PeirugiBom::begin() {
-    constexpr float Beat = 0.5f;
+    constexpr float Beat = FuseTime / 10;
     const auto swell = [this] { return Tweens::Scale(Object(), 1.1f, Beat); };
 
-    mSeq.Append(Tweens::PunchScale(Object(), {0.5f, 0.5f}, 1));
+    mSeq.Append(Tweens::PunchScale(Object(), {0.5f, 0.5f}, 2 * Beat));
     for (int throb = 0; throb < 2; ++throb)
         mSeq.Append(swell()).Append(Tweens::Scale(Object(), 1, Beat)).AppendInterval(Beat);
     mSeq.Append(swell())

@@ -6,9 +6,11 @@ namespace Deepcall {
 
 class AtlasAnim;
 
-/// A bomb that throbs for five seconds, explodes, and leaves ground that burns whoever steps on it.
+/// A bomb that throbs while its fuse burns, explodes, and leaves ground that burns whoever steps on it.
 class PeirugiBom : public AttackObject {
 public:
+    static constexpr float FuseTime = 5;
+
     Ref<AtlasAnim> pAtlasAnim;
 
 private:

@@ -52,6 +52,8 @@ public:
     void SetupCallback(OnCollision on_collision_, OnDamage on_damage_, OnNohit on_nohit_);
     /// Lets a box with `pThroughHit` strike every creature once more.
     void ClearHit() { mHits.clear(); }
+    /// `None` unless it is an ordinary swing.
+    Defines::Direction GetSwingDirection() const { return mDirection; }
 
     /// May be 0 or less.
     static int CalcBaseDamage(double atk_, Master::Weapon::Type model_, double def_);

@@ -21,26 +21,31 @@ using Master::Skill::Type;
 
 /// The first cell shows until it goes off.
 template <class Trap>
-void registerTrap(Type skill_, std::vector<std::string> cells_) {
-    Templates::Register(AttackObject::PathOf(skill_), [skill_, cells_](GameObject& object) {
-        auto& trap = object.Add<Trap>();
-        trap.pSpriteRenderer = &object.Add<SpriteRenderer>();
-        trap.pSpriteRenderer->pSortingLayer = SortLayer::Decal;
-        trap.pAtlasAnim = &object.Add<AtlasAnim>();
-        trap.pAtlasAnim->pAtlas = Assets::LoadAtlas("Images/Weapon");
-        trap.pAtlasAnim->pImageName = Master::Skill::Names[skill_];
-        trap.pAtlasAnim->pCellNames = cells_;
-        trap.pAtlasAnim->pInitialCellName = cells_.front();
-    });
+void buildTrap(GameObject& object_, Type skill_, const std::vector<std::string>& cells_) {
+    auto& trap = object_.Add<Trap>();
+    trap.pSpriteRenderer = &object_.Add<SpriteRenderer>();
+    trap.pSpriteRenderer->pSortingLayer = SortLayer::Decal;
+    trap.pAtlasAnim = &object_.Add<AtlasAnim>();
+    trap.pAtlasAnim->pAtlas = Assets::LoadAtlas("Images/Weapon");
+    trap.pAtlasAnim->pImageName = Master::Skill::Names[skill_];
+    trap.pAtlasAnim->pCellNames = cells_;
+    trap.pAtlasAnim->pInitialCellName = cells_.front();
+}
+
+void buildBomb(GameObject& object_) {
+    buildTrap<PeirugiBom>(object_, Type::PeirugiBom, {"B1", "B2"});
+    DressAsFuse(object_, PeirugiBom::FuseTime);
+}
+
+void buildWeb(GameObject& object_) {
+    buildTrap<SpiderNet>(object_, Type::SpiderNet, {"N1", "N2", "N3"});
 }
 
 template <class Scythe>
-void registerScythe(Type skill_) {
-    Templates::Register(AttackObject::PathOf(skill_), [](GameObject& object) {
-        auto& sprite = object.Add<SpriteRenderer>(Assets::LoadSprite("Weapon", "GrimReaperScythe"));
-        sprite.pSortingLayer = SortLayer::Effect;
-        object.Add<Scythe>().pSpriteRenderer = &sprite;
-    });
+void buildScythe(GameObject& object_) {
+    auto& sprite = object_.Add<SpriteRenderer>(Assets::LoadSprite("Weapon", "GrimReaperScythe"));
+    sprite.pSortingLayer = SortLayer::Effect;
+    object_.Add<Scythe>().pSpriteRenderer = &sprite;
 }
 
 void buildArmorBreakIcon(GameObject& object_) {
@@ -58,10 +63,10 @@ void BuildCombat(DirectorMain& director_) {
 
     RegisterEffects();
     RegisterHitBoxes();
-    registerTrap<PeirugiBom>(Type::PeirugiBom, {"B1", "B2"});
-    registerTrap<SpiderNet>(Type::SpiderNet, {"N1", "N2", "N3"});
-    registerScythe<GrimReaperScythe>(Type::GrimReaperScythe);
-    registerScythe<GrimReaperScytheRound>(Type::GrimReaperScytheRound);
+    Templates::Register(AttackObject::PathOf(Type::PeirugiBom), buildBomb);
+    Templates::Register(AttackObject::PathOf(Type::SpiderNet), buildWeb);
+    Templates::Register(AttackObject::PathOf(Type::GrimReaperScythe), buildScythe<GrimReaperScythe>);
+    Templates::Register(AttackObject::PathOf(Type::GrimReaperScytheRound), buildScythe<GrimReaperScytheRound>);
 }
 
 } // namespace Deepcall

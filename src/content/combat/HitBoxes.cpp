@@ -1,5 +1,6 @@
 #include "content/combat/HitBoxes.hpp"
 
+#include "combat/weapons/HeldPicture.hpp"
 #include "combat/weapons/Weapons.hpp"
 #include "content/effects/EffectTemplates.hpp"
 #include "core/Layers.hpp"
@@ -22,11 +23,6 @@ Weapon& addWeapon(GameObject& object_, Collider& collider_) {
     return object_.Add<Weapon>();
 }
 
-void addSprite(Weapon& weapon_, const Sprite* sprite_) {
-    weapon_.pRenderer = &weapon_.Object().Add<SpriteRenderer>(sprite_);
-    weapon_.pRenderer->pSortingLayer = SortLayer::Weapon;
-}
-
 /// It points left from the grip. A bow's has neither picture nor collider: the arrow does its work.
 void buildHeldWeapon(GameObject& object_, Type type_) {
     const float reach = Master::Weapon::ShortRanges[type_];
@@ -34,8 +30,12 @@ void buildHeldWeapon(GameObject& object_, Type type_) {
     Weapon& weapon = isBow ? object_.Add<Weapon>()
                            : addWeapon(object_, object_.Add<BoxCollider>(Vec2{reach, BladeWidth}, Vec2{-reach / 2, 0}));
     weapon.pType = type_;
-    addSprite(weapon, isBow ? nullptr : Assets::LoadSprite("Weapon", Master::Weapon::Names[type_]));
+
+    GameObject& picture = object_.AddChild("Picture");
+    weapon.pRenderer =
+        &picture.Add<SpriteRenderer>(isBow ? nullptr : Assets::LoadSprite("Weapon", Master::Weapon::Names[type_]));
     weapon.pRenderer->pColor.a = 0;
+    picture.Add<HeldPicture>().pWeapon = &weapon;
 }
 
 /// At scale 0, so that it is unseen and harmless while the bow is drawn.
@@ -43,7 +43,7 @@ void registerArrow(std::string_view name_, Type type_) {
     Templates::Register(Weapons::PathOf(name_), [name_, type_](GameObject& object) {
         Weapon& weapon = addWeapon(object, object.Add<BoxCollider>(ArrowSize));
         weapon.pType = type_;
-        addSprite(weapon, Assets::LoadSprite("Weapon", name_));
+        weapon.pRenderer = &object.Add<SpriteRenderer>(Assets::LoadSprite("Weapon", name_));
         weapon.pRenderer->pSortingLayer = SortLayer::Effect;
         object.SetLocalScale(0);
     });

@@ -1,3 +1,4 @@
+#include "combat/weapons/HeldPicture.hpp"
 #include "content/effects/EffectTemplates.hpp"
 #include "content/effects/Fx.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -11,6 +12,10 @@ constexpr Vec2 Mirrored{1, -1};
 void whirl(Fx fx_, Fx::Name hue_, float size_, float seconds_) {
     for (const float start : {0.0f, 180.0f})
         fx_.One(Fx::Look("Whirl", hue_), seconds_).Size(size_).Turned(start).Spin(360 / seconds_).FadeInOut(0.12f);
+}
+
+Fx atHand(Fx center_) {
+    return center_.At(0, HeldPicture::HandHeight);
 }
 
 void greatWhirl(Fx fx_) {
@@ -53,12 +58,12 @@ void bladeOfLight(Fx fx_, Vec2 scale_) {
 void DefineBladeEffects() {
     using enum Master::Effect::Type;
     Fx::Define(Kaitengiri, [](Fx fx) {
-        whirl(fx.After(0.03f), "ice", 3, 0.65f);
-        fx.Stream("Dot_ice", 40, 0.3f).For(0.6f).Round(1.3f).Outward(1).Orbit(240);
+        whirl(atHand(fx).After(0.03f), "ice", 3, 0.65f);
+        atHand(fx).Stream("Dot_ice", 40, 0.3f).For(0.6f).Round(1.3f).Outward(1).Orbit(240);
     });
-    Fx::Define(DaiKaitengiri, greatWhirl);
-    Fx::Define(DaiKaitengiriDown, [](Fx fx) { greatWhirl(fx.Frame(-90, Mirrored)); });
-    Fx::Define(DaiKaitengiriRight, [](Fx fx) { greatWhirl(fx.Frame(0, Mirrored)); });
+    Fx::Define(DaiKaitengiri, [](Fx fx) { greatWhirl(atHand(fx)); });
+    Fx::Define(DaiKaitengiriDown, [](Fx fx) { greatWhirl(atHand(fx).Frame(-90, Mirrored)); });
+    Fx::Define(DaiKaitengiriRight, [](Fx fx) { greatWhirl(atHand(fx).Frame(0, Mirrored)); });
     Fx::Define(IaigiriH, quickDraw);
     Fx::Define(IaigiriV, [](Fx fx) { quickDraw(fx.Frame(90)); });
 
@@ -81,7 +86,7 @@ void DefineBladeEffects() {
         fx.Updraft("Dot_blue", 25, 1.2f).For(1.8f);
         fx.Shine(0xa0b8ff, 4, 2.4f);
     });
-    Fx::Define(MyououFall, [](Fx fx) { fx.At(-0.4f, 0).Stream("Spark_blue", 2, 0.3f).For(2).In(0.3f).Trailing(); });
+    Fx::Define(MyououFall, [](Fx fx) { fx.At(-0.4f, 0).Stream("Dot_cyan", 3, 0.3f).For(0.8f).In(0.3f).Trailing(); });
 }
 
 } // namespace Deepcall

@@ -11,6 +11,8 @@ void RegisterEffects();
 
 /// A flame that burns for as long as its object lasts.
 void DressAsFlame(Engine::GameObject& object_);
+/// Sparks and warning rings, which show a bomb even when it lies under a monster.
+void DressAsFuse(Engine::GameObject& object_, float seconds_);
 
 // The families of effects, a file each.
 void DefineHitEffects();

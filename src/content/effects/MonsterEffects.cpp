@@ -28,10 +28,18 @@ void fallRock(Fx fx_) {
     }
 }
 
+/// Rings that show how far a blow three cells wide will reach, whoever stands in its middle.
+void warn(Fx fx_, float seconds_) {
+    constexpr float Pulse = 0.5f;
+    fx_.One("Wave_red", Pulse).Alpha(0.8f);
+    fx_.Stream("Wave_red", 1 / Pulse, Pulse).For(seconds_ - Pulse / 2).Alpha(0.8f);
+}
+
 void groundCrack(Fx fx_) {
     constexpr float Opening = 1;
     const Fx middle = fx_.At(0, 0.4f);
-    middle.One("Crack_lava", Opening).Cycle(3).OnGround();
+    middle.One("Crack_lava", Opening).OnGround();
+    warn(middle, Opening);
     middle.Stream("Puff_sand", 12, 0.4f).For(Opening).In(1.3f).Size({0.3f, 0.5f});
     const Fx open = middle.After(Opening);
     open.Stream("Spike_earth", 22, 0.45f).For(0.7f).Across(1.3f, 1.3f);
@@ -60,6 +68,11 @@ void ghastBreath(GameObject& object_) {
 }
 
 } // namespace
+
+void DressAsFuse(GameObject& object_, float seconds_) {
+    warn(Fx(object_), seconds_);
+    Fx(object_).At(0.15f, 0.5f).Stream("Dot_fire", 20, 0.3f).For(seconds_).Fly({0.5f, 1.5f}, {30, 150});
+}
 
 void DefineMonsterEffects() {
     using enum Master::Effect::Type;

@@ -53,8 +53,7 @@ void furnishChest(GameObject& object_) {
 }
 
 void furnishDrop(GameObject& object_) {
-    object_.Add<Drop>().pRenderer =
-        &object_.AddChild("Picture").Add<SpriteRenderer>();
+    object_.Add<Drop>().pRenderer = &object_.AddChild("Picture").Add<SpriteRenderer>();
 }
 
 Template dropGlow(Master::Effect::Type type_) {
