@@ -28,11 +28,22 @@ Goal offTheStairs() {
             }};
 }
 
-/// Over a drop, or as good as.
-Goal over(const Drop& drop) {
-    constexpr Vec2 Grasp{0.8f, 0.7f};
-    const Rect area = Rect::Around(drop.pDropTo, Grasp);
+/// As near as a way comes to a drop that lies against a wall.
+Goal beside(const Drop& drop) {
+    constexpr Vec2 Vicinity{1.05f, 1.4f};
+    const Rect area = Rect::Around(drop.pDropTo, Vicinity);
     return {drop.pDropTo, [area](Vec2 place) { return area.Contains(place); }};
+}
+
+/// Holds the arrow key for that facing, for a second at most.
+void pushUntil(Stage& stage, Vec2 facing, const std::function<bool()>& condition) {
+    const auto isOver = [&] { return !Game::HasControl() || condition(); };
+    if (isOver())
+        return;
+    const Key key = facing.x == 0 ? (facing.y > 0 ? Key::Up : Key::Down) : (facing.x > 0 ? Key::Right : Key::Left);
+    Input::Current().Send(Input::KeyDown{key});
+    stage.WaitUntil(isOver, 1);
+    Input::Current().Send(Input::KeyUp{key});
 }
 
 } // namespace
@@ -91,8 +102,11 @@ void Player::Collect() {
     while (const Ref<Drop> drop = FindNearest(Director().pDrops->GetList(), isLying)) {
         mIgnored.emplace_back(drop.Get());
         const auto isGone = [&] { return !drop || !drop->IsAlive(); };
-        if (travel(over(*drop), isGone))
-            WaitUntil(isGone, 1);
+        if (!travel(beside(*drop), isGone) || isGone())
+            continue;
+        const Vec2 ahead{0, drop->pDropTo.y > Leader().GetCenterPos().y ? 1 : -1};
+        pushUntil(*this, ahead, [&] { return isGone() || Dot(drop->pDropTo - Leader().GetCenterPos(), ahead) <= 0; });
+        WaitUntil(isGone, 1);
     }
 }
 
@@ -167,15 +181,7 @@ void Player::regainControl() {
 }
 
 void Player::turn(Vec2 facing) {
-    const Key key = facing.x == 0 ? (facing.y > 0 ? Key::Up : Key::Down) : (facing.x > 0 ? Key::Right : Key::Left);
-    const auto isFacing = [facing] {
-        return !HasControl() || AppUtility::GetDirectionVector(Leader().GetDirection()) == facing;
-    };
-    if (isFacing())
-        return;
-    Input::Current().Send(Input::KeyDown{key});
-    WaitUntil(isFacing, 1);
-    Input::Current().Send(Input::KeyUp{key});
+    pushUntil(*this, facing, [facing] { return AppUtility::GetDirectionVector(Leader().GetDirection()) == facing; });
 }
 
 void Player::giveUp(std::string_view errand) {

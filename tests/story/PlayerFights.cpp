@@ -14,10 +14,10 @@ namespace {
 constexpr float AlarmDist = 2.5f;
 constexpr float LongestFight = 600;
 constexpr float LongestRest = 600;
-// Shares of the leader's HP.
-constexpr float Desperate = 0.35f;
-constexpr float FitForSmallFry = 0.6f;
-constexpr float Fresh = 0.95f;
+// Degrees of health.
+constexpr float Desperate = 0.4f;
+constexpr float FitForSmallFry = 0.7f;
+constexpr float Plenty = 2.5f;
 /// The part of the body's width with which a blow is sure to land.
 constexpr Vec2 BladeSize{0.4f, 0.4f};
 /// The walk aims this much better than a blow needs, as it never ends exactly on a point.
@@ -27,11 +27,12 @@ const std::vector<Ref<Enemy>>& monsters() {
     return Game::Director().pEnemies->GetEnemyList();
 }
 
-/// A lucky find can raise the maximum tenfold, and nobody waits for all of that to fill.
+/// The leader's HP as a share of its bare maximum, which a lucky find can take far above 1.
 float health() {
     const Hero& leader = Game::Leader();
-    const std::int64_t plenty = std::min(leader.pStatus->pMaxHp, 3 * leader.pStatusBase->pMaxHp);
-    return leader.pStar ? 1 : static_cast<float>(leader.pStatus->pHp) / static_cast<float>(plenty);
+    if (leader.pStar || leader.pStatus->pHp == leader.pStatus->pMaxHp)
+        return Plenty;
+    return static_cast<float>(leader.pStatus->pHp) / static_cast<float>(leader.pStatusBase->pMaxHp);
 }
 
 /// Which way to face from that place to hit the monster.
@@ -89,7 +90,7 @@ void Player::KillKeyCarriers() {
 }
 
 void Player::Rest() {
-    restUntil(Fresh);
+    restUntil(Plenty);
 }
 
 void Player::restUntil(float share) {

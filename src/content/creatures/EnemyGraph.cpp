@@ -62,6 +62,19 @@ BehaviourGraph getInRange(Enemy& enemy_, Gait gait_, const Special& special_) {
     });
 }
 
+BehaviourGraph inBlowReach(Enemy& enemy_) {
+    return Condition([&enemy_] { return isNear(enemy_, BlowReach); });
+}
+
+BehaviourGraph blow(Enemy& enemy_, const EnemyKind& kind_) {
+    if (Master::Enemy::HitInc[kind_.kind] <= 0)
+        return Wait(GlanceSeconds);
+    if (kind_.windUp <= 0)
+        return Task<BlowAttack>();
+    return Sequence(Do([&enemy_] { enemy_.FaceTarget(); }), Wait(kind_.windUp), inBlowReach(enemy_),
+                    Task<BlowAttack>());
+}
+
 BehaviourGraph fight(Enemy& enemy_, const EnemyKind& kind_) {
     Graphs options;
     for (std::size_t i = 0; i < kind_.specials.size(); ++i) {
@@ -69,10 +82,7 @@ BehaviourGraph fight(Enemy& enemy_, const EnemyKind& kind_) {
             options.push_back(paced(enemy_, SpecialTimers[i], special.leastPause, special.mostPause,
                                     Sequence(getInRange(enemy_, kind_.gait, special), special.task())));
     }
-    const bool strikes = Master::Enemy::HitInc[kind_.kind] > 0;
-    options.push_back(Sequence(
-        Selector(Condition([&enemy_] { return isNear(enemy_, BlowReach); }), approach(enemy_, kind_.gait, BlowGap)),
-        strikes ? Task<BlowAttack>() : Wait(GlanceSeconds)));
+    options.push_back(Sequence(Selector(inBlowReach(enemy_), approach(enemy_, kind_.gait, BlowGap)), blow(enemy_, kind_)));
     options.push_back(Wait(0));
     return Sequence(Task<SearchTarget>(), Selector(std::move(options)));
 }

@@ -35,6 +35,8 @@ struct EnemyKind {
     Gait gait;
     float walkSpeed;
     float attackCoolTime;
+    /// Seconds of hesitation before each ordinary blow, in which a beginner can strike first or step back.
+    float windUp;
     std::array<Special, 2> specials{};
     int poisonLevel = 1;
     Master::Enemy::Type summons{};

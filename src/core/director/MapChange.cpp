@@ -52,6 +52,8 @@ void DirectorMain::jumpMapCore() {
     pCanvasControl->SetViewMode(CanvasControl::ViewMode::Normal, 0);
     clearMap();
     pCanvasControl->ForceRedrawMiniHeroes();
+    // The HUD stands still during the fade, and during a message that greets the party.
+    pCanvasControl->RedrawFloor();
 
     const Ref<Tester> tester = std::exchange(pTester, nullptr);
     if (tester) {

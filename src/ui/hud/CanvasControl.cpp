@@ -42,7 +42,7 @@ void setLocalX(const Component& control_, float x_) {
 
 void CanvasControl::Update() {
     if (!DirectorMain::Instance().isPause()) {
-        redrawFloor();
+        RedrawFloor();
         ForceRedrawGold();
         ForceRedrawGems();
         redrawLantern();
@@ -130,7 +130,7 @@ bool CanvasControl::IsPushedShortcut(int index_) const {
            mButtonShortcuts[index_]->pPushing;
 }
 
-void CanvasControl::redrawFloor() {
+void CanvasControl::RedrawFloor() {
     const GameData& data = GameData::Instance();
     if (std::exchange(mLastFloor, data.pFloor) == data.pFloor)
         return;

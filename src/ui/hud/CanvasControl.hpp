@@ -57,6 +57,7 @@ public:
     Ref<LayoutGroup> pBagsLayoutGroup;
     Ref<BagButtons> pBagButtons;
 
+    void RedrawFloor();
     void ForceRedrawGold();
     void ForceRedrawGems();
     /// Applies the right-handed or left-handed layout.
@@ -89,7 +90,6 @@ public:
     void Update() override;
 
 private:
-    void redrawFloor();
     void redrawLantern();
     void redrawReturnStone();
     void redrawFollowMode();
