@@ -139,6 +139,8 @@ TEST_F(FieldObjectTest, AThrowStopsShortOfObstaclesAndNeverLandsOnAStair) {
     const Vec2 from = CellCenter(Meadow);
     Director().pStones->Add(Resource::Stone, Meadow + Cell(2, 0));
     EXPECT_NEAR(landing(from, from + Vec2{3, 0}).x, from.x + 1.15f, 0.06f);
+    const Vec2 slanted = landing(from, from + Vec2{3, 1}) - from;
+    EXPECT_NEAR(slanted.y, slanted.x / 3, 0.01f) << "off the line of the throw there may be rock";
     EXPECT_EQ(landing(from + Vec2{2, 0}, from), from + Vec2(2, 0)) << "from inside an obstacle";
     const Vec2 stair = CellCenter(Map().pDownStairPos);
     EXPECT_EQ(landing(stair - Vec2{0, 2}, stair), stair - Vec2(0, 2));

@@ -31,13 +31,14 @@ bool isOnStair(Vec2 pos_) {
     return cell == director.pMapLoader->pDownStairPos || cell == director.pMapLoader->pUpStairPos;
 }
 
+/// It backs off along the line of the throw, which is all that is known to be free.
 Vec2 findLanding(Vec2 from_, Vec2 to_) {
     if (isOnStair(to_))
         return from_;
     const float distance = Distance(from_, to_);
     for (float back = 0; back < distance; back += BackOffStep) {
         if (!AppUtility::CheckCollide2D(from_, ThrownSize, to_ - from_, distance - back, Mask::Wall | Mask::Solid))
-            return AppUtility::CalcPosWithDirAndDist(to_, AppUtility::VectorToDirection(from_ - to_), back);
+            return Lerp(to_, from_, back / distance);
     }
     return from_;
 }
