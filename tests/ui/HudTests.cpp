@@ -49,6 +49,13 @@ TEST_F(HudTest, FollowsTheGameStateWhileTheWorldRuns) {
     EXPECT_EQ(SW::Get(SW::Index::FirstLantern), 1);
 }
 
+TEST_F(HudTest, NamesTheNewFloorBehindAMessageThatGreetsTheParty) {
+    JumpTo(2, Master::GetTransPointX(2), Master::GetTransPointY(2));
+    EXPECT_TRUE(IsTalking());
+    EXPECT_EQ(Hud().pTextFloor->pText, "地下 2 階");
+    Settle();
+}
+
 TEST_F(HudTest, TheAddonButtonIsJudgedOnAChangeOfFloor) {
     Data().pFieldLevel = 5;
     Data().pHasReturnStone = true;

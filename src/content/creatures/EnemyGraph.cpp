@@ -82,7 +82,8 @@ BehaviourGraph fight(Enemy& enemy_, const EnemyKind& kind_) {
             options.push_back(paced(enemy_, SpecialTimers[i], special.leastPause, special.mostPause,
                                     Sequence(getInRange(enemy_, kind_.gait, special), special.task())));
     }
-    options.push_back(Sequence(Selector(inBlowReach(enemy_), approach(enemy_, kind_.gait, BlowGap)), blow(enemy_, kind_)));
+    options.push_back(
+        Sequence(Selector(inBlowReach(enemy_), approach(enemy_, kind_.gait, BlowGap)), blow(enemy_, kind_)));
     options.push_back(Wait(0));
     return Sequence(Task<SearchTarget>(), Selector(std::move(options)));
 }
