@@ -63,9 +63,10 @@ std::optional<std::string> AssetBundle::LoadBytes(std::string_view name) const {
 std::shared_ptr<Texture> AssetBundle::LoadTexture(std::string_view name) {
     if (!isPlainName(name))
         return nullptr;
-    std::shared_ptr<Texture>& texture = mTextures[std::string(name)];
+    std::weak_ptr<Texture>& known = mTextures[std::string(name)];
+    std::shared_ptr<Texture> texture = known.lock();
     if (!texture)
-        texture = Texture::FromFile(fmt::format("{}/{}.png", mFolder, name));
+        known = texture = Texture::FromFile(fmt::format("{}/{}.png", mFolder, name));
     return texture;
 }
 

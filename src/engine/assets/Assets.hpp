@@ -13,11 +13,12 @@ public:
 
     /// The bytes of a map file.
     std::optional<std::string> LoadBytes(std::string_view name) const;
+    /// Shared for as long as somebody holds it, and no longer.
     std::shared_ptr<Texture> LoadTexture(std::string_view name);
 
 private:
     std::string mFolder;
-    std::map<std::string, std::shared_ptr<Texture>, std::less<>> mTextures;
+    std::map<std::string, std::weak_ptr<Texture>, std::less<>> mTextures;
 };
 
 /// The baked assets by resource path. What is missing answers none.

@@ -4,7 +4,6 @@
 #include "engine/base/Debug.hpp"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include <array>
 #include <utility>
@@ -48,14 +47,6 @@ void main() {
     vec2 seam = floor(uv + 0.5);
     pixel = texture(sheet, (seam + clamp((uv - seam) * scale, -0.5, 0.5)) / worldSize);
 })";
-
-/// Sheets pass through buffers of many megabytes on their way to the device. Left to itself, the allocator would take
-/// that for the program's habit and keep the memory.
-void returnLargeBlocksWhenFreed() {
-    constexpr int LargeBlock = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, LargeBlock);
-    mallopt(M_TRIM_THRESHOLD, 4 * LargeBlock);
-}
 
 GLuint makeProgram(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
@@ -123,7 +114,6 @@ void clear(GLuint framebuffer, Color color) {
 GlDevice::GlDevice()
     : mSpriteProgram(makeProgram(SpriteShader)), mEnlargeProgram(makeProgram(EnlargeShader)),
       mWorld(makeTarget(Frame::WorldSize)) {
-    returnLargeBlocksWhenFreed();
     glGenVertexArrays(1, &mVertexArray);
     glBindVertexArray(mVertexArray);
     glGenBuffers(1, &mVertexBuffer);

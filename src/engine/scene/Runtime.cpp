@@ -17,11 +17,12 @@ namespace {
 
 constinit Runtime* sCurrent = nullptr;
 
-/// Left to itself the C library returns a floor's meshes to the system, and the next floor faults every page in anew.
-void keepFreedMemory() {
+/// Left to itself the C library returns a floor's meshes to the system, so that the next floor faults every page in
+/// anew, and yet keeps the far larger buffers that sheets are decoded in once. This asks for the opposite.
+void tuneAllocator() {
 #ifdef __GLIBC__
     constexpr int Megabyte = 1024 * 1024;
-    mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, Megabyte);
     mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
 #endif
 }
@@ -31,7 +32,7 @@ void keepFreedMemory() {
 Runtime::Runtime(RuntimeSettings settings) : mSettings(std::move(settings)) {
     Check(sCurrent == nullptr, "started a second game beside a running one");
     sCurrent = this;
-    keepFreedMemory();
+    tuneAllocator();
     Random::Seed(mSettings.seed);
 }
 

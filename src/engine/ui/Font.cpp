@@ -13,9 +13,9 @@ namespace {
 
 constexpr char32_t Fallback = U'□';
 constexpr int MeasuringSize = 256;
-constexpr int PageSize = 768;
+constexpr int PageSize = 512;
 /// Text that is scaled by a tween asks for size after size; past this the cache starts over.
-constexpr int MostPages = 4;
+constexpr int MostPages = 8;
 constexpr Color32 NoInk{255, 255, 255, 0};
 
 /// White ink on nothing, and where its top left corner lies from the pen.
