@@ -133,6 +133,12 @@ void Chunk::Destroy() {
     }
 }
 
+void Chunk::OnDisable() {
+    // At once, not at the end of the frame: the map that is built in this one's place can use the memory.
+    if (IsDestroyed())
+        *mCachedMesh = {};
+}
+
 void Chunk::OnDestroy() {
     if (mTornDown)
         return;

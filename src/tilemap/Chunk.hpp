@@ -53,6 +53,7 @@ public:
     /// Destroys the chunk's object and every cell, with its cell object or collider.
     void Destroy();
 
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
