@@ -18,6 +18,7 @@ bool isVisible(const ParticleSystem* system) {
 
 TEST_F(Particles, EveryEffectShowsSomethingAndOnlyTheCarriedOnesLast) {
     std::vector<Ref<GameObject>> effects;
+    effects.reserve(Master::Effect::Count);
     for (int kind = 0; kind < Master::Effect::Count; ++kind)
         effects.emplace_back(Director().pEffects->Appear(Effect{kind}, {}));
     std::set<std::string> seen;
