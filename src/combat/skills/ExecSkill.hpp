@@ -21,6 +21,7 @@ public:
     bool Init(Master::Skill::Type type_, Creature* creature_);
     /// False once it has finished.
     bool UpdateLogic() const { return !mExit; }
+    Master::Skill::Type GetType() const { return mType; }
     void Clear();
 
 private:

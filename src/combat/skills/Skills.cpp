@@ -52,6 +52,13 @@ void Skills::Clear() {
     Object().DestroyChildren();
 }
 
+std::vector<Master::Skill::Type> Skills::GetCastTypes() const {
+    std::vector<Master::Skill::Type> types;
+    for (const auto& cast : mSkills)
+        types.push_back(cast->GetType());
+    return types;
+}
+
 Template Skills::GetPrefab(std::string_view path_) {
     if (const auto known = mPrefabs.find(path_); known != mPrefabs.end())
         return known->second;

@@ -26,6 +26,7 @@ public:
     /// None when the template is missing, which is logged once.
     Template GetPrefab(std::string_view path_);
     int GetCastCount() const { return static_cast<int>(mSkills.size()); }
+    std::vector<Master::Skill::Type> GetCastTypes() const;
 
     void Update() override;
 
