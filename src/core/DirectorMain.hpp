@@ -76,6 +76,8 @@ public:
     void JumpMap(int floor_no_, int xloc_, int yloc_, bool in_fade_, bool out_fade_,
                  JumpMapDelegate complete_callback_ = {});
     bool IsChangingMap() const { return mMapChange.underWay; }
+    /// The cell to which the change under way takes the party.
+    Vec2 GetArrivalCell() const { return Vec2(mMapChange.x, mMapChange.y); }
     /// Fetches another player's home and shows it, until the next `JumpMap`.
     void JumpOtherWorld(std::int64_t user_id_, std::string user_name_, Master::Avatar::Type user_avatar_);
     /// Loads a dungeon floor's map, lights it and puts the party on the cell. For `JumpMap` and the debug start.

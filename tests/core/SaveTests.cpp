@@ -75,6 +75,17 @@ TEST_F(SaveTest, AFullStateSurvivesARestart) {
     EXPECT_EQ(Data().pChaosEnemyTypes.at("57_1_2"), Master::Enemy::Type::Troll);
 }
 
+TEST_F(SaveTest, ASaveWhileTheOldMapFadesResumesAtTheArrivalCell) {
+    const Master::Point cell = Master::TransPoint[3];
+    Data().pFloor = 3;
+    Director().JumpMap(3, cell.x, cell.y, true, true);
+    Step(2);
+    Data().Save();
+
+    Start();
+    EXPECT_EQ(LeaderCell(), glm::ivec2(cell.x, cell.y));
+}
+
 TEST_F(SaveTest, TheFirstLayoutRestartsTheStoryAndPacksSpareBagsIntoChests) {
     GameItem::CreateWithResource(Resource::Oil, 1, {Bag()});
     for (const Resource type : {Resource::Log, Resource::Clay})

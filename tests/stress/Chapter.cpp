@@ -61,7 +61,8 @@ void SkipTo(Chapter chapter, Game& game) {
         completeTown(data);
         Arena::RecruitAllJobs(100);
         Showcase::Crowd();
-        GameItem::CreateWithResourceNoStack(Master::Resource::Type::Iron, 1, data.GetHouseFloorContainer())->pLocation = {52, 66, 0};
+        GameItem::CreateWithResourceNoStack(Master::Resource::Type::Iron, 1, data.GetHouseFloorContainer())
+            ->pLocation = {52, 66, 0};
         data.pMaxFloor = 150;
     }
     game.JumpTo(Floors::Home, HomeCell.x, HomeCell.y);

@@ -1,13 +1,13 @@
 #include "stress/Invariants.hpp"
 
+#include "core/services/Fader.hpp"
+#include "creatures/CreatureStatus.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/tween/TweenPlayer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "core/services/Fader.hpp"
-#include "creatures/CreatureStatus.hpp"
 #include "support/Arena.hpp"
 #include "ui/dialogs/CanvasInputName.hpp"
 #include "ui/kit/MenuScreen.hpp"
@@ -85,8 +85,8 @@ void CheckHeroes() {
     require(ids.contains(GameData::FirstHeroId), "the first hero is lost");
 
     const glm::ivec2 cell = Game::LeaderCell();
-    require(Game::Director().isPause() || !Arena::IsInWall(Game::Leader()), "the leader is in a wall at ({}, {}) of floor {}",
-            cell.x, cell.y, Game::Data().pFloor);
+    require(Game::Director().isPause() || !Arena::IsInWall(Game::Leader()),
+            "the leader is in a wall at ({}, {}) of floor {}", cell.x, cell.y, Game::Data().pFloor);
 }
 
 void CheckSaveText() {

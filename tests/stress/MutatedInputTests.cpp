@@ -36,7 +36,8 @@ std::map<std::string, std::vector<std::size_t>> findNumbers(const std::string& j
 
 /// Gives one number, or all with its key, an awkward value. Each key is as likely as any other.
 std::string mutateNumber(std::string json, std::mt19937& random) {
-    constexpr std::array Awkward{"-1", "0", "1", "2", "7", "51", "999", "-100000", "1000000", "0.5", "1e30", "4000000000"};
+    constexpr std::array Awkward{"-1",  "0",       "1",       "2",   "7",    "51",
+                                 "999", "-100000", "1000000", "0.5", "1e30", "4000000000"};
     const auto places = findNumbers(json);
     auto [key, starts] = *std::next(places.begin(), static_cast<int>(random() % places.size()));
     if (random() % 2 == 0)

@@ -138,7 +138,8 @@ void RandomPlayer::fight() {
     standBefore(mDice.Pick(monsters)->GetFootPos(), [] { return true; });
     for (int blows = mDice.Range(1, 6); blows > 0 && isFree(); --blows) {
         std::vector<Stage::Control> shortcuts = pGame.Controls();
-        std::erase_if(shortcuts, [](const auto& control) { return !control.object->template GetInParents<ButtonShortcut>(); });
+        std::erase_if(shortcuts,
+                      [](const auto& control) { return !control.object->template GetInParents<ButtonShortcut>(); });
         if (shortcuts.empty() || mDice.OneIn(3))
             tapField();
         else

@@ -46,7 +46,8 @@ Master::Item::Kind anyEquipment(Dice& dice) {
 void RandomPlayer::travel() {
     GameData& data = Game::Data();
     const bool homewards = isInDungeon() && mDice.OneIn(3);
-    const int deepest = data.pMaxFloor < Floors::LastFixed ? std::min(data.pMaxFloor + 4, Floors::LastFixed) : data.pMaxFloor;
+    const int deepest =
+        data.pMaxFloor < Floors::LastFixed ? std::min(data.pMaxFloor + 4, Floors::LastFixed) : data.pMaxFloor;
     const bool toGate = deepest >= Floors::LastFixed && mDice.OneIn(8);
     const int below = toGate ? Floors::LastFixed : 1 + mDice.Below(deepest);
     const int floor = homewards || Game::Director().pIsOtherMap ? Floors::Home : below;

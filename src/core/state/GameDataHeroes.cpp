@@ -179,7 +179,11 @@ void GameData::snapshotParty() {
         mPartyStatus.push_back(hero->pStatus);
         mPartyEquipCSV.push_back(hero->GetEquipIdCSV());
     }
-    if (party().GetLeader() && DirectorMain::Instance().pMapLoader->GetMapYnum() > 0)
+    // During a change of map `pFloor` is already the new floor, while the leader may still stand on the old one.
+    const DirectorMain& director = DirectorMain::Instance();
+    if (director.IsChangingMap())
+        mPartyMapPosition = director.GetArrivalCell();
+    else if (party().GetLeader() && director.pMapLoader->GetMapYnum() > 0)
         mPartyMapPosition = party().GetPartyMapPosition();
 }
 
