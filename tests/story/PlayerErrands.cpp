@@ -129,7 +129,7 @@ bool Player::tapOn(Rect area) {
     const auto facesIt = [&](Vec2 place) {
         return (facing = FindFacing([&](Vec2 ahead) { return aim.Contains(place + ahead); })).has_value();
     };
-    if (!travel({area.Center(), facesIt}))
+    if (!travel({area.Center(), facesIt}) || !facing)
         return false;
     turn(*facing);
     WaitUntil([] { return !HasControl() || !(Leader().InActionCoolTime() || Leader().IsHitWaiting()); });
