@@ -6,6 +6,21 @@
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "masterdata/Master.hpp"
+#include "masterdata/Plant.hpp"
+#include "masterdata/SW.hpp"
+#include "town/screens/CanvasAlchemy.hpp"
+#include "town/screens/CanvasBagSeller.hpp"
+#include "town/screens/CanvasCarpenter.hpp"
+#include "town/screens/CanvasCooking.hpp"
+#include "town/screens/CanvasDragonPower.hpp"
+#include "town/screens/CanvasDragonShop.hpp"
+#include "town/screens/CanvasEnhance.hpp"
+#include "town/screens/CanvasFarmCollect.hpp"
+#include "town/screens/CanvasFarmPlant.hpp"
+#include "town/screens/CanvasItemExchanger.hpp"
+#include "town/screens/CanvasSoulSelector.hpp"
+#include "town/screens/CanvasStoneSelect.hpp"
+#include "town/screens/CanvasTrans.hpp"
 #include "ui/dialogs/CanvasAvatarSelector.hpp"
 #include "ui/dialogs/CanvasInputName.hpp"
 #include "ui/dialogs/CanvasItemSelector.hpp"
@@ -17,6 +32,7 @@
 #include "ui/screens/CanvasHeroEmploy.hpp"
 #include "ui/screens/CanvasItemDetail.hpp"
 #include "ui/screens/CanvasMemoryBook.hpp"
+#include "world/map/MapInfo.hpp"
 
 namespace Deepcall::Testing::Showcase {
 namespace {
@@ -115,6 +131,54 @@ void fillRecords(GameData& data) {
         data.AddQuestBoard();
 }
 
+GameContainerPtr chestInside() {
+    GameData& data = Game::Data();
+    const GameContainerPtr house = data.GetHouseFloorContainer();
+    for (const GameItemPtr& item : house->GetItems()) {
+        if (const GameContainerPtr inside = data.GetItemContainer(item->id))
+            return inside;
+    }
+    return data.GetItemContainer(GameItem::CreateWithAddonNoStack(Master::Addon::Type::WoodenChest, 1, house)->id);
+}
+
+FarmGrow& plot() {
+    FarmGrow& farm = *Game::Data().GetAndCreateFarm(0, 0);
+    farm.pPlantType = static_cast<int>(Master::Plant::Type::Potato);
+    return farm;
+}
+
+void stockTown(GameData& data) {
+    using Resource = Master::Resource::Type;
+    for (const GameContainerPtr& bag : data.GetBagContainers()) {
+        for (const GameItemPtr& item : bag->GetItems())
+            data.CheckUnlocks(*item);
+    }
+    MapInfo& camp = *data.GetCurrentMapInfo();
+    for (const Resource ware : {Resource::TreasureKeyGold, Resource::SuperLavaStone, Resource::SoulSlot, Resource::Honey}) {
+        camp.pDragonShopPriceType.push_back(static_cast<int>(camp.pDragonShopPrice.size() % 2));
+        camp.pDragonShopPrice.push_back(camp.pDragonShopPriceType.back() == 0 ? 120'000 : 50);
+        camp.pDragonShopResModels.push_back(static_cast<int>(ware));
+    }
+    for (const GameContainerPtr chest = chestInside(); !chest->IsFull();)
+        GameItem::CreateWithResourceNoStack(Master::Resource::Orders[std::ssize(chest->pItemIds) % Master::Resource::Orders.size()], 20, chest);
+    plot().pIsComplete = true;
+}
+
+void offerBag() {
+    SW::Set(SW::Index::BagSellerStatus, SW::BagSeller::Selled2);
+    Game::Director().pCanvasBagSeller->Show();
+}
+
+void inspectPlot() {
+    plot();
+    Game::Director().pCanvasFarmCollect->Show(0, 0);
+}
+
+void offerTrip() {
+    Game::Data().pHasReturnStone = true;
+    Game::Director().pCanvasTrans->Show();
+}
+
 void askName() {
     Game::Director().Pause();
     Game::Director().pCanvasInputName->pCallback = [](const std::string&) { Game::Director().Resume(); };
@@ -173,6 +237,19 @@ constexpr std::array Openers{
     Opener{"CanvasGraveSelector", [] { Game::Director().pCanvasGraveSelector->ShowWithCallback({}); }},
     Opener{"CanvasMemoryBook", [] { Game::Director().pCanvasMemoryBook->Show(); }},
     Opener{"CanvasQuestBoardMenu", [] { Game::Director().pCanvasQuestBoardMenu->Show(); }},
+    Opener{"CanvasTrans", offerTrip},
+    Opener{"CanvasBagSeller", offerBag},
+    Opener{"CanvasFarmCollect", inspectPlot},
+    Opener{"CanvasFarmPlant", [] { Game::Director().pCanvasFarmPlant->Show(0, 0); }},
+    Opener{"CanvasItemExchanger", [] { Game::Director().pCanvasItemExchanger->Show(chestInside()->id); }},
+    Opener{"CanvasStoneSelect", [] { Game::Director().pCanvasStoneSelect->Show(10, {}); }},
+    Opener{"CanvasSoulSelector", [] { Game::Director().pCanvasSoulSelector->ShowWithCallback({}); }},
+    Opener{"CanvasEnhance", [] { Game::Director().pCanvasEnhance->Show(); }},
+    Opener{"CanvasAlchemy", [] { Game::Director().pCanvasAlchemy->Show(); }},
+    Opener{"CanvasCooking", [] { Game::Director().pCanvasCooking->Show(); }},
+    Opener{"CanvasCarpenter", [] { Game::Director().pCanvasCarpenter->Show(); }},
+    Opener{"CanvasDragonPower", [] { Game::Director().pCanvasDragonPower->Show(); }},
+    Opener{"CanvasDragonShop", [] { Game::Director().pCanvasDragonShop->Show(); }},
 };
 
 } // namespace
@@ -185,6 +262,7 @@ void Crowd() {
     gatherHeroes(data);
     fillShortcuts(data);
     fillRecords(data);
+    stockTown(data);
     Game::Director().pCanvasControl->RefreshShortcuts();
 }
 
