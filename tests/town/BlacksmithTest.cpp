@@ -133,6 +133,19 @@ TEST_F(BlacksmithTest, ASkippedAdvertTakesNothing) {
     EXPECT_EQ(Pauses(), 0);
 }
 
+TEST_F(BlacksmithTest, AFailedAdvertTakesNothingAndFreesTheScreen) {
+    Give(Res::Iron, 4);
+    Visit(3, 150);
+    Choose("強化する");
+    OccupyAdverts();
+    Press(Director().pCanvasTalk->pButtonEnhanceAd->Object());
+    EXPECT_EQ(ReadMessages(), "・・通信に失敗したくま\n");
+    EXPECT_EQ(Data().pGold, 150);
+    EXPECT_EQ(mWeapon->pEnhanceLevel, 3);
+    Press("Close");
+    EXPECT_EQ(Pauses(), 0);
+}
+
 TEST_F(BlacksmithTest, SlotsAreAddedUpToFour) {
     mWeapon->pSlotNum = 3;
     Give(Res::SoulSlot, 2);

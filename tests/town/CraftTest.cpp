@@ -2,6 +2,7 @@
 #include "engine/render/Camera.hpp"
 #include "town/TownTest.hpp"
 #include "town/screens/CanvasCooking.hpp"
+#include "town/screens/CanvasFarmCollect.hpp"
 #include "town/screens/GoodsLine.hpp"
 #include "ui/kit/ListView.hpp"
 #include "world/objects/Drops.hpp"
@@ -141,6 +142,19 @@ TEST_F(CraftTest, APlotIsSownGrowsAndIsHarvestedOntoTheGround) {
     EXPECT_EQ(view.ChildCount(), 0);
     EXPECT_FALSE(Saved().GetFarm(Plot.x, Plot.y)->HasPlant());
     EXPECT_EQ(Pauses(), 0);
+}
+
+TEST_F(CraftTest, OneHarvestInTwentyFindsAGem) {
+    LayPlot();
+    for (int harvest = 0; harvest < 200; ++harvest) {
+        const FarmGrowPtr farm = Data().GetAndCreateFarm(Plot.x, Plot.y);
+        farm->Reset(0);
+        farm->pIsComplete = true;
+        Director().pCanvasFarmCollect->Show(Plot.x, Plot.y);
+        Director().pCanvasFarmCollect->OnClickCollect();
+    }
+    EXPECT_NEAR(Saved().pGems, 10, 7);
+    EXPECT_THAT(FeedLines(), Contains("ジェムを発見した！"));
 }
 
 } // namespace

@@ -197,5 +197,33 @@ TEST_F(CutSceneTest, AChangeOfMapCutsTheResurrectionOff) {
     EXPECT_EQ(Director().pParty->GetMemberCount(), 1);
 }
 
+TEST_F(CutSceneTest, ACrystalSceneThatWasCutOffCanBePlayedAgain) {
+    SW::Set(VerusituStatus, SW::Verusitu::Appeared);
+    // Before the gate closes, and while the camera is on the sage.
+    for (const float seconds : {0.5f, 9.5f}) {
+        Enter(50);
+        Address(Who::GateCristalBroken);
+        Wait(seconds);
+        WipeParty();
+        ASSERT_TRUE(WaitUntil([] { return Data().pFloor == 0; }, 30));
+        ExpectPlayableAtHome();
+        EXPECT_EQ(SW::Get(VerusituStatus), SW::Verusitu::Appeared);
+    }
+    Enter(50);
+    Address(Who::GateCristalBroken);
+    Settle();
+    EXPECT_EQ(SW::Get(VerusituStatus), SW::Verusitu::Complete);
+}
+
+TEST_F(CutSceneTest, AChangeOfMapCutsTheDragonsGlowOff) {
+    Enter(3);
+    Data().pGold = 400;
+    TalkTo(Who::EarthDragon2);
+    Press("ゴールドで払う");
+    JumpTo(0, 50, 68);
+    EXPECT_FALSE(IsTalking());
+    ExpectPlayableAtHome();
+}
+
 } // namespace
 } // namespace Deepcall::Testing

@@ -162,5 +162,28 @@ TEST_F(StoryTest, HoneyCheersAGloomyBlacksmith) {
     EXPECT_EQ(TalkTo(Who::Blacksmith), "今は頭がさえてるくま\n");
 }
 
+TEST_F(StoryTest, CriesAndChatterFollowTheDraw) {
+    struct Case {
+        Who who;
+        double draw;
+        const char* line;
+    };
+    const Case cases[]{
+        {Who::Shopkeeper, 4, "死にたくないいい！\n"},
+        {Who::Shopkeeper, 5, "たすけて・・！\n"},
+        {Who::EarthDragon1, 0, "もぐもぐん！\n"},
+        {Who::EarthDragon1, 1, "もぐん！\n"},
+        {Who::EarthDragon1, 6, "ここはドラゴンキャンプもぐん！\n"},
+        {Who::EarthDragon1, 9, "もぐん！\n"},
+    };
+    for (const Case& talk : cases) {
+        Npc& npc = Summon(talk.who);
+        Random::Rules().Script({talk.draw});
+        npc.Talk();
+        EXPECT_EQ(ReadMessages(), talk.line);
+    }
+    EXPECT_EQ(SW::Get(ShopkeeperStatus), SW::Shopkeeper::None);
+}
+
 } // namespace
 } // namespace Deepcall::Testing

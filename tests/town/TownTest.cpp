@@ -4,6 +4,7 @@
 #include "creatures/enemies/Enemies.hpp"
 #include "engine/base/Screen.hpp"
 #include "masterdata/Master.hpp"
+#include "online/AdController.hpp"
 
 namespace Deepcall::Testing {
 
@@ -78,6 +79,12 @@ std::string TownTest::TalkTo(Who who_) {
 std::string TownTest::Choose(std::string_view control_, int skip_) {
     Press(control_, skip_);
     return ReadMessages();
+}
+
+void TownTest::OccupyAdverts() {
+    AdService& service = *Director().pAdController->pService;
+    service.Show(AdService::RewardedPlacement, [](AdService::Result) {});
+    service.pPanel->SetActive(false);
 }
 
 void TownTest::WipeParty() {

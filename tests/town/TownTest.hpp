@@ -46,6 +46,8 @@ protected:
     /// Presses a control and answers what is said.
     std::string Choose(std::string_view control_, int skip_ = 0);
     bool IsEnabled(std::string_view control_) const { return FindControl(control_).value().enabled; }
+    /// The advert that is on offer will fail.
+    static void OccupyAdverts();
     /// Loses the last hero to a blow, as can happen under an open window.
     static void WipeParty();
 };

@@ -167,6 +167,35 @@ TEST_F(TradeTest, AnAdvertWatchedToItsEndPaysForThePower) {
     EXPECT_EQ(Data().pGold, 400);
 }
 
+TEST_F(TradeTest, AFailedAdvertLeavesThePowerOnOffer) {
+    Enter(3);
+    Data().pGold = 400;
+    TalkTo(Who::EarthDragon2);
+    OccupyAdverts();
+    EXPECT_EQ(Choose("広告を見る"), "・・通信に失敗したもぐ\n");
+    Press("ゴールドで払う");
+    TakeSounds();
+    EXPECT_THAT(Settle(), HasSubstr("増加したもぐんっ！"));
+    EXPECT_THAT(TakeSounds(), Contains(HasSubstr("Close")));
+}
+
+TEST_F(TradeTest, TheDragonsShopSellsNothingOnceTheCampIsLeftBehind) {
+    Enter(3);
+    const MapInfoPtr stock = Data().GetCurrentMapInfo();
+    stock->pDragonShopResModels = {static_cast<int>(Res::Iron)};
+    stock->pDragonShopPriceType = {1};
+    stock->pDragonShopPrice = {0};
+    TalkTo(Who::EarthDragon3);
+    Press("鉄鉱石");
+    WipeParty();
+    ASSERT_TRUE(WaitUntil(IsTalking, 30));
+    ReadMessages();
+    Press("購入する");
+    Press("鉄鉱石");
+    EXPECT_EQ(Bags::Count(Res::Iron), 0);
+    EXPECT_EQ(Pauses(), 0);
+}
+
 TEST_F(TradeTest, APowerThatIsGoneIsNotChargedFor) {
     Enter(3);
     Data().pGold = 400;

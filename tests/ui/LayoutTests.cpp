@@ -14,7 +14,7 @@ namespace {
 /// How far a long name or a large number may shrink.
 constexpr float SmallestDrawnFont = 16;
 
-class LayoutTest : public TestOn<Game> {
+class LayoutTest : public TestOn<Game>, public testing::WithParamInterface<std::string> {
 protected:
     void ExpectReadableTexts() const {
         for (const Canvas* canvas : Canvas::Sorted()) {
@@ -38,8 +38,8 @@ protected:
     }
 };
 
-TEST_F(LayoutTest, EveryScreenIsReadableAndTouchableEmptyAndFull) {
-    std::ifstream script(DEEPCALL_SCRIPTS "/screens.drive");
+TEST_P(LayoutTest, EveryScreenIsReadableAndTouchableEmptyAndFull) {
+    std::ifstream script(DEEPCALL_SCRIPTS "/" + GetParam() + ".drive");
     ASSERT_TRUE(script);
     Launch();
     for (std::string line; std::getline(script, line);) {
@@ -54,6 +54,8 @@ TEST_F(LayoutTest, EveryScreenIsReadableAndTouchableEmptyAndFull) {
     }
     EXPECT_EQ(Director().GetPauseCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, LayoutTest, testing::Values("screens", "town"), [](const auto& script) { return script.param; });
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "core/state/GameData.hpp"
 #include "masterdata/SW.hpp"
 #include "town/Bags.hpp"
+#include "town/screens/Price.hpp"
 #include "ui/kit/Feedback.hpp"
 
 namespace Deepcall {
@@ -32,8 +33,9 @@ void CanvasBagSeller::Refresh() {
     const auto price = nextPrice();
     if (!price)
         return Hide();
-    pTextGems->pText = std::to_string(GameData::Instance().pGems);
-    pTextPrice->pText = std::to_string(*price);
+    const std::int64_t gems = GameData::Instance().pGems;
+    pTextGems->pText = std::to_string(gems);
+    ShowPrice(*pTextPrice, *price, gems, Theme::Gems);
 }
 
 void CanvasBagSeller::OnPushBuy() {

@@ -128,6 +128,7 @@ void CanvasDragonPower::enchantCore() {
         .Wait(GlowSeconds)
         .Say(Speaker::Dragon,
              {fmt::format("ドラゴンパワーで{}が{}%増加したもぐんっ！", DragonPower::LocNames[type], value)})
+        .Do([] { Sounds::Play(Sound::UIClose); })
         .Play();
 }
 

@@ -4,6 +4,7 @@
 #include "core/state/GameData.hpp"
 #include "town/Bags.hpp"
 #include "town/screens/GoodsLine.hpp"
+#include "town/screens/Price.hpp"
 #include "ui/hud/CanvasControl.hpp"
 #include "ui/items/ItemDetail.hpp"
 #include "ui/kit/Feedback.hpp"
@@ -23,6 +24,10 @@ Ware wareAt(std::size_t index_) {
     const MapInfoPtr stock = GameData::Instance().GetCurrentMapInfo();
     return {Master::Resource::Type{stock->pDragonShopResModels.at(index_)}, stock->pDragonShopPrice.at(index_),
             stock->pDragonShopPriceType.at(index_) != 0};
+}
+
+std::int64_t& purseFor(const Ware& ware_) {
+    return ware_.forGems ? GameData::Instance().pGems : GameData::Instance().pGold;
 }
 
 void removeWare(std::size_t index_) {
@@ -56,7 +61,7 @@ void CanvasDragonShop::Refresh() {
         const Ware ware = wareAt(index);
         auto& line = pList->Add<GoodsLine>();
         line.SetKind(ware.type);
-        line.pTextPrice->pText = std::to_string(ware.price);
+        ShowPrice(*line.pTextPrice, ware.price, purseFor(ware), ware.forGems ? Theme::Gems : Theme::Heading);
         SetShown(line.pImageGold, !ware.forGems);
         SetShown(line.pImageGem, ware.forGems);
         line.pButtonBack->pOnClick = [this, &line, index] { OnPushedLine(line, index); };
@@ -76,9 +81,8 @@ void CanvasDragonShop::OnPushedLine(const GoodsLine& line_, std::size_t index_) 
 void CanvasDragonShop::OnPushedMake() {
     if (!pSelectedIndex || *pSelectedIndex >= wareCount() || !Bags::CheckRoom())
         return;
-    GameData& data = GameData::Instance();
     const Ware ware = wareAt(*pSelectedIndex);
-    std::int64_t& purse = ware.forGems ? data.pGems : data.pGold;
+    std::int64_t& purse = purseFor(ware);
     if (purse < ware.price) {
         if (!ware.forGems)
             Tell("お金が不足しています");
@@ -90,7 +94,7 @@ void CanvasDragonShop::OnPushedMake() {
     Feed("アイテムを購入してバッグに入れました");
     DirectorMain::Instance().pCanvasControl->ForceRedrawGold();
     removeWare(*pSelectedIndex);
-    data.Save();
+    GameData::Instance().Save();
     Hide();
 }
 

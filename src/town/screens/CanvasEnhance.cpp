@@ -25,8 +25,7 @@ void CanvasEnhance::Hide() {
 }
 
 void CanvasEnhance::Refresh() {
-    pHeroList->Clear();
-    clearEquips();
+    clearHeroes();
     for (const Ref<Hero>& hero : DirectorMain::Instance().pParty->GetHeroList()) {
         auto& button = pHeroList->Add<ButtonHeroForSelector>();
         button.SetHeroFace(hero->id);
@@ -50,7 +49,8 @@ void CanvasEnhance::selectHero(ButtonHeroForSelector& button_) {
         return;
 
     using enum Defines::EquipLayer;
-    for (const Defines::EquipLayer layer : {Weapon, Helm, Armor, Legs, Acc1, Acc2}) {
+    constexpr std::array Layers{Weapon, Helm, Armor, Legs, Acc1, Acc2};
+    for (const Defines::EquipLayer layer : Layers) {
         if (mSelectedHero->GetEquipId(layer) == 0)
             continue;
         auto& cell = pEquipList->Add<AssetButton>();
@@ -66,6 +66,7 @@ void CanvasEnhance::selectHero(ButtonHeroForSelector& button_) {
         if (mSelectedItemId == 0)
             selectEquip(cell, false);
     }
+    pEquipList->ShowVacancies(Layers.size());
 }
 
 void CanvasEnhance::selectEquip(AssetButton& cell_, bool sound_) {
@@ -102,6 +103,11 @@ void CanvasEnhance::redrawEnhanceAndSlot(const GameItem& item_) {
             slot.soul->pSprite = GameItem::LoadSpriteStatic(GameItem::Category::Soul, item_.pSouls[index]);
     }
     SetShown(pButtonAddSlot, item_.pSlotNum < GameItem::MaxSlotNum && Bags::Hold(Material::SoulSlot));
+}
+
+void CanvasEnhance::clearHeroes() {
+    pHeroList->Clear();
+    clearEquips();
 }
 
 void CanvasEnhance::clearEquips() {

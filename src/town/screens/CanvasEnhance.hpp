@@ -48,6 +48,7 @@ private:
     void selectEquip(AssetButton& cell_, bool sound_);
     void redrawSelectedEquip();
     void redrawEnhanceAndSlot(const GameItem& item_);
+    void clearHeroes();
     void clearEquips();
     void clearEnhance();
     /// None while no piece is chosen, or once it has broken.

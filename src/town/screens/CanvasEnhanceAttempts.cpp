@@ -25,10 +25,19 @@ constexpr int LastAdLevel = 4;
 constexpr const char* GoldShortLine = "・・お金が足りないくま。出直してくるがよいくま";
 constexpr const char* MaterialShortLine = "・・材料が足りないくま。出直してくるがよいくま";
 
+/// How the offer begins, up to the gold.
+std::string costOf(const GameItem& item_, Type material_) {
+    switch (material_) {
+    case Type::LavaStone: return "炎岩石１個と、お金";
+    case Type::IceStone: return "氷岩石１個と、お金";
+    case Type::SuperIceStone: return "無限氷石１個と、お金";
+    case Type::SuperLavaStone: return "獄界炎石１個と、お金";
+    default: return fmt::format("鉄鉱石{}個と、お金", item_.GetIronNumForEnhance());
+    }
+}
+
 Script::Lines offerOf(const GameItem& item_, Type material_) {
-    const std::string count = material_ == Type::Iron ? std::to_string(item_.GetIronNumForEnhance()) : "１";
-    Script::Lines lines{fmt::format("{}{}個と、お金{}G で強化するくま！", Master::Resource::LocNames[material_], count,
-                                    item_.GetGoldForEnhance()),
+    Script::Lines lines{fmt::format("{}{}G で強化するくま！", costOf(item_, material_), item_.GetGoldForEnhance()),
                         "もしも失敗してしまったら、・・・・装備品が壊れてなくなってしまうくま。"};
     if (const Mood* mood = GetBlacksmithMood())
         lines.emplace_back(mood->question);

@@ -11,6 +11,7 @@ public:
     Ref<Image> pImageCrop;
     Ref<Text> pTextName;
     Ref<Text> pTextBody;
+    Ref<Slider> pGrowth;
 
     /// For the plot on that cell.
     void Show(std::int64_t x_, std::int64_t y_);

@@ -42,6 +42,8 @@ void CanvasFarmPlant::Refresh() {
         auto& line = pList->Add<GoodsLine>();
         line.SetKind(seed);
         line.pAssetButton->SetStack(true, Bags::Count(seed));
+        const auto crop = Master::Plant::CompleteResourceTypes[Master::Plant::GetPlantTypeFromSeed(seed)];
+        line.pImageCrop->pSprite = GameItem::LoadSpriteStatic(GameItem::Category::Resource, crop);
         line.pButtonBack->pOnClick = [this, &line, seed] { OnPushedLine(line, seed); };
     }
 }

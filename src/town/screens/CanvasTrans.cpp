@@ -6,6 +6,7 @@
 #include "masterdata/Master.hpp"
 #include "town/Bags.hpp"
 #include "town/Travel.hpp"
+#include "town/screens/Price.hpp"
 #include "town/talk/Script.hpp"
 #include "town/talk/Speaker.hpp"
 #include "ui/kit/Feedback.hpp"
@@ -19,6 +20,8 @@ using Speaker::Mage;
 
 constexpr int FirstFloorWithWages = 2;
 constexpr std::int64_t GiftStones = 10;
+constexpr const char* GoldAdvice = "お代と転送石を頂きます。\nフロア 2 からは、お仲間の賃金もかかります。";
+constexpr const char* GemsAdvice = "ジェムでお支払いなら、\n転送石もお仲間の賃金もいりません。";
 
 bool refuse(std::string reason_) {
     Script().Say(Mage, {std::move(reason_)}).Play();
@@ -53,7 +56,7 @@ bool payGems(int floor_no_) {
 
 void showHolding(Text& text_, std::int64_t amount_, bool shown_) {
     text_.pText = std::to_string(amount_);
-    text_.Object().Parent()->SetActive(shown_);
+    SetGroupShown(text_, shown_);
 }
 
 } // namespace
@@ -69,7 +72,7 @@ void CanvasTrans::Refresh() {
     showHolding(*pTextGold, data.pGold, !withGems);
     showHolding(*pTextStone, Bags::Count(Type::Transtone), !withGems);
     showHolding(*pTextGems, data.pGems, withGems);
-    SetShown(pTextInfo, withGems);
+    pTextInfo->pText = withGems ? GemsAdvice : GoldAdvice;
     pList->Clear();
     for (int floor = 1; floor <= data.pMaxFloor; ++floor)
         addLine(floor);
@@ -99,15 +102,16 @@ void CanvasTrans::OnPushGo(int floor_no_) {
 }
 
 void CanvasTrans::addLine(int floor_no_) {
+    const GameData& data = GameData::Instance();
     const bool withGems = mDispType == DispType::Gems;
     auto& line = pList->Add<TransMenuLine>(withGems ? pGemsLinePrefab : pList->pLinePrefab);
     line.pTextName->pText = "フロア " + std::to_string(floor_no_);
     line.pButtonGo->pOnClick = [this, floor_no_] { OnPushGo(floor_no_); };
     if (withGems) {
-        line.pTextTranstone->pText = std::to_string(Master::CalcTransGems(floor_no_));
+        ShowPrice(*line.pTextTranstone, Master::CalcTransGems(floor_no_), data.pGems, Theme::Gems);
     } else {
-        line.pTextGold->pText = std::to_string(Master::CalcTransGold(floor_no_));
-        line.pTextTranstone->pText = std::to_string(Master::CalcTranstone(floor_no_));
+        ShowPrice(*line.pTextGold, Master::CalcTransGold(floor_no_), data.pGold, Theme::Heading);
+        ShowPrice(*line.pTextTranstone, Master::CalcTranstone(floor_no_), Bags::Count(Type::Transtone), Theme::Plain);
     }
 }
 

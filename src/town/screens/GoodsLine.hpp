@@ -14,6 +14,7 @@ struct GoodsLine : Component {
     Ref<Text> pTextPrice;
     Ref<Image> pImageGold;
     Ref<Image> pImageGem;
+    Ref<Image> pImageCrop;
 
     /// Shows the kind's icon and name.
     void SetKind(Master::Item::Kind kind_);

@@ -8,6 +8,7 @@
 #include "ui/items/ItemDetail.hpp"
 #include "ui/kit/Feedback.hpp"
 #include "ui/kit/ListView.hpp"
+#include "ui/kit/Theme.hpp"
 
 #include <fmt/format.h>
 
@@ -71,11 +72,18 @@ void RecipeScreen::OnPushedMake() {
 void RecipeScreen::dispDetail() {
     const Master::Recipe& recipe = recipeOf(*mSelected);
     std::vector<std::string> lines{"作成材料"};
+    std::vector<std::string> unmet;
+    const auto add = [&](const std::string& line, bool met) {
+        lines.push_back(line);
+        if (!met)
+            unmet.push_back(line);
+    };
     if (mCraft.costsGold)
-        lines.push_back(fmt::format(" ・費用 : {}G", recipe.gold));
+        add(fmt::format(" ・費用 : {}G", recipe.gold), GameData::Instance().pGold >= recipe.gold);
     for (const Master::Ingredient& needed : recipe.ingredients)
-        lines.push_back(describe(needed));
+        add(describe(needed), Bags::Hold({needed.category, needed.model}, needed.count));
     pItemDetail->BuildItem(SampleOf(*mSelected), lines);
+    pItemDetail->TintLines(unmet, Theme::Bad);
     pButtonMake->pInteractable = checkResource();
 }
 

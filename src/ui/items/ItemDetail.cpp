@@ -79,6 +79,13 @@ void ItemDetail::Update() {
         SetAd(mLastSec - Time::Delta());
 }
 
+void ItemDetail::TintLines(const std::vector<std::string>& texts_, Color color_) {
+    for (Text* line : pDetailContent->Object().GetAllInChildren<Text>()) {
+        if (std::ranges::count(texts_, line->pText) > 0)
+            line->pColor = color_;
+    }
+}
+
 void ItemDetail::addLines(const GameItem& item_, const Addition& addition_) {
     mLinesHeight = Padding;
     for (std::string& line : ItemTexts::Stats(item_))

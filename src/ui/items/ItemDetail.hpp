@@ -39,6 +39,9 @@ public:
     void MarkAsWorn();
     /// Shows the advert badge, which counts down.
     void SetAd(float last_sec_);
+    /// Recolours those of the lines shown that read so.
+    void TintLines(const std::vector<std::string>& texts_, Color color_);
+
     void OnClickLock() { changeLock(true); }
     void OnClickUnlock() { changeLock(false); }
 

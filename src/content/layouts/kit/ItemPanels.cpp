@@ -70,9 +70,9 @@ void advertBadge(ItemDetail& detail_, Box box_) {
     detail_.pAd = detail_.pTextAdTime->Object().Parent();
 }
 
-void fillGrid(ItemGrid& grid_, Box box_) {
+void fillGrid(ItemGrid& grid_, Box box_, std::string emblem_) {
     grid_.pTextTitle = &Heading(box_.CutTop(Theme::LabelHeight, 0));
-    grid_.pList = &List(box_.Group("Grid"), ListGeometry::Grid(), {"何も入っていません", "Bag"}, FurnishCell);
+    grid_.pList = &List(box_.Group("Grid"), ListGeometry::Grid(), {"何も入っていません", std::move(emblem_)}, FurnishCell);
 }
 
 void skillLine(Box box_) {
@@ -178,14 +178,14 @@ ItemContainer& ItemGridWithDetail(Box box_, float detail_height_) {
     Box group = box_.Group("ItemContainer");
     auto& grid = group.Object().Add<ItemContainer>();
     grid.pItemDetail = &DetailPane(group.CutBottom(detail_height_));
-    fillGrid(grid, group);
+    fillGrid(grid, group, "Bag");
     return grid;
 }
 
-ItemContainerSimple& PlainItemGrid(Box box_) {
+ItemContainerSimple& PlainItemGrid(Box box_, std::string emblem_) {
     const Box group = box_.Group("ItemContainerSimple");
     auto& grid = group.Object().Add<ItemContainerSimple>();
-    fillGrid(grid, group);
+    fillGrid(grid, group, std::move(emblem_));
     return grid;
 }
 

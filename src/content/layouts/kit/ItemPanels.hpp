@@ -25,8 +25,8 @@ void FurnishHeroButton(Box entry_);
 ItemDetail& DetailPane(Box box_);
 /// A title over a grid over a detail pane, without action buttons.
 ItemContainer& ItemGridWithDetail(Box box_, float detail_height_ = DetailHeight);
-/// A title over a grid.
-ItemContainerSimple& PlainItemGrid(Box box_);
+/// A title over a grid, which shows that emblem while it is empty.
+ItemContainerSimple& PlainItemGrid(Box box_, std::string emblem_ = "Bag");
 /// A title, the strip of bags, and below them an item grid with its detail pane; `skills_` adds the skill list.
 Containers& BagBrowser(Box box_, bool skills_ = false);
 /// The strip of bags alone, `StripHeight` high. Its owner may give it a `pTextTitle`.

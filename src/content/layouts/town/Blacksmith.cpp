@@ -2,24 +2,40 @@
 #include "town/screens/CanvasEnhance.hpp"
 #include "town/screens/CanvasSoulSelector.hpp"
 #include "town/screens/CanvasStoneSelect.hpp"
+#include "town/talk/Speaker.hpp"
 
 namespace Deepcall::Layout {
 namespace {
 
-constexpr ListGeometry HeroStrip{{60, 60}, {8, 4}, SelectionCursor::ForCells, true};
+constexpr ListGeometry HeroStrip{{60, 64}, {8, 2}, SelectionCursor::ForCells, true};
 constexpr ListGeometry EquipStrip{{64, 64}, {3, 8}, SelectionCursor::ForCells, true};
 constexpr float StripRims = 8;
+constexpr float ChoicesHeight = 236;
 constexpr float WorkbenchHeight = 96;
 constexpr float ActionWidth = 200;
+constexpr float AnvilWidth = 120;
 constexpr float SlotSize = 76;
 constexpr float LevelFontSize = 48;
 constexpr float MaterialLineHeight = 80;
-constexpr Vec2 StoneWindow{DialogWidth, WindowChrome + 20 + MaterialLineHeight*(CanvasStoneSelect::StoneCount + 1)};
+constexpr Vec2 StoneWindow{DialogWidth, WindowChrome + 124 + MaterialLineHeight*(CanvasStoneSelect::StoneCount + 1)};
 
 ListView& strip(Box& body_, std::string heading_, ListGeometry geometry_, std::string hint_, EntryBuilder entry_) {
     Heading(body_.CutTop(Theme::LabelHeight, 0), std::move(heading_));
     const float height = geometry_.pitch.y + 2 * geometry_.margin.y + StripRims;
     return List(body_.CutTop(height, 0), geometry_, std::move(hint_), std::move(entry_));
+}
+
+/// A finger's width, and so a little wider than the pitch: neighbours share their borders.
+void heroButton(Box entry_) {
+    RectOf(entry_.Object()).SetSize(Vec2{Theme::TouchSize});
+    FurnishHeroButton(Box(entry_.Object()));
+}
+
+void smithInNiche(Box box_) {
+    const NicheControls niche = Niche(box_.At(Anchor::Bottom, NicheSize));
+    niche.figure.pAtlasName = "Npc";
+    niche.figure.Change(Master::Npc::Names[Master::Npc::Type::Blacksmith], "D2");
+    niche.caption.pText = Speaker::Blacksmith;
 }
 
 /// Takes a headed panel off the bottom of a body.
@@ -45,32 +61,40 @@ void soulBench(CanvasEnhance& screen_, Box box_) {
 void anvil(CanvasEnhance& screen_, Box box_) {
     screen_.pButtonEnhance = &TextButton(
         box_.CutRight(ActionWidth), "強化する", [&screen_] { screen_.OnClickEnhance(); }, Tone::Primary);
+    Icon(box_.CutLeft(AnvilWidth), Skin("EmblemAnvil"));
     screen_.pTextEnhanceLevel = &Label(box_, "", LevelFontSize, Theme::Heading, Anchor::Center);
 }
 
 CanvasEnhance& blacksmith() {
     auto& screen = NewScreen<CanvasEnhance>("CanvasEnhance");
     Box body = Window(screen, "鍛冶屋", [&screen] { screen.Hide(); });
-    screen.pHeroList = &strip(body, "仲間を選ぶ", HeroStrip, "", FurnishHeroButton);
-    screen.pEquipList = &strip(body, "装備品を選ぶ", EquipStrip, "何も装備していません", FurnishCell);
+    Box choices = body.CutTop(ChoicesHeight);
+    smithInNiche(choices.CutRight(NicheSize.x));
+    screen.pHeroList = &strip(choices, "仲間を選ぶ", HeroStrip, "", heroButton);
+    screen.pEquipList = &strip(choices, "装備品を選ぶ", EquipStrip, "何も装備していません", FurnishCell);
     soulBench(screen, workbench(body, "魂のスロット"));
     anvil(screen, workbench(body, "強化レベル"));
-    screen.pItemDetail = &DetailPane(body.Inset({0, Theme::Gap, 0, 0}));
+    screen.pItemDetail = &DetailPane(body);
     return screen;
 }
 
 CanvasStoneSelect::StoneLine materialLine(CanvasStoneSelect& picker_, Box& list_, std::size_t index_) {
-    Box box = list_.CutTop(MaterialLineHeight, 0).Group("Material" + std::to_string(index_));
+    const Box place = list_.CutTop(MaterialLineHeight, 0);
+    Backdrop(place.Inset(2), "Vacancy");
+    Box box = place.Group("Material" + std::to_string(index_));
     Button& button = LineButton(box);
     button.pOnClick = [&picker_, index_] { picker_.OnPushedButton(index_); };
     Image& image = Icon(box.CutLeft(Theme::TouchSize, 12));
+    box.CutRight(Theme::Gap, 0);
     return {&button, &Label(box.Column(0, 2)), &Label(box.Column(1, 2), "", Theme::Small, Theme::Good, Anchor::Right),
             &image};
 }
 
 CanvasStoneSelect& stonePicker() {
     auto& picker = NewScreen<CanvasStoneSelect>("CanvasStoneSelect", CanvasOrder::Picker);
-    Box list = Panel(Window(picker, "強化の材料", StoneWindow));
+    Box body = Window(picker, "強化の材料", StoneWindow);
+    Keeper(body, Master::Npc::Type::Blacksmith, "どの材料で強化するくま？\n特別な石は、１個で足りるくま！");
+    Box list = Panel(body);
     const CanvasStoneSelect::StoneLine iron = materialLine(picker, list, 0);
     iron.image->pSprite = ItemIcon(Master::Resource::Type::Iron);
     picker.pButtonIron = iron.button;

@@ -9,11 +9,12 @@ namespace {
 
 constexpr float PictureSize = 104;
 constexpr float PurseRowHeight = 44;
-constexpr float PurseWidth = 150;
+constexpr float PurseWidth = 170;
 constexpr float PriceWidth = 110;
+constexpr float GrowthHeight = 20;
 constexpr Vec2 PowerWindow{DialogWidth, 468};
 constexpr Vec2 BagWindow{DialogWidth, 400};
-constexpr Vec2 HarvestWindow{DialogWidth, 300};
+constexpr Vec2 HarvestWindow{DialogWidth, 328};
 
 struct Showcase {
     Image& picture;
@@ -39,13 +40,15 @@ CanvasDragonPower& dragonPower() {
     auto& screen = NewScreen<CanvasDragonPower>("CanvasDragonPower");
     Box body = Window(
         screen, "ドラゴンパワー", [&screen] { screen.OnClickClose(); }, PowerWindow);
-    Paragraph(showcase(body, Assets::LoadSprite("Npc", "EarthDragon2_D2")).text,
+    Paragraph(showcase(body, NpcFigure(Master::Npc::Type::EarthDragon2)).text,
               "パーティ全員の能力がひとつ上がります。\nもらえるのは１フロアに１回です。", Theme::Small, Theme::Plain,
               Anchor::Left);
     payButton(body.Row(0, 3), "ゴールドで払う", Symbol("Coin"), std::to_string(CanvasDragonPower::GoldPrice),
               [&screen] { screen.OnClickGold(); });
     payButton(body.Row(1, 3), "ジェムで払う", Symbol("Gem"), std::to_string(CanvasDragonPower::GemsPrice),
               [&screen] { screen.OnClickGem(); });
+    // What the advert's button covers while there is one.
+    Hint(Backdrop(body.Row(2, 3).Inset(4), "Vacancy"), "いま見られる広告はありません");
     screen.pAdButton =
         &payButton(body.Row(2, 3), "広告を見る", Skin("Advert"), "無料", [&screen] { screen.OnClickAd(); });
     return screen;
@@ -72,9 +75,10 @@ CanvasBagSeller& bagSeller() {
 
 CanvasFarmCollect& harvest() {
     auto& screen = NewScreen<CanvasFarmCollect>("CanvasFarmCollect");
-    Box body = Window(screen, "畑", HarvestWindow);
+    Box body = Window(screen, "作物のようす", HarvestWindow);
     screen.pButtonCollect = &MainButton(Footer(body), "収穫する", [&screen] { screen.OnClickCollect(); });
     const Showcase crop = showcase(body, nullptr);
+    screen.pGrowth = &Gauge(body.CutTop(GrowthHeight), Theme::Hp);
     screen.pImageCrop = &crop.picture;
     screen.pTextName = &Label(crop.text.Row(0, 2, 0), "", Theme::Large);
     screen.pTextBody = &Label(crop.text.Row(1, 2, 0), "", Theme::Body, Theme::Good);

@@ -46,10 +46,8 @@ void gemsLine(Box box_) {
 /// The holdings of the two ways of paying share one panel.
 void purse(CanvasTrans& screen_, Box box_) {
     Box row = Panel(box_).Inset(Theme::Gap, 0);
-    Box withGems = row;
-    screen_.pTextGems = &nearIcon(GemAmount(withGems.CutRight(GoldWidth, PriceGap)));
-    Label(withGems.CutLeft(Theme::TouchSize), "所持", Theme::Body, Theme::Muted);
-    screen_.pTextInfo = &Label(withGems, "ジェムなら仲間の賃金も不要です", Theme::Small, Theme::Good);
+    Label(row.CutLeft(Theme::TouchSize), "所持", Theme::Body, Theme::Muted);
+    screen_.pTextGems = &nearIcon(GemAmount(Box(row).CutRight(PurseGoldWidth)));
     screen_.pTextStone = &stoneAmount(row.CutRight(GoldWidth, PriceGap));
     screen_.pTextGold = &nearIcon(GoldAmount(row.CutRight(PurseGoldWidth)));
 }
@@ -61,8 +59,9 @@ void BuildTeleport(DirectorMain& director_) {
     Box body = Window(screen, "転送サービス", [&screen] { screen.Hide(); });
     TextButton(Footer(body).Centered({ToggleWidth, Theme::ButtonHeight}), "支払い方法を切り替える",
                [&screen] { screen.OnPushChangeDisp(); });
+    screen.pTextInfo = &Keeper(body, Master::Npc::Type::Transmage, "");
     purse(screen, body.CutTop(PurseHeight));
-    screen.pList = &List(body, ListGeometry::Lines(), "転送できるフロアがまだありません", goldLine);
+    screen.pList = &List(body, ListGeometry::Lines(), {"転送できるフロアがまだありません", "Stairs"}, goldLine);
     screen.pGemsLinePrefab = EntryTemplate(*screen.pList, gemsLine);
     director_.pCanvasTrans = &screen;
 }

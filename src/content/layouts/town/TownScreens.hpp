@@ -3,6 +3,7 @@
 #include "content/layouts/kit/Kit.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/state/GameItem.hpp"
+#include "masterdata/Npc.hpp"
 
 namespace Deepcall::Layout {
 
@@ -14,6 +15,11 @@ void BuildGoodsLists(DirectorMain& director_);
 void BuildOffers(DirectorMain& director_);
 void BuildTeleport(DirectorMain& director_);
 void BuildStorageChest(DirectorMain& director_);
+
+/// Seen from the front.
+const Sprite* NpcFigure(Master::Npc::Type type_);
+/// Takes a panel off the top of a body, in which the keeper of a service says how it is used.
+Text& Keeper(Box& body_, Master::Npc::Type type_, std::string advice_);
 
 inline const Sprite* ItemIcon(Master::Item::Kind kind_) {
     return GameItem::LoadSpriteStatic(kind_.category, kind_.model);
