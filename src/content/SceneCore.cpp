@@ -58,10 +58,14 @@ Fader& buildFader() {
 Template feedLine(Vec2 corner_) {
     return Template("Log", [corner_](GameObject& object) {
         object.Add<RectTransform>().Place(corner_, {}, FeedLineSize);
-        Text& text = object.Add<Text>("", FeedFontSize);
+        Log& line = object.Add<Log>();
+        GameObject& plate = RectTransform::Create("Plate", object).Place(corner_, {}, FeedLineSize).Object();
+        line.pPlate = &plate.Add<Image>(Assets::LoadSprite("UI", "Plaque"), Colors::White.WithAlpha(0));
+        line.pPlate->pCatchesTouches = false;
+        Text& text = RectTransform::Create("Text", object).Stretch().Object().Add<Text>("", FeedFontSize);
         text.pAlign = {corner_.x, 0.5f};
         text.pOutline = FeedOutline;
-        object.Add<Log>().pText = &text;
+        line.pText = &text;
     });
 }
 

@@ -2,7 +2,6 @@
 #include "engine/render/Camera.hpp"
 #include "town/TownTest.hpp"
 #include "town/screens/CanvasCooking.hpp"
-#include "town/screens/CanvasFarmCollect.hpp"
 #include "town/screens/GoodsLine.hpp"
 #include "ui/kit/ListView.hpp"
 #include "world/objects/Drops.hpp"
@@ -144,16 +143,21 @@ TEST_F(CraftTest, APlotIsSownGrowsAndIsHarvestedOntoTheGround) {
     EXPECT_EQ(Pauses(), 0);
 }
 
-TEST_F(CraftTest, OneHarvestInTwentyFindsAGem) {
+TEST_F(CraftTest, ALuckyHarvestFindsAGem) {
     LayPlot();
-    for (int harvest = 0; harvest < 200; ++harvest) {
+    for (const double draw : {1, 0}) {
         const FarmGrowPtr farm = Data().GetAndCreateFarm(Plot.x, Plot.y);
         farm->Reset(0);
         farm->pIsComplete = true;
-        Director().pCanvasFarmCollect->Show(Plot.x, Plot.y);
-        Director().pCanvasFarmCollect->OnClickCollect();
+        TapPlot();
+        // The crop's landing spot is drawn first.
+        for (int draws = 0; draws < 100; ++draws)
+            Random::Rules().Script({draw});
+        Press("収穫する");
+        while (Random::Rules().ScriptedLeft() > 0)
+            Random::Range(0, 2);
+        EXPECT_EQ(Saved().pGems, draw == 0 ? 1 : 0);
     }
-    EXPECT_NEAR(Saved().pGems, 10, 7);
     EXPECT_THAT(FeedLines(), Contains("ジェムを発見した！"));
 }
 

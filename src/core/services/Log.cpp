@@ -16,6 +16,7 @@ constexpr float LinePitch = 40;
 constexpr float SlideSeconds = 0.2f;
 constexpr float StaySeconds = 4;
 constexpr float RiseSeconds = 2;
+constexpr float PlateMargin = 8;
 
 } // namespace
 
@@ -25,6 +26,7 @@ void Log::appear(std::string text_, Color color_, bool reversed_) {
     const float side = reversed_ ? -1 : 1;
     mAnimX = OffScreenX * side;
     mAnimY = RestY;
+    RectOf(*pPlate).SetSize({pText->DrawnWidth() + 2 * PlateMargin, RectOf(*this).Size().y}).SetAnchoredPosition({-PlateMargin * side, 0});
     place();
 
     const auto glide = [this](float Log::*axis, float to, float seconds) {
@@ -47,6 +49,10 @@ void Log::appear(std::string text_, Color color_, bool reversed_) {
 void Log::up() {
     mOffsetY += LinePitch;
     place();
+}
+
+void Log::Update() {
+    pPlate->pColor.a = DirectorMain::Instance().isPause() ? pText->pColor.a : 0;
 }
 
 void Log::place() {

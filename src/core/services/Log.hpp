@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace Deepcall {
@@ -9,12 +10,16 @@ namespace Deepcall {
 class Log : public Component {
 public:
     Ref<Text> pText;
+    /// Behind the text while the world is paused, when a screen's own text may lie under it.
+    Ref<Image> pPlate;
 
     const std::string& GetText() const { return pText->pText; }
     /// `reversed_`: from the right.
     void appear(std::string text_, Color color_, bool reversed_);
     /// Makes room for a newer line.
     void up();
+
+    void Update() override;
 
 private:
     void place();

@@ -36,6 +36,8 @@ public:
 
     /// At the full font size and the rectangle's present width.
     float PreferredHeight() const;
+    /// Of the longest line, as it is drawn.
+    float DrawnWidth() const { return layout().size.x; }
     /// The font size after shrinking.
     float DrawnFontSize() const;
     /// Whether the drawn text stays inside the rectangle.
