@@ -154,13 +154,15 @@ void stockTown(GameData& data) {
             data.CheckUnlocks(*item);
     }
     MapInfo& camp = *data.GetCurrentMapInfo();
-    for (const Resource ware : {Resource::TreasureKeyGold, Resource::SuperLavaStone, Resource::SoulSlot, Resource::Honey}) {
+    for (const Resource ware :
+         {Resource::TreasureKeyGold, Resource::SuperLavaStone, Resource::SoulSlot, Resource::Honey}) {
         camp.pDragonShopPriceType.push_back(static_cast<int>(camp.pDragonShopPrice.size() % 2));
         camp.pDragonShopPrice.push_back(camp.pDragonShopPriceType.back() == 0 ? 120'000 : 50);
         camp.pDragonShopResModels.push_back(static_cast<int>(ware));
     }
     for (const GameContainerPtr chest = chestInside(); !chest->IsFull();)
-        GameItem::CreateWithResourceNoStack(Master::Resource::Orders[std::ssize(chest->pItemIds) % Master::Resource::Orders.size()], 20, chest);
+        GameItem::CreateWithResourceNoStack(
+            Master::Resource::Orders[std::ssize(chest->pItemIds) % Master::Resource::Orders.size()], 20, chest);
     plot().pIsComplete = true;
 }
 

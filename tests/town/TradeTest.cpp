@@ -196,6 +196,22 @@ TEST_F(TradeTest, TheDragonsShopSellsNothingOnceTheCampIsLeftBehind) {
     EXPECT_EQ(Pauses(), 0);
 }
 
+TEST_F(TradeTest, ADefeatedPartyIsNotChargedForAPower) {
+    for (const bool atHome : {false, true}) {
+        Enter(3);
+        Data().pGold = 4000;
+        TalkTo(Who::EarthDragon2);
+        WipeParty();
+        ASSERT_TRUE(WaitUntil([atHome] { return atHome ? IsTalking() : !Director().pParty->GetLeader(); }, 30));
+        ReadMessages();
+        const std::int64_t gold = Data().pGold;
+        Director().pCanvasDragonPower->OnClickGold();
+        EXPECT_EQ(Data().pGold, gold);
+        ASSERT_TRUE(WaitUntil([] { return Data().pFloor == 0; }, 30));
+        Settle();
+    }
+}
+
 TEST_F(TradeTest, APowerThatIsGoneIsNotChargedFor) {
     Enter(3);
     Data().pGold = 400;

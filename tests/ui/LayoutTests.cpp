@@ -55,7 +55,8 @@ TEST_P(LayoutTest, EveryScreenIsReadableAndTouchableEmptyAndFull) {
     EXPECT_EQ(Director().GetPauseCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, LayoutTest, testing::Values("screens", "town"), [](const auto& script) { return script.param; });
+INSTANTIATE_TEST_SUITE_P(Scripts, LayoutTest, testing::Values("screens", "town"),
+                         [](const auto& script) { return script.param; });
 
 } // namespace
 

@@ -26,7 +26,9 @@ void Log::appear(std::string text_, Color color_, bool reversed_) {
     const float side = reversed_ ? -1 : 1;
     mAnimX = OffScreenX * side;
     mAnimY = RestY;
-    RectOf(*pPlate).SetSize({pText->DrawnWidth() + 2 * PlateMargin, RectOf(*this).Size().y}).SetAnchoredPosition({-PlateMargin * side, 0});
+    RectOf(*pPlate)
+        .SetSize({pText->DrawnWidth() + 2 * PlateMargin, RectOf(*this).Size().y})
+        .SetAnchoredPosition({-PlateMargin * side, 0});
     place();
 
     const auto glide = [this](float Log::*axis, float to, float seconds) {

@@ -55,6 +55,7 @@ void say(std::string line_) {
 } // namespace
 
 void CanvasDragonPower::Show() {
+    mFloorNo = GameData::Instance().pFloor;
     open();
     Refresh();
     Sounds::Play(Sound::UIDone);
@@ -106,10 +107,12 @@ void CanvasDragonPower::pay(std::int64_t& purse_, std::int64_t price_, std::stri
 }
 
 bool CanvasDragonPower::checkOffered() {
-    const bool taken = GameData::Instance().GetCurrentMapInfo()->pIsGettedDragonPower;
-    if (taken)
+    GameData& data = GameData::Instance();
+    const bool defeated = !DirectorMain::Instance().pParty->GetLeader() || data.pFloor != mFloorNo;
+    const bool offered = !defeated && !data.GetCurrentMapInfo()->pIsGettedDragonPower;
+    if (!offered)
         Hide();
-    return !taken;
+    return offered;
 }
 
 void CanvasDragonPower::enchantCore() {

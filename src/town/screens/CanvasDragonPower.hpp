@@ -22,10 +22,11 @@ public:
 
 private:
     void pay(std::int64_t& purse_, std::int64_t price_, std::string refusal_);
-    /// Closes the screen when this floor's power is gone.
+    /// Closes the screen when this floor's power is gone, or the party has been defeated under the open screen.
     bool checkOffered();
     void enchantCore();
 
+    int mFloorNo = 0;
     bool mViewAd = false;
 };
 

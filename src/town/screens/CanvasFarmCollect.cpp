@@ -42,7 +42,8 @@ void CanvasFarmCollect::Refresh() {
     pTextName->pText = fmt::format("畑 : {}", LocNames[plant]);
     pTextBody->pText = farm->pIsComplete ? "-- 収穫できます --"
                                          : fmt::format("-- 育成中 : {}/{} --", farm->pGrowCount, GrowPoints[plant]);
-    pGrowth->SetValue(farm->pIsComplete ? 1 : static_cast<float>(farm->pGrowCount) / static_cast<float>(GrowPoints[plant]));
+    pGrowth->SetValue(farm->pIsComplete ? 1
+                                        : static_cast<float>(farm->pGrowCount) / static_cast<float>(GrowPoints[plant]));
     pButtonCollect->pInteractable = farm->pIsComplete;
 }
 

@@ -72,7 +72,8 @@ void advertBadge(ItemDetail& detail_, Box box_) {
 
 void fillGrid(ItemGrid& grid_, Box box_, std::string emblem_) {
     grid_.pTextTitle = &Heading(box_.CutTop(Theme::LabelHeight, 0));
-    grid_.pList = &List(box_.Group("Grid"), ListGeometry::Grid(), {"何も入っていません", std::move(emblem_)}, FurnishCell);
+    grid_.pList =
+        &List(box_.Group("Grid"), ListGeometry::Grid(), {"何も入っていません", std::move(emblem_)}, FurnishCell);
 }
 
 void skillLine(Box box_) {

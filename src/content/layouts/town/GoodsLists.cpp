@@ -22,7 +22,8 @@ GoodsLine& goodsLine(Box& box_, float price_width_ = 0) {
     line.pButtonBack = &LineButton(box_);
     line.pAssetButton = &PictureCell(box_.CutLeft(Theme::TouchSize, 12));
     if (price_width_ > 0)
-        line.pTextPrice = &Label(box_.CutRight(price_width_).Inset({0, 0, Theme::Gap, 0}), "", Theme::Body, Theme::Heading, Anchor::Right);
+        line.pTextPrice = &Label(box_.CutRight(price_width_).Inset({0, 0, Theme::Gap, 0}), "", Theme::Body,
+                                 Theme::Heading, Anchor::Right);
     line.pTextName = &Label(box_);
     return line;
 }
@@ -58,7 +59,8 @@ void furnishRecipes(RecipeScreen& screen_, Box body_, std::string make_, EmptyNo
 CanvasAlchemy& alchemy() {
     auto& screen = NewScreen<CanvasAlchemy>("CanvasAlchemy");
     Box body = Window(screen, "錬金術");
-    Keeper(body, Master::Npc::Type::Alchemist, "材料とお代を頂ければ、ポーションを作ります。\n（　）の中は、お手持ちの材料の数です。");
+    Keeper(body, Master::Npc::Type::Alchemist,
+           "材料とお代を頂ければ、ポーションを作ります。\n（　）の中は、お手持ちの材料の数です。");
     furnishRecipes(screen, body, "作成する", {"素材を手に入れると、作れる薬が増えます", "Flask"}, pricedLine);
     return screen;
 }
@@ -86,7 +88,8 @@ void carpenterTabs(CanvasCarpenter& screen_, Box row_) {
         Box face = Box(button).Inset({12, 4, 8, 8});
         Icon(face.CutLeft(TabIconSize, 0), ItemIcon(tab.example));
         Label(face, tab.caption, Theme::Body, Theme::Plain, Anchor::Center);
-        screen_.pTabs.push_back({tab.category, button.Object().Get<Image>(), Skin("Button"), Skin("ButtonPrimary_Down")});
+        screen_.pTabs.push_back(
+            {tab.category, button.Object().Get<Image>(), Skin("Button"), Skin("ButtonPrimary_Down")});
     }
 }
 
