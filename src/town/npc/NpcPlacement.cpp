@@ -73,7 +73,7 @@ constexpr Placement Placements[]{
 } // namespace
 
 PosDir Npc::GetLoadPosDir(Type type_) {
-    const PosDir nowhere(0, 0, None);
+    PosDir nowhere(0, 0, None);
     if (SW::Get(GameStarted) == SW::Flag::Off)
         return nowhere;
     if (DirectorMain::Instance().pIsOtherMap)

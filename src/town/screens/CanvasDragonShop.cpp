@@ -75,7 +75,7 @@ void CanvasDragonShop::OnPushedLine(const GoodsLine& line_, std::size_t index_) 
     Sounds::Play(Sound::UISelect);
     pList->Select(line_);
     pSelectedIndex = index_;
-    dispDetail();
+    dispDetail(index_);
 }
 
 void CanvasDragonShop::OnPushedMake() {
@@ -98,8 +98,8 @@ void CanvasDragonShop::OnPushedMake() {
     Hide();
 }
 
-void CanvasDragonShop::dispDetail() {
-    const Ware ware = wareAt(*pSelectedIndex);
+void CanvasDragonShop::dispDetail(std::size_t index_) {
+    const Ware ware = wareAt(index_);
     pItemDetail->BuildItem(SampleOf(ware.type));
     pButtonBuy->pInteractable = ware.forGems || GameData::Instance().pGold >= ware.price;
 }

@@ -25,7 +25,7 @@ public:
     void OnPushedMake();
 
 private:
-    void dispDetail();
+    void dispDetail(std::size_t index_);
 };
 
 } // namespace Deepcall

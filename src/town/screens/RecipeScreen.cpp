@@ -20,6 +20,10 @@ const Master::Recipe& recipeOf(Master::Item::Kind product_) {
                                                               : Master::Resource::MakeRes[product_.model];
 }
 
+bool checkResource(const Master::Recipe& recipe_) {
+    return GameData::Instance().pGold >= recipe_.gold && Bags::HoldAll(recipe_.ingredients);
+}
+
 std::string describe(const Master::Ingredient& needed_) {
     return fmt::format(" ・{} × {} ({})", GameItem::GetNameStatic(needed_.category, needed_.model), needed_.count,
                        Bags::Count({needed_.category, needed_.model}));
@@ -51,7 +55,7 @@ void RecipeScreen::OnPushedLine(const GoodsLine& line_, Kind product_) {
     Sounds::Play(Sound::UISelect);
     pList->Select(line_);
     mSelected = product_;
-    dispDetail();
+    dispDetail(product_);
 }
 
 void RecipeScreen::OnPushedMake() {
@@ -66,11 +70,11 @@ void RecipeScreen::OnPushedMake() {
     Feed(std::string(mCraft.madeLine));
     if (mCraft.costsGold)
         DirectorMain::Instance().pCanvasControl->ForceRedrawGold();
-    dispDetail();
+    dispDetail(*mSelected);
 }
 
-void RecipeScreen::dispDetail() {
-    const Master::Recipe& recipe = recipeOf(*mSelected);
+void RecipeScreen::dispDetail(Kind product_) {
+    const Master::Recipe& recipe = recipeOf(product_);
     std::vector<std::string> lines{"作成材料"};
     std::vector<std::string> unmet;
     const auto add = [&](const std::string& line, bool met) {
@@ -82,14 +86,9 @@ void RecipeScreen::dispDetail() {
         add(fmt::format(" ・費用 : {}G", recipe.gold), GameData::Instance().pGold >= recipe.gold);
     for (const Master::Ingredient& needed : recipe.ingredients)
         add(describe(needed), Bags::Hold({needed.category, needed.model}, needed.count));
-    pItemDetail->BuildItem(SampleOf(*mSelected), lines);
+    pItemDetail->BuildItem(SampleOf(product_), lines);
     pItemDetail->TintLines(unmet, Theme::Bad);
-    pButtonMake->pInteractable = checkResource();
-}
-
-bool RecipeScreen::checkResource() const {
-    const Master::Recipe& recipe = recipeOf(*mSelected);
-    return GameData::Instance().pGold >= recipe.gold && Bags::HoldAll(recipe.ingredients);
+    pButtonMake->pInteractable = checkResource(recipe);
 }
 
 } // namespace Deepcall

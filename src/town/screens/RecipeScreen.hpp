@@ -43,8 +43,7 @@ private:
     /// In display order.
     virtual std::vector<Kind> listProducts() const = 0;
 
-    void dispDetail();
-    bool checkResource() const;
+    void dispDetail(Kind product_);
 
     Craft mCraft;
     std::optional<Kind> mSelected;

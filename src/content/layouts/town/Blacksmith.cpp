@@ -40,9 +40,9 @@ void smithInNiche(Box box_) {
 
 /// Takes a headed panel off the bottom of a body.
 Box workbench(Box& body_, std::string heading_) {
-    const Box panel = Panel(body_.CutBottom(WorkbenchHeight, 0));
+    const Box bench = body_.CutBottom(WorkbenchHeight, 0);
     Heading(body_.CutBottom(Theme::LabelHeight, 0), std::move(heading_));
-    return panel;
+    return Panel(bench);
 }
 
 void soulBench(CanvasEnhance& screen_, Box box_) {
