@@ -69,6 +69,7 @@ TEST_F(Https, AnythingButAWholeSuccessfulReplyIsAnErrorAndIsNotRetried) {
         "HTTP/1.1 200 OK\r\nContent-Length: 20\r\n\r\n{}",
         "HTTP/1.1 200 OK\r\nContent-Length: 999999999999\r\n\r\n{}",
         "HTTP/1.1 200 OK\r\n\r\n{}",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: " + std::string(70'000, 'x') + "\r\n\r\n",
     };
     for (const auto& answer : answers) {
         pServer.QueueBytes(answer);

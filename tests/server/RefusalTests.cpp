@@ -2,8 +2,11 @@
 #include "support/Mutate.hpp"
 
 #include <arpa/inet.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace Deepcall::Testing {
 namespace {
@@ -21,6 +24,18 @@ protected:
         auto version = mWatcher.Select("PRAGMA data_version");
         version.Next();
         return version.Number(0);
+    }
+
+    /// Sends what the game's client never would, and answers the start of the reply: nothing after a hang-up.
+    std::string SendRaw(const std::string& bytes) const {
+        std::signal(SIGPIPE, SIG_IGN);
+        const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+        const std::unique_ptr<BIO, decltype(&BIO_free_all)> stream(BIO_new_ssl_connect(tls.get()), BIO_free_all);
+        BIO_set_conn_hostname(stream.get(), Engine::Url::Parse(pMarket.Endpoint().address)->Authority().c_str());
+        EXPECT_GT(BIO_write(stream.get(), bytes.data(), static_cast<int>(bytes.size())), 0);
+        std::string status(std::size("HTTP/1.1 200") - 1, ' ');
+        status.resize(std::max(BIO_read(stream.get(), status.data(), static_cast<int>(status.size())), 0));
+        return status;
     }
 
 private:
@@ -122,6 +137,15 @@ TEST_F(Refusal, MeetsARequestBeyondTheSizeLimitButNotTheFullestHome) {
     EXPECT_NE(Fetch(padded(Market::HttpsListener::MaxRequestBytes)).error, "");
     EXPECT_EQ(DataVersion(), before);
     EXPECT_EQ(CodeOf(Fetch(padded(2 << 20)).body), "100");
+}
+
+TEST_F(Refusal, MeetsABodyOrAnOutsizeFieldAndTheServerGoesOn) {
+    const std::string requestLine = "GET /" + Target(pAnn, "R0011") + " HTTP/1.1\r\n";
+    const auto before = DataVersion();
+    EXPECT_EQ(SendRaw(requestLine + "X: " + std::string(70'000, 'x') + "\r\n\r\n"), "");
+    EXPECT_EQ(SendRaw(requestLine + "Transfer-Encoding: chunked\r\n\r\n1;endless"), "HTTP/1.1 400");
+    EXPECT_EQ(DataVersion(), before);
+    EXPECT_EQ(SendRaw(requestLine + "\r\n"), "HTTP/1.1 200");
 }
 
 TEST(Listener, HangsUpOnASilentClient) {

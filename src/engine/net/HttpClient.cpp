@@ -28,6 +28,8 @@ using Tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
 constexpr std::uint64_t MaxReplyBytes = 16 << 20;
+/// Bounds what the parser needs in one piece, such as a chunk's header. It throws on a trailing field of 64 KiB.
+constexpr std::size_t MaxUnparsedBytes = 32 << 10;
 
 Certificate describe(const X509* certificate) {
     std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
@@ -121,7 +123,7 @@ private:
     Tcp::resolver mResolver;
     asio::ssl::stream<Tcp::socket> mStream;
     std::string mRequest;
-    boost::beast::flat_buffer mBuffer;
+    boost::beast::flat_buffer mBuffer{MaxUnparsedBytes};
     http::response_parser<http::string_body> mReply;
 };
 

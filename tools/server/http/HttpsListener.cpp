@@ -1,5 +1,7 @@
 #include "server/http/HttpsListener.hpp"
 
+#include "engine/base/Debug.hpp"
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -46,12 +48,16 @@ public:
 
 private:
     void receive() {
-        http::async_read(mStream, mBuffer, mRequest, [self = shared_from_this()](ErrorCode error, std::size_t) {
-            if (error || self->mRequest.get().method() != http::verb::get)
-                self->send("400 Bad Request", "");
-            else
-                self->send("200 OK", self->mHandler(self->mRequest.get().target()));
-        });
+        http::async_read_header(mStream, mBuffer, mRequest,
+                                [self = shared_from_this()](ErrorCode error, std::size_t) { self->answer(error); });
+    }
+
+    /// A request that is not complete with its header has a body, which is never read.
+    void answer(const ErrorCode& error) {
+        if (error || !mRequest.is_done() || mRequest.get().method() != http::verb::get)
+            send("400 Bad Request", "");
+        else
+            send("200 OK", mHandler(mRequest.get().target()));
     }
 
     void send(std::string_view status, std::string_view body) {
@@ -67,7 +73,7 @@ private:
     const HttpsListener::Handler& mHandler;
     asio::steady_timer mDeadline;
     asio::ssl::stream<Tcp::socket> mStream;
-    boost::beast::flat_buffer mBuffer;
+    boost::beast::flat_buffer mBuffer{HttpsListener::MaxRequestBytes};
     http::request_parser<http::empty_body> mRequest;
     std::string mReply;
 };
@@ -84,7 +90,7 @@ public:
         mTls.use_certificate_file(identityFile, asio::ssl::context::pem);
         mTls.use_private_key_file(identityFile, asio::ssl::context::pem);
         accept();
-        mThread = std::thread([this] { mIo.run(); });
+        mThread = std::thread([this] { serve(); });
     }
 
     ~Acceptor() {
@@ -95,12 +101,23 @@ public:
     std::uint16_t Port() const { return mPort; }
 
 private:
+    /// The parser throws on a header field of 64 KiB or more. That ends its connection, and must not end the server.
+    void serve() {
+        while (!mIo.stopped()) {
+            try {
+                mIo.run();
+            } catch (const std::exception& error) {
+                Engine::Debug::Log("market: dropped a connection: {}", error.what());
+            }
+        }
+    }
+
     void accept() {
         mSocket.async_accept([this](ErrorCode error, Tcp::socket client) {
             if (error)
                 return acceptLater();
-            std::make_shared<Connection>(std::move(client), mTls, mHandler)->Start(mTimeout);
             accept();
+            std::make_shared<Connection>(std::move(client), mTls, mHandler)->Start(mTimeout);
         });
     }
 
