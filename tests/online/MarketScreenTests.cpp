@@ -6,8 +6,11 @@
 #include "online/screens/CanvasSettingPrice.hpp"
 #include "online/screens/CanvasShopkeeper.hpp"
 #include "support/ScriptedServer.hpp"
+#include "ui/LayoutCheck.hpp"
 #include "ui/UiTest.hpp"
 #include "ui/dialogs/CanvasItemSelector.hpp"
+
+#include <fmt/format.h>
 
 namespace Deepcall::Testing {
 namespace {
@@ -52,11 +55,11 @@ protected:
     }
 
     static std::string Row(Resource kind, int price, int count, int advert = 0) {
-        return fmt::format(R"({{"i":"0","sid":"7","it":"3","id":"{}","p":"{}","n":"{}","bi":"0","ad":"{}"}})",
+        return fmt::format(R"({{"i":"0","sid":"7","si":"1","it":"3","id":"{}","p":"{}","n":"{}","bi":"0","ad":"{}"}})",
                            static_cast<int>(kind), price, count, advert);
     }
-    static std::string StallOf(const std::string& row) {
-        return R"({"r":"100","d":{"boxnum":"3","rows":[)" + row + "]}}";
+    static std::string StallOf(const std::string& rows, int boxnum = 3) {
+        return fmt::format(R"({{"r":"100","d":{{"boxnum":"{}","rows":[{}]}}}})", boxnum, rows);
     }
 };
 
@@ -258,6 +261,63 @@ TEST_F(ScriptedMarket, ReopeningDuringTheRegistrationMakesOneAccount) {
     Wait(2);
     EXPECT_FALSE(mark.IsRunning()) << "the advert has run out";
     Press("Close");
+}
+
+TEST_F(ScriptedMarket, AListIsSizedByItsSlotsOrRows) {
+    const std::string row = Row(Resource::Iron, 1, 1);
+    MarketScreen* board = Director().pCanvasAdBoard;
+    for (const auto& [screen, reply, height] : std::vector<std::tuple<MarketScreen*, std::string, float>>{
+             {&Stall(), StallOf("", 14), 1250},
+             {&Stall(), StallOf("", 15), 1220},
+             {board, StallOf(row + "," + row, 1), 220},
+         }) {
+        Queue({reply});
+        Open(*screen);
+        EXPECT_EQ(screen->pList->pListContent->Height(), height);
+        Press("Close");
+    }
+}
+
+TEST_F(ScriptedMarket, EveryScreenIsReadableAndTouchableEmptyAndFull) {
+    const auto look = [this](std::string_view what) {
+        SCOPED_TRACE(what);
+        Wait(0.5f);
+        ExpectSoundLayout(*this);
+    };
+    std::vector<std::string> rows;
+    for (int kind = 0; kind < Master::Resource::Count; ++kind) {
+        const std::string name = kind % 3 ? "アレクサンドリア" : "a\\nb\\n" + std::string(1000, 'W');
+        rows.push_back(fmt::format(
+            R"({{"i":{0},"sid":{0},"it":3,"id":{0},"p":999999,"n":{1},"bi":{2},"ad":3600,"si":1,"sn":"{3}","sa":{0}}})",
+            kind, Master::Resource::Lot[kind], kind % 2, kind % 3 == 2 ? std::string(1000, 'W') : name));
+    }
+    const std::string full = fmt::format("{}", fmt::join(rows, ","));
+    for (const auto& [screen, boxnum] : {std::pair<MarketScreen*, int>{&Stall(), 5},
+                                         {Director().pCanvasSeller, 0},
+                                         {Director().pCanvasAdBoard, Master::Resource::Count}}) {
+        Queue({StallOf("", boxnum), StallOf(full, boxnum)});
+        HoldReplies(true);
+        screen->Show();
+        look("connecting");
+        HoldReplies(false);
+        Answer();
+        look("empty");
+        Open(*screen);
+        look("full");
+        for (const ShopItemLine* line : screen->pList->Entries<ShopItemLine>()) {
+            line->pButtonBack->pOnClick();
+            ExpectSoundLayout(*this);
+        }
+        Press("Close");
+    }
+
+    Director().pCanvasSettingPrice->Show(999'999, 99, {});
+    Hold(Director().pCanvasSettingPrice->pButtonPriceUp->Object(), 14);
+    Press("最大");
+    look("price");
+    Press("キャンセル");
+    Director().pAdController->Show({}, {}, {});
+    look("advert");
 }
 
 TEST_F(MarketScreens, AHeldPriceButtonSpeedsUpAndLetsGoAtTheLimit) {

@@ -61,7 +61,7 @@ void advertLine(Box box_) {
         &Label(box_.Inset({Theme::TouchSize + Theme::Gap, 0, 0, 0}).Row(2, 3, 0), {}, Theme::Small, Theme::Muted);
 }
 
-void serverList(MarketScreen& screen_, MarketLink& link_, Box box_, ListGeometry geometry_, std::string hint_,
+void serverList(MarketScreen& screen_, MarketLink& link_, Box box_, ListGeometry geometry_, EmptyNote hint_,
                 EntryBuilder line_) {
     screen_.pLink = &link_;
     screen_.pList = &List(box_, geometry_, std::move(hint_), std::move(line_));
@@ -92,14 +92,14 @@ CanvasSeller& otherStall(MarketLink& link_) {
     auto& screen = NewScreen<CanvasSeller>("CanvasSeller");
     Box body = Window(screen, "お店の商品");
     screen.pItemDetail = &DetailPane(body.CutBottom(ListingDetailHeight));
-    serverList(screen, link_, body, ListGeometry::Lines(), "このお店には商品がありません", stallLine);
+    serverList(screen, link_, body, ListGeometry::Lines(), {"このお店には商品がありません", "Crate"}, stallLine);
     return screen;
 }
 
 CanvasAdBoard& advertBoard(MarketLink& link_) {
     auto& screen = NewScreen<CanvasAdBoard>("CanvasAdBoard");
     serverList(screen, link_, Window(screen, "広告掲示板"), ListGeometry::Lines(AdvertLineHeight),
-               "ほかのプレイヤーの広告はまだありません", advertLine);
+               {"ほかのプレイヤーの広告はまだありません", "Scroll"}, advertLine);
     return screen;
 }
 

@@ -1,14 +1,25 @@
 #include "online/api/APIAdList.hpp"
 
+#include "engine/base/Utf8.hpp"
 #include "online/api/ReadReply.hpp"
 #include "online/api/ReplyNumber.hpp"
 
 #include <algorithm>
 
 namespace Deepcall {
+namespace {
+
+/// In characters. No hero's name is longer.
+constexpr std::size_t LongestSellerName = 12;
+
+} // namespace
 
 std::int64_t APIAdList::Data::Row::SellerId() const {
     return ReplyNumber(si).value();
+}
+
+std::string APIAdList::Data::Row::SellerName() const {
+    return Utf8::Prefix(std::string_view(sn).substr(0, sn.find('\n')), LongestSellerName);
 }
 
 Master::Avatar::Type APIAdList::Data::Row::SellerAvatar() const {

@@ -17,6 +17,8 @@ public:
             std::string sa; ///< The seller's portrait.
 
             std::int64_t SellerId() const;
+            /// One short line, whatever the seller registered.
+            std::string SellerName() const;
             /// The first hero's for a portrait that the game does not have.
             Master::Avatar::Type SellerAvatar() const;
             bool IsUsable() const;

@@ -12,6 +12,10 @@ using namespace MarketMessage;
 
 void CanvasAdBoard::Refresh() {
     showConnecting(true);
+    getItemList();
+}
+
+void CanvasAdBoard::getItemList() {
     fetchWithAccount<APIAdList>({NoServer, NoServer, {{ResultCode::NeedsUpdate, NeedsUpdate}}},
                                 [this](const APIAdList& reply) { buildView(reply.d); });
 }
@@ -23,10 +27,12 @@ void CanvasAdBoard::buildView(const APIAdList::Data& response_data_) {
         auto& line = pList->Add<ShopAdItemLine>();
         line.pIndex = index;
         line.ShowGoods(row);
-        line.pTextSeller->pText = row.sn;
+        line.pTextSeller->pText = row.SellerName();
         line.pImageAvatar->pSprite = Master::Avatar::LoadSprite(row.SellerAvatar());
         line.pButtonGo->pOnClick = [this, row] { visit(row); };
     }
+    const auto rowsNotShown = std::ssize(response_data_.rows) - response_data_.LineCount();
+    pList->Lengthen(pList->pGeometry.pitch.y * static_cast<float>(rowsNotShown));
 }
 
 void CanvasAdBoard::visit(const APIAdList::Data::Row& row_) {
@@ -34,7 +40,7 @@ void CanvasAdBoard::visit(const APIAdList::Data::Row& row_) {
     if (SW::Get(SW::Index::TransmageStatus) == 0 || !GameData::Instance().pHasReturnStone)
         return Tell("戻ってくる手段がないためジャンプできません");
     Hide();
-    DirectorMain::Instance().JumpOtherWorld(row_.SellerId(), row_.sn, row_.SellerAvatar());
+    DirectorMain::Instance().JumpOtherWorld(row_.SellerId(), row_.SellerName(), row_.SellerAvatar());
 }
 
 } // namespace Deepcall

@@ -11,6 +11,7 @@ public:
     void Refresh() override;
 
 private:
+    void getItemList();
     void buildView(const APIAdList::Data& response_data_);
     void visit(const APIAdList::Data::Row& row_);
 };

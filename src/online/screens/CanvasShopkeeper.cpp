@@ -21,6 +21,9 @@ namespace {
 using namespace MarketMessage;
 using Category = Master::Item::Category;
 
+constexpr float GapAboveOffer = 10;
+constexpr float GapBelowOffer = 20;
+
 /// In gems.
 constexpr std::int64_t slotPrice(int slots_) {
     return 100 * slots_ - 200;
@@ -55,11 +58,16 @@ void CanvasShopkeeper::buildView(const APIList::Data& response_data_) {
     const int slots = mRedrawData.SlotCount();
     for (int slot = 0; slot < slots; ++slot)
         addSlotLine(slot);
-    if (slots < APIList::Data::MaxBoxnum) {
-        auto& offer = pList->Add<ShopSlotBuyLine>(pShoptSlotBuyLinePrefab);
-        offer.pTextPrice->pText = std::to_string(slotPrice(slots));
-        offer.pButtonBack->pOnClick = [this, slots] { OnClickAddBox(slots); };
-    }
+    if (slots < APIList::Data::MaxBoxnum)
+        addSlotOffer(slots);
+}
+
+void CanvasShopkeeper::addSlotOffer(int slots_) {
+    auto& offer = pList->Add<ShopSlotBuyLine>(pShoptSlotBuyLinePrefab);
+    offer.pTextPrice->pText = std::to_string(slotPrice(slots_));
+    offer.pButtonBack->pOnClick = [this, slots_] { OnClickAddBox(slots_); };
+    RectOf(offer).SetAnchoredPosition(pList->PositionOf(slots_) - Vec2{0, GapAboveOffer});
+    pList->Lengthen(GapAboveOffer + GapBelowOffer);
 }
 
 void CanvasShopkeeper::addSlotLine(int slot_) {

@@ -25,6 +25,7 @@ private:
     void getSellItemList();
     void buildView(const APIList::Data& response_data_);
     void addSlotLine(int slot_);
+    void addSlotOffer(int slots_);
     /// None for a free slot.
     const APIList::Data::Row* findRow(int slot_) const;
     float advertLeft(const APIList::Data::Row& row_) const;

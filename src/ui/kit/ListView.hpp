@@ -36,6 +36,8 @@ public:
 
     /// After the last `Add`: marks the free places of a list that holds up to `capacity_`. An empty one has its hint.
     void ShowVacancies(int capacity_);
+    /// After the last `Add`: more room to scroll into, below the entries.
+    void Lengthen(float extra_) { pListContent->SetSize(pListContent->Size() + Vec2{0, extra_}); }
 
     int Count() const { return pListContent->Object().ChildCount() - FixedChildren; }
     /// The `T` of every entry that has one, in order.

@@ -38,7 +38,7 @@ GameItemPtr ReadVisitedItem(const APIGetMap::Data::Item& entry_, Master::Point m
     const bool onMap = cell.x >= 0 && cell.x < map_size_.x && cell.y >= 0 && cell.y < map_size_.y;
     // Whatever its category, an item is placed by the addon row of its model, and gold may name any model.
     const bool hasRow = item->pModel >= 0 && item->pModel < Master::Addon::Count;
-    if (!decimal || !onMap || !hasRow || !GameItem::IsKnownKind(item->pCategory, item->pModel))
+    if (!decimal || !onMap || !hasRow || item->pStack < 0 || !GameItem::IsKnownKind(item->pCategory, item->pModel))
         return nullptr;
     item->pLocation = {cell.x, cell.y, 0};
     return item;
