@@ -15,6 +15,10 @@ if(DEEPCALL_SANITIZERS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${DEEPCALL_SANITIZERS})
 endif()
+if(DEEPCALL_SANITIZERS STREQUAL thread)
+    # Asio has memory fences, and GCC warns at each that the sanitizer ignores it.
+    add_compile_options(-Wno-tsan)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

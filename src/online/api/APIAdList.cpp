@@ -15,7 +15,7 @@ constexpr std::size_t LongestSellerName = 12;
 } // namespace
 
 std::int64_t APIAdList::Data::Row::SellerId() const {
-    return ReplyNumber(si).value();
+    return CheckedNumber(si);
 }
 
 std::string APIAdList::Data::Row::SellerName() const {
@@ -32,7 +32,7 @@ bool APIAdList::Data::Row::IsUsable() const {
 }
 
 int APIAdList::Data::LineCount() const {
-    return std::min(ReplyNumber<int>(boxnum).value(), static_cast<int>(rows.size()));
+    return std::min(CheckedNumber<int>(boxnum), static_cast<int>(rows.size()));
 }
 
 bool APIAdList::Data::Sanitize() {

@@ -7,11 +7,11 @@
 namespace Deepcall {
 
 std::int64_t APICorrect::Data::Price() const {
-    return ReplyNumber(p).value();
+    return CheckedNumber(p);
 }
 
 std::int64_t APICorrect::Data::Count() const {
-    return ReplyNumber(n).value();
+    return CheckedNumber(n);
 }
 
 bool APICorrect::Data::Sanitize() const {

@@ -6,7 +6,7 @@
 namespace Deepcall {
 
 int APIList::Data::SlotCount() const {
-    return ReplyNumber<int>(boxnum).value();
+    return CheckedNumber<int>(boxnum);
 }
 
 bool APIList::Data::Sanitize() {

@@ -12,19 +12,19 @@ bool IsUsableAmount(std::int64_t price_, std::int64_t count_) {
 }
 
 Master::Item::Category Listing::Category() const {
-    return Master::Item::Category{ReplyNumber<int>(it).value()};
+    return Master::Item::Category{CheckedNumber<int>(it)};
 }
 
 int Listing::Model() const {
-    return ReplyNumber<int>(id).value();
+    return CheckedNumber<int>(id);
 }
 
 std::int64_t Listing::Price() const {
-    return ReplyNumber(p).value();
+    return CheckedNumber(p);
 }
 
 std::int64_t Listing::Count() const {
-    return ReplyNumber(n).value();
+    return CheckedNumber(n);
 }
 
 bool Listing::IsUsable() const {
@@ -33,11 +33,11 @@ bool Listing::IsUsable() const {
 }
 
 int SlotListing::Slot() const {
-    return ReplyNumber<int>(i).value();
+    return CheckedNumber<int>(i);
 }
 
 std::int64_t SlotListing::AdvertSeconds() const {
-    return ReplyNumber(ad).value();
+    return CheckedNumber(ad);
 }
 
 bool SlotListing::IsUsable() const {
@@ -45,7 +45,7 @@ bool SlotListing::IsUsable() const {
 }
 
 std::int64_t SaleListing::SaleId() const {
-    return ReplyNumber(sid).value();
+    return CheckedNumber(sid);
 }
 
 bool SaleListing::IsUsable() const {

@@ -17,4 +17,10 @@ std::optional<T> ReplyNumber(std::string_view text_) {
     return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
 }
 
+/// For a value that was found readable when its reply arrived.
+template <std::integral T = std::int64_t>
+T CheckedNumber(std::string_view text_) {
+    return ReplyNumber<T>(text_).value(); // NOLINT(bugprone-unchecked-optional-access): throws if it was not.
+}
+
 } // namespace Deepcall

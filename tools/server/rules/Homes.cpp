@@ -48,9 +48,9 @@ bool isPlacedObject(const Value& object) {
 }
 
 Value placedObjectsOf(std::string_view layout) {
-    auto root = Value::Parse(layout);
-    Require(root && root->children.size() == 1 && root->Find("items") && isListOf(root->children[0], isPlacedObject));
-    return std::move(root->children[0]);
+    Value root = Value::Parse(layout).value_or(Value{});
+    Require(root.children.size() == 1 && root.Find("items") && isListOf(root.children[0], isPlacedObject));
+    return std::move(root.children[0]);
 }
 
 void writeAsText(Engine::Json::Writer& out, const Value& value) {
