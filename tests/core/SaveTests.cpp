@@ -140,7 +140,7 @@ TEST_F(SaveTest, APartySavedDeadStartsWithTheFirstHero) {
     EXPECT_TRUE(Data().GetGraveList().empty());
 }
 
-TEST_F(SaveTest, KindsOutsideTheirTablesMakeATextUnreadable) {
+TEST_F(SaveTest, UnknownKindsAndImpossibleNumbersMakeATextUnreadable) {
     playALittleOfEverything();
     const std::string json = Data().ToJson();
     ASSERT_TRUE(GameData::FromJson(with(json, "pModel", "1")));
@@ -162,9 +162,20 @@ TEST_F(SaveTest, KindsOutsideTheirTablesMakeATextUnreadable) {
                                                        {"mGraveEquipCSV", "[]"},
                                                        {"pFloor", "-2"},
                                                        {"pAddonUnlocks", "[450]"},
+{"pSlotNum", "-2"},
+{"pSeedCount", "1000000"},
+{"pMaxFloor", "1000000"},
+{"mItemIncrementValue", "9223372036854775807"},
                                                        {"mChaosEnemyTypes_vals", "[60]"}};
     for (const auto& [key, value] : faults)
         EXPECT_FALSE(GameData::FromJson(with(json, key, value))) << key;
+}
+
+TEST_F(SaveTest, ACounterThatLagsBehindGivesNoIdTwice) {
+    const std::int64_t last = Bag()->id;
+    WriteSave(with(Data().ToJson(), "mContainerIncrementValue", "0"));
+    Start();
+    EXPECT_GT(Data().CreateContainer(Master::Container::Type::Bag, GameContainer::Place::Personal)->id, last);
 }
 
 TEST_F(SaveTest, AnUnreadableSaveIsKeptBesideTheNewGame) {

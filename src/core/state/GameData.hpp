@@ -111,7 +111,7 @@ public:
     void Clear();
     /// The text that `Save` would store now.
     std::string ToJson();
-    /// None for a text that does not parse, or names a kind outside its table.
+    /// None for a text that does not parse, names a kind outside its table or holds an impossible number.
     static std::optional<GameData> FromJson(std::string_view json_);
     static SaveFile::Identifier GetSaveIdentifier();
     static std::int64_t unixtime();

@@ -137,6 +137,8 @@ std::optional<GameData> GameData::FromJson(std::string_view json_) {
     data->pTreasureEnemyLevels = pairUp(data->mTreasureEnemyLevels_keys, data->mTreasureEnemyLevels_vals);
     if (!data->pItems.empty())
         data->mItemIncrementValue = std::max(data->mItemIncrementValue, data->pItems.back()->id);
+    for (const GameContainerPtr& container : data->pContainers)
+        data->mContainerIncrementValue = std::max(data->mContainerIncrementValue, container->id + 1);
     return data;
 }
 

@@ -1,4 +1,5 @@
-// What a save must satisfy to be played: every kind has a row in its table, and parallel lists are equally long.
+// What a save must satisfy to be played: every kind has a row in its table, parallel lists are equally long, and no
+// number would overflow or keep the game busy for ever.
 
 #include "core/state/GameData.hpp"
 
@@ -16,6 +17,12 @@ namespace {
 
 using Place = GameContainer::Place;
 
+// Far beyond what play reaches. A harvest makes an object per seed, and the teleport list a line per floor.
+constexpr int SeedLimit = 100;
+constexpr int FloorLimit = 100'000;
+/// Sums and counters below it cannot overflow.
+constexpr std::int64_t CountLimit = std::int64_t{1} << 62;
+
 bool within(auto kind_, int count_) {
     return static_cast<std::int64_t>(kind_) >= 0 && static_cast<std::int64_t>(kind_) < count_;
 }
@@ -29,12 +36,13 @@ bool sameLength(const auto& first_, const auto&... others_) {
 }
 
 bool sound(const GameContainer& container_) {
-    return within(container_.pType, Master::Container::Count) &&
+    return container_.id < CountLimit && within(container_.pType, Master::Container::Count) &&
            within(container_.pPlace, static_cast<int>(Place::TempBox) + 1);
 }
 
 bool sound(const GameItem& item_) {
-    return GameItem::IsKnownKind(item_.pCategory, item_.pModel) && allWithin(item_.pSouls, Master::Enemy::Count) &&
+    const int leastSlot = item_.IsEquipment() ? 0 : GameItem::ChaosGateSlot;
+    return GameItem::IsKnownKind(item_.pCategory, item_.pModel) && item_.id < CountLimit && item_.pSlotNum >= leastSlot && allWithin(item_.pSouls, Master::Enemy::Count) &&
            allWithin(item_.pAttrKeys, Master::EquipProperty::Count) && sameLength(item_.pAttrKeys, item_.pAttrVals) &&
            allWithin(item_.pEnhanceAttrKeys, Master::EquipProperty::Count) &&
            sameLength(item_.pEnhanceAttrKeys, item_.pEnhanceAttrVals);
@@ -46,7 +54,7 @@ bool sound(const CreatureStatus& hero_) {
 }
 
 bool sound(const FarmGrow& farm_) {
-    return farm_.pPlantType < Master::Plant::Count;
+    return farm_.pPlantType < Master::Plant::Count && farm_.pSeedCount < SeedLimit;
 }
 
 bool sound(const MissionEnemy& page_) {
@@ -116,12 +124,13 @@ bool GameData::isSound() const {
         std::ranges::all_of(std::array{Place::Ground, Place::HouseFloor, Place::Equip, Place::Personal},
                             [this](Place place) { return findContainer(place) != nullptr; });
     const bool floors =
-        pFloor >= Floors::TreasureRoom && pMaxFloor >= Floors::Home && pTreasureBackupFloorNo >= Floors::TreasureRoom;
+        pFloor >= Floors::TreasureRoom && within(pMaxFloor, FloorLimit) && pTreasureBackupFloorNo >= Floors::TreasureRoom;
     const bool spawns = allWithin(mChaosEnemyTypes_vals, Master::Enemy::Count) &&
                         allWithin(mTreasureEnemyTypes_vals, Master::Enemy::Count) &&
                         allNameChests(pTreasureSpawnItems, pTreasureSpawnCoolTimers, pChaosTreasureSpawnItems,
                                       pChaosTreasureSpawnCoolTimers);
-    return containers && floors && spawns && areHeroesSound() && areShortcutsSound(*this) && areUnlocksSound(*this) &&
+    const bool counts = std::max({pGold, pGems, pQuestMaxId, mItemIncrementValue, mContainerIncrementValue}) < CountLimit;
+    return containers && floors && counts && spawns && areHeroesSound() && areShortcutsSound(*this) && areUnlocksSound(*this) &&
            allSound(pContainers, pItems, pFarms, pMissionEnemies, pQuestBoardList, pQuestReceivedList, mMaps);
 }
 
