@@ -162,10 +162,10 @@ TEST_F(SaveTest, UnknownKindsAndImpossibleNumbersMakeATextUnreadable) {
                                                        {"mGraveEquipCSV", "[]"},
                                                        {"pFloor", "-2"},
                                                        {"pAddonUnlocks", "[450]"},
-{"pSlotNum", "-2"},
-{"pSeedCount", "1000000"},
-{"pMaxFloor", "1000000"},
-{"mItemIncrementValue", "9223372036854775807"},
+                                                       {"pSlotNum", "-2"},
+                                                       {"pSeedCount", "1000000"},
+                                                       {"pMaxFloor", "1000000"},
+                                                       {"mItemIncrementValue", "9223372036854775807"},
                                                        {"mChaosEnemyTypes_vals", "[60]"}};
     for (const auto& [key, value] : faults)
         EXPECT_FALSE(GameData::FromJson(with(json, key, value))) << key;

@@ -4,13 +4,18 @@
 #include "creatures/CreatureStatus.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
+#include "creatures/overlays/Gages.hpp"
+#include "engine/base/Screen.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/tween/TweenPlayer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "support/Arena.hpp"
 #include "ui/dialogs/CanvasInputName.hpp"
+#include "ui/hud/CanvasControl.hpp"
 #include "ui/kit/MenuScreen.hpp"
+#include "world/home/CanvasModeEdit.hpp"
 
 #include <set>
 
@@ -19,8 +24,10 @@ namespace {
 
 /// The longest scene of the story takes 16 seconds.
 constexpr double LongestScene = 40;
+/// The camera takes less to come back from anywhere.
+constexpr double LongestGlance = 1.5;
 /// By then a random player has found the way out of any screen that has one.
-constexpr double LongestPause = 900;
+constexpr double LongestPause = 300;
 /// More than the longest list needs.
 constexpr int MostObjectsInAScreen = 8000;
 
@@ -55,6 +62,18 @@ void checkWornItems() {
             }
         }
     }
+}
+
+/// Why the player could not play although the world runs; empty when nothing is amiss.
+std::string_view findHindrance() {
+    const DirectorMain& director = Game::Director();
+    if (!director.pParty->IsRunning() || !director.pCanvasControl->IsRunning() || !director.pGages->IsRunning())
+        return "the party, its gauges or the HUD stay hidden";
+    if (director.pCanvasModeEdit->IsDragging() && Input::Current().Touches().empty())
+        return "a piece of furniture is dragged by no finger";
+    if (!Rect{{}, Screen::Size}.Contains(director.pCamera->WorldToScreen(Game::Leader().GetFootPos())))
+        return "the camera has lost the leader";
+    return {};
 }
 
 } // namespace
@@ -124,25 +143,34 @@ void CheckNoGrowth(const Census& played, const Census& fresh) {
     }
 }
 
-PauseWatch::PauseWatch() {
+FreezeWatch::FreezeWatch() {
     for (MenuScreen* screen : Scene::Current().Root().GetAllInChildren<MenuScreen>())
         mScreens.emplace_back(screen);
 }
 
-void PauseWatch::Check() {
+double FreezeWatch::SecondsHeldUp() const {
+    return Time::Now() - mLastFree;
+}
+
+void FreezeWatch::Check() {
     const DirectorMain& director = Game::Director();
     const auto screens = std::ranges::count_if(mScreens, &MenuScreen::IsShown) + director.pCanvasInputName->IsRunning();
     const bool covered = director.pFader->Object().Get<Graphic>()->IsRunning();
     const double now = Time::Now();
-    if (!director.isPause() && !covered && director.pParty->GetLeader())
-        mLastAnswerable = mLastFree = now;
-    else if (screens > 0)
+    const bool free = !director.isPause() && !covered && director.pParty->GetLeader();
+    const std::string_view hindrance = free ? findHindrance() : "";
+    if (free)
+        mLastFree = now;
+    if (free || screens > 0)
         mLastAnswerable = now;
+    if (hindrance.empty())
+        mLastUnhindered = now;
 
     const int pauses = director.GetPauseCount();
     require(pauses >= screens, "{} screens are open, and the pause counter is {}", screens, pauses);
     require(now - mLastAnswerable < LongestScene, "no screen is open, and play does not go on (pause {})", pauses);
-    require(now - mLastFree < LongestPause, "there is no way out of the screen");
+    require(now - mLastUnhindered < LongestGlance, "{}", hindrance);
+    require(SecondsHeldUp() < LongestPause, "there is no way out of the screen");
 }
 
 } // namespace Deepcall::Testing::Invariants

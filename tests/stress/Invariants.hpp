@@ -27,17 +27,20 @@ Census TakeCensus();
 void CheckNoGrowth(const Census& played, const Census& fresh);
 
 /// Notices a game that no longer lets the player play. It is made anew for each start of the game.
-class PauseWatch {
+class FreezeWatch {
 public:
-    PauseWatch();
+    FreezeWatch();
 
     /// After every frame.
     void Check();
+    /// Since the player last had control.
+    double SecondsHeldUp() const;
 
 private:
     std::vector<Ref<MenuScreen>> mScreens;
     double mLastFree = 0;
     double mLastAnswerable = 0;
+    double mLastUnhindered = 0;
 };
 
 } // namespace Deepcall::Testing::Invariants

@@ -1,7 +1,7 @@
 #include "stress/RandomPlayer.hpp"
 #include "stress/Settings.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Deepcall::Testing {
 namespace {
@@ -27,6 +27,15 @@ INSTANTIATE_TEST_SUITE_P(From, RandomPlay,
                          testing::Combine(testing::Values(Chapter::Early, Chapter::Middle, Chapter::Deep),
                                           testing::Values(1, 2)),
                          nameOf);
+
+TEST(RandomPlayer, NoticesAPauseThatNobodyReleases) {
+    RandomPlayer player(1, Chapter::Early);
+    player.pGame.Settle();
+    Game::Director().Pause();
+    player.pGame.Wait(5);
+    EXPECT_THAT([&] { player.Play(UsualFrames); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("play does not go on")));
+}
 
 TEST(RandomPlayer, ReplaysASeedExactly) {
     const auto play = [] {

@@ -52,7 +52,7 @@ void RandomPlayer::Relaunch() {
     pMarket.Deliver();
     pGame.Launch();
     pMarket.Connect();
-    mPauseWatch.emplace();
+    mFreezeWatch.emplace();
     mRestingFinger.reset();
     pGame.Step();
 }
@@ -75,7 +75,7 @@ const RandomPlayer::Move& RandomPlayer::chooseMove() {
         {  2, "look",            &Self::look},
         {  3, "slay monsters",   &Self::slayMonsters},
         {  3, "die",             &Self::die},
-        {  2, "quit",            &Self::quit},
+        {  4, "quit",            &Self::quit},
     };
     static constexpr Move OnField[]{
         { 60, "wander",          &Self::wander},
@@ -117,7 +117,7 @@ void RandomPlayer::afterFrame() {
     ++mFrame;
     if (mDice.OneIn(ReplyFrames))
         pMarket.Deliver();
-    mPauseWatch->Check();
+    mFreezeWatch->Check();
     pReach.Look();
 }
 
@@ -149,8 +149,11 @@ void RandomPlayer::look() {
     pGame.Screenshot(PictureScale);
 }
 
+/// Only early in a pause, or a restart would hide every freeze.
 void RandomPlayer::quit() {
-    Relaunch();
+    constexpr double Latest = 3;
+    if (mFreezeWatch->SecondsHeldUp() < Latest)
+        Relaunch();
 }
 
 void RandomPlayer::saveAndRestart() {

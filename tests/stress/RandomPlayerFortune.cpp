@@ -94,7 +94,7 @@ void RandomPlayer::receiveGoods() {
 void RandomPlayer::changeWeapon() {
     Hero& hero = *mDice.Pick(Game::Director().pParty->GetHeroList());
     const Master::Item::Kind kind = anyEquipment(mDice);
-    if (kind.category == Category::Weapon && !Game::Data().GetBagContainers().front()->IsFull())
+    if (hero.IsAlive() && kind.category == Category::Weapon && !Game::Data().GetBagContainers().front()->IsFull())
         Arena::Equip(hero, Defines::EquipLayer::Weapon, kind);
 }
 

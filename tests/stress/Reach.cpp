@@ -32,7 +32,7 @@ void Reach::Look() {
         return;
     maps.insert(mapName());
     for (const Master::Skill::Type skill : director.pSkills->GetCastTypes())
-        skills.insert(fmt::format("{:02}", static_cast<int>(skill)));
+        skills.emplace(Master::Skill::Names[skill]);
     for (const Enemy* enemy : director.pEnemies->GetEnemyList()) {
         if (enemy->HasLockedTarget())
             monsters.emplace(Master::Enemy::Names[enemy->pStatus->pType]);

@@ -42,7 +42,8 @@ bool sound(const GameContainer& container_) {
 
 bool sound(const GameItem& item_) {
     const int leastSlot = item_.IsEquipment() ? 0 : GameItem::ChaosGateSlot;
-    return GameItem::IsKnownKind(item_.pCategory, item_.pModel) && item_.id < CountLimit && item_.pSlotNum >= leastSlot && allWithin(item_.pSouls, Master::Enemy::Count) &&
+    return GameItem::IsKnownKind(item_.pCategory, item_.pModel) && item_.id < CountLimit &&
+           item_.pSlotNum >= leastSlot && allWithin(item_.pSouls, Master::Enemy::Count) &&
            allWithin(item_.pAttrKeys, Master::EquipProperty::Count) && sameLength(item_.pAttrKeys, item_.pAttrVals) &&
            allWithin(item_.pEnhanceAttrKeys, Master::EquipProperty::Count) &&
            sameLength(item_.pEnhanceAttrKeys, item_.pEnhanceAttrVals);
@@ -123,14 +124,16 @@ bool GameData::isSound() const {
     const bool containers =
         std::ranges::all_of(std::array{Place::Ground, Place::HouseFloor, Place::Equip, Place::Personal},
                             [this](Place place) { return findContainer(place) != nullptr; });
-    const bool floors =
-        pFloor >= Floors::TreasureRoom && within(pMaxFloor, FloorLimit) && pTreasureBackupFloorNo >= Floors::TreasureRoom;
+    const bool floors = pFloor >= Floors::TreasureRoom && within(pMaxFloor, FloorLimit) &&
+                        pTreasureBackupFloorNo >= Floors::TreasureRoom;
     const bool spawns = allWithin(mChaosEnemyTypes_vals, Master::Enemy::Count) &&
                         allWithin(mTreasureEnemyTypes_vals, Master::Enemy::Count) &&
                         allNameChests(pTreasureSpawnItems, pTreasureSpawnCoolTimers, pChaosTreasureSpawnItems,
                                       pChaosTreasureSpawnCoolTimers);
-    const bool counts = std::max({pGold, pGems, pQuestMaxId, mItemIncrementValue, mContainerIncrementValue}) < CountLimit;
-    return containers && floors && counts && spawns && areHeroesSound() && areShortcutsSound(*this) && areUnlocksSound(*this) &&
+    const bool counts =
+        std::max({pGold, pGems, pQuestMaxId, mItemIncrementValue, mContainerIncrementValue}) < CountLimit;
+    return containers && floors && counts && spawns && areHeroesSound() && areShortcutsSound(*this) &&
+           areUnlocksSound(*this) &&
            allSound(pContainers, pItems, pFarms, pMissionEnemies, pQuestBoardList, pQuestReceivedList, mMaps);
 }
 
