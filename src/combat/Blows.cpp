@@ -38,15 +38,15 @@ void Give(Creature& creature_, Buff::Type type_, int level_) {
 }
 
 void Inflict(Creature& creature_, Buff::Type type_, int level_, int stronger_from_) {
-    Give(creature_, type_, DrawPercent() < stronger_from_ ? level_ : level_ + 1);
+    Give(creature_, type_, RollsWholeUnder(stronger_from_) ? level_ : level_ + 1);
 }
 
 bool Resists(float resistance_) {
-    return resistance_ > 0 && DrawPercent() < Truncate(resistance_);
+    return resistance_ > 0 && RollsWholeUnder(Truncate(resistance_));
 }
 
 void TryParalyze(Creature& creature_, int percent_, int level_) {
-    if (!Resists(creature_.pStatus->pResistParalyze) && DrawPercent() < percent_)
+    if (!Resists(creature_.pStatus->pResistParalyze) && RollsWholeUnder(percent_))
         Inflict(creature_, Buff::Type::Paralyze, level_);
 }
 

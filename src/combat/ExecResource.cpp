@@ -1,12 +1,12 @@
 #include "combat/ExecResource.hpp"
 
-#include "combat/Show.hpp"
 #include "combat/items/ItemRules.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/state/GameData.hpp"
 #include "core/state/GameItem.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "masterdata/Resource.hpp"
+#include "core/services/Logs.hpp"
 
 namespace Deepcall {
 
@@ -15,7 +15,7 @@ bool ExecResource::Use(GameItemPtr item_, Creature* /*creature_*/) {
     if (!leader || !item_ || item_->pCategory != Master::Item::Category::Resource)
         return true;
     if (!Master::Resource::Usables[Master::Resource::Type{item_->pModel}]) {
-        Show::Line("そのアイテムは使えません");
+        Feed("そのアイテムは使えません");
         return true;
     }
     return !ApplyResource(*item_, *leader) || removeStack(item_, 1);

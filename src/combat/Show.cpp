@@ -3,7 +3,6 @@
 #include "combat/Blows.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/services/Effects.hpp"
-#include "core/services/Logs.hpp"
 #include "core/services/PositionShake.hpp"
 #include "creatures/Creature.hpp"
 
@@ -28,10 +27,6 @@ void LargeHit(Weapon& /*sender_*/, Creature& target_) {
 
 void Shake(float seconds_, float strength_) {
     DirectorMain::Instance().pPositionShake->Shake(seconds_, strength_);
-}
-
-void Line(std::string text_) {
-    DirectorMain::Instance().pLogs->Create(std::move(text_));
 }
 
 } // namespace Deepcall::Show

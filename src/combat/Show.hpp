@@ -24,8 +24,6 @@ void OnBody(Effect effect_, Creature& creature_);
 void LargeHit(Weapon& sender_, Creature& target_);
 
 void Shake(float seconds_, float strength_);
-/// In the message feed.
-void Line(std::string text_);
 
 } // namespace Show
 } // namespace Deepcall

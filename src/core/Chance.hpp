@@ -17,6 +17,21 @@ inline int DrawPercent() {
     return Random::Range(0, 100);
 }
 
+/// Whether a real draw from 0 to 100 falls below the percentage.
+inline bool RollsUnder(float percent_) {
+    return Random::Range(0.0f, 100.0f) < percent_;
+}
+
+/// Whether a whole draw from 0 to 99 falls below the percentage.
+inline bool RollsWholeUnder(int percent_) {
+    return DrawPercent() < percent_;
+}
+
+/// One of the entries, each as likely as the next. There must be one.
+const auto& DrawOneOf(const auto& entries_) {
+    return entries_[Random::Range(0, static_cast<int>(std::size(entries_)))];
+}
+
 /// A row of a table of outcomes in rising order: the first whose bound lies above the draw is the one.
 template <class T>
 struct Threshold {

@@ -85,6 +85,9 @@ public:
 
     // Camera and light
 
+    /// To a placed item that is looked at, and back.
+    static constexpr float CameraGlideSeconds = 0.5f;
+
     /// Glides to a world point and stays there; the zero point goes back to following the leader.
     void CameraLookup(Vec2 vec_, float duration_);
     void SetVerusituLook(bool on_) { mVerusituLook = on_; }

@@ -6,12 +6,13 @@
 #include "core/services/Logs.hpp"
 #include "core/services/Sounds.hpp"
 #include "core/state/GameData.hpp"
-#include "creatures/Rolls.hpp"
 #include "creatures/buffs/BuffsForCreature.hpp"
 #include "creatures/overlays/Damages.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "creatures/DamageThrough.hpp"
+#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {
@@ -78,7 +79,7 @@ void Creature::reflect(Creature& attacker_, int damage_) {
     const int damage = DamageThrough(damage_, attacker_.pStatus->pDef);
     attacker_.mTakesReflection = true;
     attacker_.Hit(this, damage, (GetCenterPos() + attacker_.GetCenterPos()) / 2.0f, Sound::None, Sound::None);
-    director.pLogs->Create(pStatus->pName + "は攻撃を跳ね返した！");
+    Feed(pStatus->pName + "は攻撃を跳ね返した！");
 }
 
 void Creature::die() {

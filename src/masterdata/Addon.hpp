@@ -122,6 +122,11 @@ inline int GetOrder(int type_) {
     return GetOrder(Type{type_});
 }
 
+/// The tab that a category is listed under: low walls and fences count as walls.
+constexpr Category GetTab(Category category_) {
+    return category_ == Category::WallShort || category_ == Category::Fence ? Category::Wall : category_;
+}
+
 inline bool IsStackable(Type type_) {
     return Categories[type_] != Category::Container;
 }

@@ -11,6 +11,9 @@ enum class Direction { None, Up, Down, Left, Right };
 /// The value is the slot's index among a hero's equipment ids.
 enum class EquipLayer { None, Weapon, Helm, Armor, Legs, Acc1, Acc2 };
 
+inline constexpr EquipLayer EquipSlots[]{EquipLayer::Weapon, EquipLayer::Helm, EquipLayer::Armor,
+                                         EquipLayer::Legs,   EquipLayer::Acc1, EquipLayer::Acc2};
+
 enum class GageType { Hero, Enemy, Mp };
 
 enum class Specie { Hero, Enemy, Npc };

@@ -2,8 +2,8 @@
 #include "engine/platform/Machine.hpp"
 #include "engine/storage/DurableFile.hpp"
 #include "support/Game.hpp"
+#include "engine/base/Number.hpp"
 
-#include <charconv>
 #include <fstream>
 #include <span>
 
@@ -47,8 +47,9 @@ std::optional<Command> parse(std::span<char*> words) {
             command.stateFile = value;
         else if (option == "--data")
             command.options.dataFolder = value;
-        else if (option != "--seed" || std::from_chars(value.begin(), value.end(), command.options.seed) !=
-                                           std::from_chars_result{value.end(), {}})
+        else if (const auto seed = Engine::ParseNumber<std::uint64_t>(value); option == "--seed" && seed)
+            command.options.seed = *seed;
+        else
             return std::nullopt;
     }
     if (words.size() != 1 || words[0][0] == '-')

@@ -1,8 +1,8 @@
 #include "server/Server.hpp"
+#include "engine/base/Number.hpp"
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -34,11 +34,6 @@ struct Command {
     Market::Server::Options options{.listener = {.port = DefaultPort}};
 };
 
-bool parsePort(std::string_view text, std::uint16_t& port) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
 bool setOption(Market::Server::Options& options, std::string_view name, std::string_view value) {
     if (name == "--address")
         options.listener.address = value;
@@ -46,8 +41,10 @@ bool setOption(Market::Server::Options& options, std::string_view name, std::str
         options.databaseFile = value;
     else if (name == "--keys")
         options.keyFolder = value;
+    else if (const auto port = Engine::ParseNumber<std::uint16_t>(value); name == "--port" && port)
+        options.listener.port = *port;
     else
-        return name == "--port" && parsePort(value, options.listener.port);
+        return false;
     return true;
 }
 

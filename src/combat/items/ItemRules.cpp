@@ -10,6 +10,7 @@
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "creatures/overlays/Damages.hpp"
+#include "core/services/Logs.hpp"
 
 namespace Deepcall {
 namespace {
@@ -43,7 +44,7 @@ bool refillLantern() {
     Sounds::Play(Sound::OtherOil);
     data.pOilCurrent = data.pOilMax;
     data.pOilTimer = 0;
-    Show::Line("オイルをランタンに注いだ");
+    Feed("オイルをランタンに注いだ");
     if (data.pFloor != Floors::Home && data.pHasLanternNormal)
         data.pLanternOn = true;
     return true;
@@ -80,13 +81,13 @@ bool feedParty(Type dish_) {
     bool eaten = false;
     for (Hero* hero : livingHeroes()) {
         if (hero->pStatusBase->pFoodType >= 0) {
-            Show::Line(hero->pStatus->pName + "はお腹が一杯で食べれない");
+            Feed(hero->pStatus->pName + "はお腹が一杯で食べれない");
             continue;
         }
         hero->pStatusBase->pFoodType = static_cast<int>(dish_);
         hero->RecalcStatus();
         Show::OnBody(Effect::Heal, *hero);
-        Show::Line(hero->pStatus->pName + "のステータスが上昇した！");
+        Feed(hero->pStatus->pName + "のステータスが上昇した！");
         eaten = true;
     }
     return eaten;
@@ -95,7 +96,7 @@ bool feedParty(Type dish_) {
 bool strengthenLeader(Hero& leader_, Buff::Type buff_, Effect effect_, const char* news_) {
     Sounds::Play(Sound::OtherDrink);
     Blows::Give(leader_, buff_);
-    Show::Line(leader_.pStatusBase->pName + news_);
+    Feed(leader_.pStatusBase->pName + news_);
     Show::On(effect_, leader_.Object());
     return true;
 }
@@ -106,7 +107,7 @@ bool protectParty(Buff::Type buff_, const char* news_) {
         Blows::Give(*hero, buff_);
         Show::On(Effect::SpeedUp, hero->Object());
     }
-    Show::Line(news_);
+    Feed(news_);
     return true;
 }
 
@@ -114,13 +115,13 @@ bool lureMonsters(int level_) {
     constexpr float SecondsPerLevel = 300;
     GameData& data = GameData::Instance();
     if (data.pSpawnUp >= 1) {
-        Show::Line("すでに効果が適用されているようだ");
+        Feed("すでに効果が適用されているようだ");
         return false;
     }
     Sounds::Play(Sound::SkillHeal);
     data.pSpawnUp = level_;
     data.pSpawnUpTimer = SecondsPerLevel * static_cast<float>(level_);
-    Show::Line("周囲に禍々しい気配を感じはじめた");
+    Feed("周囲に禍々しい気配を感じはじめた");
     return true;
 }
 

@@ -1,17 +1,17 @@
 #include "combat/objects/SpiderNet.hpp"
 
 #include "combat/Blows.hpp"
-#include "combat/Show.hpp"
 #include "core/sprites/AtlasAnim.hpp"
 #include "creatures/Creature.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "core/services/Logs.hpp"
 
 namespace Deepcall {
 namespace {
 
 void entangle(Weapon& /*sender_*/, Creature& target_) {
     if (Blows::Resists(static_cast<float>(target_.pStatus->pResistSpiderNet)))
-        Show::Line(target_.pStatus->pName + "は蜘蛛の糸に抵抗した！");
+        Feed(target_.pStatus->pName + "は蜘蛛の糸に抵抗した！");
     else
         Blows::Give(target_, Buff::Type::Paralyze);
 }

@@ -4,6 +4,7 @@
 #include "core/services/Sounds.hpp"
 #include "core/sprites/AtlasAnim.hpp"
 #include "masterdata/Enemy.hpp"
+#include "core/services/Logs.hpp"
 
 namespace Deepcall {
 namespace {
@@ -26,15 +27,15 @@ void touchWithPoison(Creature& target_, Vec2 arrow_pos_) {
     using enum Master::Enemy::Type;
     const Master::Enemy::Type kind{target_.pStatusBase->pType};
     if (target_.IsEnemy() && (kind == PoisonSlime || kind == DreadSpider || kind == CurseSpider)) {
-        Show::Line(std::string(Master::Enemy::LocNames[kind]) + "は毒に抵抗した！");
-    } else if (DrawPercent() < AilmentPercent) {
+        Feed(std::string(Master::Enemy::LocNames[kind]) + "は毒に抵抗した！");
+    } else if (RollsWholeUnder(AilmentPercent)) {
         Blows::Inflict(target_, Buff::Type::Poison, Level, StrongerFrom);
         Show::At(Show::Effect::PoisonHit, arrow_pos_);
     }
 }
 
 void touchWithLightning(Creature& target_, Vec2 arrow_pos_) {
-    if (DrawPercent() < AilmentPercent) {
+    if (RollsWholeUnder(AilmentPercent)) {
         Blows::Inflict(target_, Buff::Type::Paralyze, 1);
         Show::At(Show::Effect::HeavyHit, arrow_pos_);
     }

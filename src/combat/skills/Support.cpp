@@ -7,6 +7,7 @@
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "engine/base/Random.hpp"
+#include "core/services/Logs.hpp"
 
 namespace Deepcall {
 namespace {
@@ -55,12 +56,12 @@ bool ExecSkill::cure() {
             Sounds::Play(Sound::SkillCure);
             hero->pBuffs->Remove(Buff::Type::Poison);
             Show::OnBody(greater ? Effect::GreaterCure : Effect::Cure, *hero);
-            Show::Line(hero->pStatus->pName + "の解毒に成功した！");
+            Feed(hero->pStatus->pName + "の解毒に成功した！");
             hero->AppearBalloon(Balloon::Type::Smile);
         } else {
             Sounds::Play(Sound::SkillCureFail);
             Show::OnBody(Effect::CureFail, *hero);
-            Show::Line(hero->pStatus->pName + "の解毒に失敗した");
+            Feed(hero->pStatus->pName + "の解毒に失敗した");
             Blows::ShowMiss(hero->GetFootPos());
         }
     }

@@ -3,7 +3,6 @@
 #include "combat/Blows.hpp"
 #include "combat/Show.hpp"
 #include "core/Chance.hpp"
-#include "creatures/Rolls.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "engine/base/Random.hpp"
 

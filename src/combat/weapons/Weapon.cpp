@@ -5,13 +5,13 @@
 #include "combat/weapons/HitProperties.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/services/Sounds.hpp"
-#include "creatures/Rolls.hpp"
 #include "creatures/enemies/Enemies.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/Time.hpp"
+#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {

@@ -7,27 +7,24 @@
 #include "town/screens/CanvasFarmPlant.hpp"
 #include "ui/hud/CanvasControl.hpp"
 #include "world/home/CanvasLockdownDetail.hpp"
+#include "world/home/PlacedItem.hpp"
 
 namespace Deepcall {
 namespace {
 
+using PlacedItem::Cell;
+using PlacedItem::GetCell;
 using Category = GameItem::Category;
-using Cell = glm::ivec2;
 using ViewMode = CanvasControl::ViewMode;
 
 /// An item touched above this screen height is described in the lower half of the screen.
 constexpr float UpperScreenY = 585;
 /// How many cells the camera looks past the item, to leave room for the panel.
 constexpr float PanelClearance = 3;
-constexpr float LookSeconds = 0.5f;
-
-Cell cellOf(const GameItem& item_) {
-    return Cell(item_.pLocation.x, item_.pLocation.y);
-}
 
 /// Walls are touched where their face is drawn, above their own cell.
 bool isShownOn(const GameItem& item_, Cell touched_) {
-    const auto [left, above] = std::pair(cellOf(item_).x - touched_.x, cellOf(item_).y - touched_.y);
+    const auto [left, above] = std::pair(GetCell(item_).x - touched_.x, GetCell(item_).y - touched_.y);
     if (item_.pCategory != Category::Addon)
         return left == 0 && above == 0;
     switch (Master::Addon::Categories[item_.pModel]) {
@@ -55,7 +52,7 @@ bool selectForEditing(const GameItemList& touched_, CanvasControl& hud_) {
 void describe(const GameItem& item_, bool in_upper_screen_) {
     DirectorMain& director = DirectorMain::Instance();
     const Vec2 clearance{0.5f, in_upper_screen_ ? -PanelClearance : PanelClearance};
-    director.CameraLookup(director.ReverseYPos(Vec2(cellOf(item_))) + clearance, LookSeconds);
+    director.CameraLookup(director.ReverseYPos(Vec2(GetCell(item_))) + clearance, DirectorMain::CameraGlideSeconds);
     if (in_upper_screen_)
         director.pCanvasLockdownDetail->ToDownPosition();
     else
@@ -76,8 +73,8 @@ bool inspect(const GameItemList& touched_, Vec2 screen_pos_, CanvasControl& hud_
             describe(*item, screen_pos_.y > UpperScreenY);
             return true;
         }
-        if (item->Is(Category::Addon, Master::Addon::Type::Farm)) {
-            openFarm(cellOf(*item));
+        if (PlacedItem::IsFarm(*item)) {
+            openFarm(GetCell(*item));
             return false;
         }
     }
@@ -96,7 +93,7 @@ bool checkAddonTouch(Vec2 screen_pos_, Vec2 world_pos_) {
     if (data.pFloor != Floors::Home || mode == ViewMode::OtherMap)
         return false;
 
-    const Cell cell(director.ReverseYPos(Vec2(Cell(world_pos_))));
+    const Cell cell = PlacedItem::CellAt(world_pos_);
     GameItemList touched = data.GetHouseFloorContainer()->GetItems();
     std::erase_if(touched, [cell](const GameItemPtr& item) { return !isShownOn(*item, cell); });
     if (mode == ViewMode::Edit || mode == ViewMode::EditDetail)

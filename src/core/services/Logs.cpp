@@ -4,6 +4,7 @@
 #include "core/state/GameData.hpp"
 #include "core/state/Lists.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "core/DirectorMain.hpp"
 
 namespace Deepcall {
 
@@ -48,6 +49,10 @@ void Logs::createCore(std::string text_, Color color_) {
     Log& line = *(reversed ? pPrefabReverse : pPrefab).Instantiate(&Object()).Get<Log>();
     line.appear(std::move(text_), color_, reversed);
     mControllers.emplace_back(&line);
+}
+
+void Feed(std::string text_) {
+    DirectorMain::Instance().pLogs->Create(std::move(text_));
 }
 
 } // namespace Deepcall

@@ -32,4 +32,7 @@ private:
     std::vector<Ref<Log>> mControllers;
 };
 
+/// A plain line in the message feed, at once.
+void Feed(std::string text_);
+
 } // namespace Deepcall

@@ -88,9 +88,8 @@ void GameData::RemoveItem(GameItemPtr item_) {
 }
 
 void GameData::unequip(const GameItem& item_) {
-    using enum Defines::EquipLayer;
     for (const auto& hero : DirectorMain::Instance().pParty->GetHeroList()) {
-        for (const Defines::EquipLayer layer : {Weapon, Helm, Armor, Legs, Acc1, Acc2}) {
+        for (const Defines::EquipLayer layer : Defines::EquipSlots) {
             if (hero->GetEquipId(layer) == item_.id) {
                 hero->ResetEquip(layer, true);
                 return;

@@ -47,8 +47,8 @@ const RollRow* pickRowToRaise(const GameItem& item_) {
     const RollRows& rows = rowsOf(item_);
     std::vector<Attr> own = item_.pAttrKeys;
     std::erase_if(own, [&](Attr attr) { return !AttrHasValue[attr] || static_cast<int>(attr) >= rows.size(); });
-    if (!own.empty() && Random::Range(0, 100) < OwnAttributePercent)
-        return &rows[own[Random::Range(0, static_cast<int>(own.size()))]];
+    if (!own.empty() && RollsWholeUnder(OwnAttributePercent))
+        return &rows[DrawOneOf(own)];
     return DrawWeighted(rows, [](const RollRow& row) { return AttrHasValue[row.attr] ? row.chance : 0; });
 }
 

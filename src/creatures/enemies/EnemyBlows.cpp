@@ -3,10 +3,11 @@
 #include "core/DirectorMain.hpp"
 #include "core/services/Effects.hpp"
 #include "core/services/Logs.hpp"
-#include "creatures/Rolls.hpp"
 #include "creatures/buffs/BuffsForCreature.hpp"
 #include "creatures/overlays/Damages.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "creatures/DamageThrough.hpp"
+#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {

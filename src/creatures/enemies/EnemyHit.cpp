@@ -5,13 +5,13 @@
 #include "core/services/Effects.hpp"
 #include "core/services/Sounds.hpp"
 #include "core/state/Quest.hpp"
-#include "creatures/Rolls.hpp"
 #include "creatures/buffs/BuffsForCreature.hpp"
 #include "creatures/enemies/Enemies.hpp"
 #include "creatures/enemies/Loot.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "engine/physics/Collider.hpp"
+#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {

@@ -5,7 +5,6 @@
 #include "core/Floors.hpp"
 #include "core/state/GameData.hpp"
 #include "core/state/GameItem.hpp"
-#include "creatures/Rolls.hpp"
 #include "creatures/enemies/Enemy.hpp"
 #include "masterdata/Armor.hpp"
 #include "masterdata/Legs.hpp"

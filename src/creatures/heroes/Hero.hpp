@@ -74,6 +74,8 @@ public:
 
     /// Rebuilds the equipped and the current record from the base record.
     void RecalcStatus();
+    /// Takes away the dish and the dragon powers, which last for one expedition.
+    void EndExpedition();
     /// Rebuilds the base record for a level, with no experience towards the next.
     void calcBaseStatus(int level_);
     /// Walks faster for a while.

@@ -1,7 +1,7 @@
 #include "creatures/heroes/Hero.hpp"
 
-#include "creatures/Rolls.hpp"
 #include "creatures/heroes/ActionWeights.hpp"
+#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {

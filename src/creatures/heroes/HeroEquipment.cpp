@@ -88,9 +88,8 @@ void Hero::wear(EquipLayer layer_, std::int64_t id_) {
 }
 
 GameItemList Hero::getWornItems() const {
-    using enum Defines::EquipLayer;
     GameItemList items;
-    for (const EquipLayer layer : {Weapon, Helm, Armor, Legs, Acc1, Acc2}) {
+    for (const EquipLayer layer : Defines::EquipSlots) {
         if (GameItemPtr item = GetEquipItem(layer))
             items.push_back(std::move(item));
     }

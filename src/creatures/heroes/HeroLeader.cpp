@@ -29,7 +29,6 @@ using ViewMode = CanvasControl::ViewMode;
 constexpr LayerMask StopsLeader = Mask::Wall | Mask::Enemy | Mask::Solid;
 constexpr float BalloonInterval = 3;
 constexpr float SignTypingDelay = 0.02f;
-constexpr float CameraReturnSeconds = 0.5f;
 
 bool isAtHome() {
     return GameData::Instance().pFloor == Floors::Home;
@@ -56,7 +55,7 @@ void closeHomePanels() {
     if (!director.isPause())
         director.pCanvasItemExchanger->Hide(false);
     director.pCanvasLockdownDetail->Hide(false);
-    director.CameraLookup({}, CameraReturnSeconds);
+    director.CameraLookup({}, DirectorMain::CameraGlideSeconds);
 }
 
 } // namespace

@@ -98,6 +98,12 @@ void Hero::calcFinalStatus() {
     status.pMp = std::min(status.pMp, status.pMaxMp);
 }
 
+void Hero::EndExpedition() {
+    pStatusBase->pFoodType = CreatureStatus::NoFood;
+    pStatusBase->pDragonPowers.clear();
+    RecalcStatus();
+}
+
 void Hero::SpeedUp(float speed_, float duration_) {
     mSpeedupValue = speed_;
     mSpeedupDuration = duration_;

@@ -66,9 +66,7 @@ void Party::Remove(Hero* hero_) {
     if (hero_->IsLeader() && next)
         next->EnterLeader();
 
-    hero_->pStatusBase->pFoodType = CreatureStatus::NoFood;
-    hero_->pStatusBase->pDragonPowers.clear();
-    hero_->RecalcStatus();
+    hero_->EndExpedition();
     hero_->Object().Destroy();
     if (mControllers.empty())
         AllDead();
@@ -150,6 +148,15 @@ std::int64_t Party::CalcTotalEmployGold() const {
             wages += Master::Hero::CalcEmployGold(hero->pStatusBase->pLevel, hero->GetJob());
     }
     return wages;
+}
+
+bool Party::PayWages() const {
+    std::int64_t& gold = GameData::Instance().pGold;
+    const std::int64_t wages = CalcTotalEmployGold();
+    if (gold < wages)
+        return false;
+    gold -= wages;
+    return true;
 }
 
 void Party::DispatchExp(std::int64_t amount_) {

@@ -47,6 +47,8 @@ public:
 
     /// The wages for one trip.
     std::int64_t CalcTotalEmployGold() const;
+    /// False, and nothing is taken, when the gold does not cover them.
+    bool PayWages() const;
     void DispatchExp(std::int64_t amount_);
 
     /// Fades out, and wakes the first hero at home.

@@ -1,7 +1,8 @@
 #include "engine/net/Url.hpp"
 
+#include "engine/base/Number.hpp"
+
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 namespace Engine {
@@ -20,9 +21,7 @@ bool isUnreserved(char c) {
 }
 
 bool isPort(std::string_view text) {
-    std::uint16_t port = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    return error == std::errc() && end == text.data() + text.size();
+    return ParseNumber<std::uint16_t>(text).has_value();
 }
 
 } // namespace

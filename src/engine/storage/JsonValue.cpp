@@ -1,9 +1,10 @@
 #include "engine/storage/JsonValue.hpp"
 
+#include "engine/base/Number.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -70,12 +71,10 @@ private:
 
 template <class T>
 bool convertNumber(std::string_view text, T& out) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value))
+    const std::optional<T> value = ParseNumber<T>(text);
+    if (!value || !std::isfinite(*value))
         return false;
-    out = value;
+    out = *value;
     return true;
 }
 

@@ -22,7 +22,6 @@ public:
     }
 
     /// From `Send` until its outcome has been taken.
-    bool IsBusy() const { return mIsBusy; }
 
     /// Answers each outcome once, and `None` otherwise.
     RequestOutcome TakeOutcome() {

@@ -7,9 +7,7 @@ namespace Deepcall {
 namespace {
 
 Master::Addon::Category tabOf(Master::Addon::Type type_) {
-    using enum Master::Addon::Category;
-    const Master::Addon::Category category = Master::Addon::Categories[type_];
-    return category == WallShort || category == Fence ? Wall : category;
+    return Master::Addon::GetTab(Master::Addon::Categories[type_]);
 }
 
 } // namespace

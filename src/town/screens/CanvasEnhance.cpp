@@ -48,9 +48,7 @@ void CanvasEnhance::selectHero(ButtonHeroForSelector& button_) {
     if (!mSelectedHero)
         return;
 
-    using enum Defines::EquipLayer;
-    constexpr std::array Layers{Weapon, Helm, Armor, Legs, Acc1, Acc2};
-    for (const Defines::EquipLayer layer : Layers) {
+    for (const Defines::EquipLayer layer : Defines::EquipSlots) {
         if (mSelectedHero->GetEquipId(layer) == 0)
             continue;
         auto& cell = pEquipList->Add<AssetButton>();

@@ -22,14 +22,6 @@ void sparkle(const CanvasEnhance::Slot& slot_, Effect effect_) {
     DirectorMain::Instance().pEffects->Appear(effect_, {}, &slot_.button->Object());
 }
 
-/// Without healing.
-void recalcStatus(Hero& hero_) {
-    hero_.RecalcStatus();
-    CreatureStatus& status = *hero_.pStatus;
-    status.pHp = std::min(status.pHp, status.pMaxHp);
-    status.pMp = std::min(status.pMp, status.pMaxMp);
-}
-
 } // namespace
 
 void CanvasEnhance::OnClickAddSlot() {
@@ -96,7 +88,7 @@ bool CanvasEnhance::setSoul(std::int64_t soul_id_) {
     sparkle(pSlots.at(item->pSouls.size() - 1), Effect::SetSlot);
     redrawSelectedEquip();
     if (mSelectedHero)
-        recalcStatus(*mSelectedHero);
+        mSelectedHero->RecalcStatus();
     return true;
 }
 

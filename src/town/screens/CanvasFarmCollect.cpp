@@ -2,13 +2,13 @@
 
 #include "core/DirectorMain.hpp"
 #include "core/state/GameData.hpp"
-#include "creatures/overlays/Damages.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/scene/Scene.hpp"
 #include "masterdata/Plant.hpp"
 #include "ui/kit/Feedback.hpp"
 #include "world/home/Lockdowns.hpp"
 #include "world/objects/Drops.hpp"
+#include "world/objects/GemFind.hpp"
 
 #include <fmt/format.h>
 
@@ -16,13 +16,6 @@ namespace Deepcall {
 namespace {
 
 constexpr int HarvestsPerGem = 20;
-
-void findGem(Vec2 pos_) {
-    DirectorMain::Instance().pDamages->AddGemsGet(pos_);
-    ++GameData::Instance().pGems;
-    Feed("ジェムを発見した！");
-    Sounds::Play(Sound::UIGemsGet);
-}
 
 } // namespace
 
@@ -63,7 +56,7 @@ void CanvasFarmCollect::OnClickCollect() {
 
     Sounds::Play(Sound::UIHarvest);
     if (Random::Range(0, HarvestsPerGem) == 0)
-        findGem(pos);
+        FindGem(pos);
     GameData::Instance().Save();
     Hide(false);
 }

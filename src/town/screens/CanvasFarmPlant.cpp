@@ -10,13 +10,14 @@
 #include "ui/kit/Feedback.hpp"
 #include "ui/kit/ListView.hpp"
 #include "world/home/Lockdowns.hpp"
+#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {
 
 /// None for half of the plantings, one or two for a quarter each.
 int drawBonusSeeds() {
-    const auto evenChance = [] { return Random::Range(0, 100) < 50; };
+    const auto evenChance = [] { return RollsWholeUnder(50); };
     if (!evenChance())
         return 0;
     return evenChance() ? 2 : 1;

@@ -7,6 +7,7 @@
 #include "town/talk/Moods.hpp"
 #include "town/talk/Script.hpp"
 #include "town/talk/Speaker.hpp"
+#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {
@@ -45,7 +46,7 @@ void sayAndOpen(Npc& npc_, std::string line_) {
 void sulk(Npc& npc_) {
     constexpr Master::List<const char*, 3> Sulks{
         {"別に欲しくないくま・・", "そういうのやめてほしいくま・・・", "・・ただの自慢くま？"}};
-    sayAndOpen(npc_, Sulks[Random::Range(0, Sulks.size())]);
+    sayAndOpen(npc_, DrawOneOf(Sulks));
 }
 
 void smellHoney(Npc& npc_) {

@@ -1,7 +1,7 @@
 #include "core/DirectorMain.hpp"
 #include "core/state/GameData.hpp"
 #include "town/Bags.hpp"
-#include "town/Travel.hpp"
+#include "world/map/Travel.hpp"
 #include "town/screens/CanvasCarpenter.hpp"
 #include "town/talk/Conversations.hpp"
 #include "town/talk/Script.hpp"

@@ -5,7 +5,7 @@
 #include "core/services/Sounds.hpp"
 #include "creatures/overlays/Gages.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "town/Travel.hpp"
+#include "world/map/Travel.hpp"
 #include "town/npc/Npcs.hpp"
 #include "town/talk/Conversations.hpp"
 #include "town/talk/Script.hpp"

@@ -10,6 +10,7 @@
 #include "town/talk/Script.hpp"
 #include "town/talk/Speaker.hpp"
 #include "world/map/MapInfo.hpp"
+#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {
@@ -56,7 +57,7 @@ void TalkToChatterDragon(Npc& npc_) {
     constexpr Master::List<const char*, 10> Chatter{
         {"もぐもぐん！", Grunt, "光るものが好きもぐん！", "きらきらしたものを集めるもぐん！", "忙しいもぐん！",
          "掘るもぐん！", "ここはドラゴンキャンプもぐん！", Grunt, Grunt, Grunt}};
-    Script(npc_).Say(Dragon, {Chatter[Random::Range(0, Chatter.size())]}).Play();
+    Script(npc_).Say(Dragon, {DrawOneOf(Chatter)}).Play();
 }
 
 void TalkToPowerDragon(Npc& npc_) {

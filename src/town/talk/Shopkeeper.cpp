@@ -6,7 +6,7 @@
 #include "engine/base/Random.hpp"
 #include "online/screens/CanvasShopkeeper.hpp"
 #include "town/Bags.hpp"
-#include "town/Travel.hpp"
+#include "world/map/Travel.hpp"
 #include "town/npc/Npcs.hpp"
 #include "town/talk/Conversations.hpp"
 #include "town/talk/Script.hpp"

@@ -15,21 +15,14 @@
 #include "world/home/CanvasLockdownDetail.hpp"
 #include "world/home/CanvasModeEdit.hpp"
 #include "world/home/CanvasModeEditDetail.hpp"
+#include "world/map/Travel.hpp"
 
 namespace Deepcall {
 namespace {
 
 constexpr int FirstEditableFieldLevel = 5;
-constexpr float CameraReturnSeconds = 0.5f;
 constexpr Vec2 FollowPunch{0.2f, 0.2f};
 constexpr float FollowPunchSeconds = 0.4f;
-
-/// What a meal and the dragons gave lasts for one expedition.
-void endExpedition(Hero& hero_) {
-    hero_.pStatusBase->pFoodType = -1;
-    hero_.pStatusBase->pDragonPowers.clear();
-    hero_.RecalcStatus();
-}
 
 } // namespace
 
@@ -48,7 +41,7 @@ void CanvasControl::SetViewMode(ViewMode mode_, std::int64_t item_id_) {
                                   : director.pCanvasModeEditDetail->Hide();
     showOwner(mode_ == ViewMode::OtherMap);
     if (mode_ == ViewMode::Normal || mode_ == ViewMode::OtherMap)
-        director.CameraLookup({}, CameraReturnSeconds);
+        director.CameraLookup({}, DirectorMain::CameraGlideSeconds);
 }
 
 void CanvasControl::OnPushedParty() {
@@ -156,12 +149,9 @@ void CanvasControl::returnCore() {
         if (!hero->IsAlive())
             party.Remove(hero);
         else if (data.pFloor != Floors::Home)
-            endExpedition(*hero);
+            hero->EndExpedition();
     }
-    data.pFloor = Floors::Home;
-    DirectorMain::Instance().JumpMap(Floors::Home, Master::GetTransPointX(Floors::Home),
-                                     Master::GetTransPointY(Floors::Home), true, true,
-                                     [] { GameData::Instance().Save(); });
+    TravelTo(Floors::Home);
 }
 
 } // namespace Deepcall

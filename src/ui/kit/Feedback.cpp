@@ -1,7 +1,6 @@
 #include "ui/kit/Feedback.hpp"
 
 #include "core/DirectorMain.hpp"
-#include "core/services/Logs.hpp"
 #include "ui/dialogs/CanvasTalk.hpp"
 
 namespace Deepcall {
@@ -12,10 +11,6 @@ void Tell(std::string text_, Action then_) {
 
 void Ask(std::string question_, Action yes_) {
     DirectorMain::Instance().pCanvasTalk->MessageWithYesNo(std::move(question_), "", std::move(yes_), {});
-}
-
-void Feed(std::string text_) {
-    DirectorMain::Instance().pLogs->Create(std::move(text_));
 }
 
 } // namespace Deepcall

@@ -2,6 +2,7 @@
 
 #include "core/services/Sounds.hpp"
 #include "engine/base/Callback.hpp"
+#include "core/services/Logs.hpp"
 
 #include <string>
 
@@ -13,7 +14,5 @@ using Sound = Master::Sound::Type;
 void Tell(std::string text_, Action then_ = {});
 /// A yes-or-no question in the message window, without a speaker.
 void Ask(std::string question_, Action yes_);
-/// A line in the message feed.
-void Feed(std::string text_);
 
 } // namespace Deepcall

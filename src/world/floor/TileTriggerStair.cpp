@@ -4,12 +4,12 @@
 #include "core/Floors.hpp"
 #include "core/services/Sounds.hpp"
 #include "core/state/GameData.hpp"
-#include "creatures/CreatureStatus.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "engine/physics/Collider.hpp"
 #include "masterdata/Chaos.hpp"
 #include "ui/kit/Feedback.hpp"
+#include "world/map/Travel.hpp"
 
 namespace Deepcall {
 namespace {
@@ -24,24 +24,6 @@ Hero* leaderOwning(const Collider& collider_) {
     const DirectorMain& director = DirectorMain::Instance();
     Hero* leader = director.pParty->GetLeader();
     return leader && &leader->Object() == &collider_.Object() && !director.IsChangingMap() ? leader : nullptr;
-}
-
-bool payWages() {
-    std::int64_t& gold = GameData::Instance().pGold;
-    const std::int64_t wages = DirectorMain::Instance().pParty->CalcTotalEmployGold();
-    if (gold < wages)
-        return false;
-    gold -= wages;
-    return true;
-}
-
-/// Dishes and dragon powers last for one expedition.
-void endExpedition() {
-    for (const auto& hero : DirectorMain::Instance().pParty->GetHeroList()) {
-        hero->pStatusBase->pFoodType = CreatureStatus::NoFood;
-        hero->pStatusBase->pDragonPowers.clear();
-        hero->RecalcStatus();
-    }
 }
 
 } // namespace
@@ -59,8 +41,7 @@ void TileTriggerStair::OnTriggerExit(Collider& other_) {
 
 void TileTriggerStair::walkTo(int floor_no_, Master::Point cell_) {
     Sounds::Play(Sound::UIFootSteps);
-    GameData::Instance().pFloor = floor_no_;
-    DirectorMain::Instance().JumpMap(floor_no_, cell_.x, cell_.y, true, true, [] { GameData::Instance().Save(); });
+    TravelTo(floor_no_, cell_);
 }
 
 void TileTriggerDownStair::onLeaderEnter(const Hero& leader_) {
@@ -84,14 +65,14 @@ void TileTriggerDownStair::moveCore() const {
     const GameData& data = GameData::Instance();
     if (data.pFloor == Floors::TreasureRoom)
         return walkTo(data.pTreasureBackupFloorNo, {data.pTreasureBackupX, data.pTreasureBackupY});
-    if (data.pFloor == FirstFloor && !payWages())
+    if (data.pFloor == FirstFloor && !DirectorMain::Instance().pParty->PayWages())
         return Tell("パーティメンバーに支払うゴールドが不足しています");
     walkTo(data.pFloor + 1, getArrival(data.pFloor + 1));
 }
 
 Master::Point TileTriggerDownStair::getArrival(int floor_no_) const {
     if (Floors::IsDeep(floor_no_))
-        return Master::Chaos::GetTransPointUp(*GameData::Instance().GetMapInfo(floor_no_));
+        return GetArrivalCell(floor_no_);
     return floor_no_ == FirstFloor ? FirstFloorEntrance : Master::Point{pXLoc, pYLoc};
 }
 
@@ -103,8 +84,10 @@ void TileTriggerUpStair::onLeaderEnter(const Hero& leader_) {
         return Tell(director.GetFloorUpLockMessage().value_or(""));
 
     const int floor = GameData::Instance().pFloor - 1;
-    if (floor == Floors::Home)
-        endExpedition();
+    if (floor == Floors::Home) {
+        for (Hero* hero : director.pParty->GetHeroList())
+            hero->EndExpedition();
+    }
     walkTo(floor, getArrival(floor));
 }
 

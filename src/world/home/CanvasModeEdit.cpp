@@ -20,7 +20,7 @@ using Category = CanvasModeEdit::Category;
 constexpr Color RefusedTint{1, 0, 0};
 
 Category tabOf(const GameItem& item_) {
-    return PlacedItem::IsWallLike(item_) ? Category::Wall : PlacedItem::GetCategory(item_);
+    return Master::Addon::GetTab(PlacedItem::GetCategory(item_));
 }
 
 /// Gives the cell the look of a lone piece, for while it is dragged.

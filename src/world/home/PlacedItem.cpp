@@ -48,8 +48,7 @@ Category GetCategory(const GameItem& item_) {
 }
 
 bool IsWallLike(const GameItem& item_) {
-    const Category category = GetCategory(item_);
-    return category == Category::Wall || category == Category::WallShort || category == Category::Fence;
+    return Master::Addon::GetTab(GetCategory(item_)) == Category::Wall;
 }
 
 Rect GetArea(const GameItem& item_, Cell cell_) {
@@ -87,7 +86,7 @@ bool TakeBack(const GameItemPtr& item_) {
     GameData& data = GameData::Instance();
     const GameContainerPtr bag = data.FindNotFullBag();
     if (!bag) {
-        director.pLogs->Create("バッグが一杯で撤去できませんでした");
+        Feed("バッグが一杯で撤去できませんでした");
         return false;
     }
     Sounds::Play(Master::Sound::Type::UITrash);

@@ -2,8 +2,7 @@
 
 #include "engine/base/Debug.hpp"
 #include "world/map/MapFile.hpp"
-
-#include <charconv>
+#include "engine/base/Number.hpp"
 
 namespace Deepcall {
 namespace {
@@ -20,11 +19,7 @@ std::optional<int> takeInteger(std::string_view& text_) {
         part.remove_prefix(1);
     while (part.ends_with(' '))
         part.remove_suffix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (error != std::errc{} || end != part.data() + part.size())
-        return std::nullopt;
-    return value;
+    return Engine::ParseNumber<int>(part);
 }
 
 bool readParams(const MapFile::Layer& params_, EnemyRow& row_) {

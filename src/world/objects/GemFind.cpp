@@ -12,16 +12,19 @@
 
 namespace Deepcall {
 
-void TryFindGem(Vec2 pos_, float chance_) {
-    const DirectorMain& director = DirectorMain::Instance();
-    if (const Hero* leader = director.pParty->GetLeader(); leader && leader->pStatus->pGemDropByDragon > 0)
-        chance_ *= static_cast<float>(leader->pStatus->pGemDropByDragon) / 100 + 1;
-    if (Random::Range(0.0f, 1.0f) > chance_)
-        return;
-    director.pDamages->AddGemsGet(pos_);
+void FindGem(Vec2 pos_) {
+    DirectorMain::Instance().pDamages->AddGemsGet(pos_);
     ++GameData::Instance().pGems;
-    director.pLogs->Create("ジェムを発見した！");
+    Feed("ジェムを発見した！");
     Sounds::Play(Master::Sound::Type::UIGemsGet);
+}
+
+void TryFindGem(Vec2 pos_, float chance_) {
+    const Hero* leader = DirectorMain::Instance().pParty->GetLeader();
+    if (leader && leader->pStatus->pGemDropByDragon > 0)
+        chance_ *= static_cast<float>(leader->pStatus->pGemDropByDragon) / 100 + 1;
+    if (Random::Range(0.0f, 1.0f) <= chance_)
+        FindGem(pos_);
 }
 
 } // namespace Deepcall

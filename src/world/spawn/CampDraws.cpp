@@ -52,7 +52,7 @@ void DrawDragonShop(MapInfo& info_, int floor_, bool flame_, bool ice_) {
 }
 
 Resource DrawDragonHole(bool flame_, bool ice_) {
-    if ((flame_ || ice_) && DrawPercent() < RichHolePercent)
+    if ((flame_ || ice_) && RollsWholeUnder(RichHolePercent))
         return flame_ ? Resource::LavaStone : Resource::IceStone;
     return Resource::Iron;
 }

@@ -43,7 +43,7 @@ int drawBand(int count_, const Favours& favours_) {
 
 ImageType drawRoomImage(int gate_color_) {
     int image = gate_color_ >= TreasureGate::Red && gate_color_ <= TreasureGate::Gold ? gate_color_ : 0;
-    while (image < std::ssize(UpgradePercents) && DrawPercent() < UpgradePercents[image])
+    while (image < std::ssize(UpgradePercents) && RollsWholeUnder(UpgradePercents[image]))
         ++image;
     return ImageType{image};
 }

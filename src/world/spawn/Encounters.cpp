@@ -47,7 +47,7 @@ Master::Enemy::Type drawSpecialKind() {
     if (Floors::IsDeep(source))
         return Master::Chaos::GetAndCreateEnemyType(source, 0, 0, false, true);
     const int step = DrawFrom(BandSteps);
-    const int band = data.pFloor / Floors::BossInterval + (DrawPercent() < 50 ? step : -step);
+    const int band = data.pFloor / Floors::BossInterval + (RollsWholeUnder(50) ? step : -step);
     return Master::Enemy::Specials[std::clamp(band, 0, LastSpecialBand)];
 }
 
@@ -114,7 +114,7 @@ void DirectorMain::continueRareChain(Vec2 pos_, int level_) {
 
 void DirectorMain::continueSpecialChain(Vec2 pos_, int level_) {
     mIsRareBattle = false;
-    mIsSpecialBattle = DrawPercent() < mSpecialBattleRate;
+    mIsSpecialBattle = RollsWholeUnder(mSpecialBattleRate);
     if (mIsSpecialBattle)
         AppearSpecialBattle(mSpecialEnemyType, pos_, level_);
     else

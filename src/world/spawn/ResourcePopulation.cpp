@@ -25,7 +25,7 @@ void placeClay(const DirectorMain& director_, const SpawnPoint& point_) {
 }
 
 void placeStone(const DirectorMain& director_, const SpawnPoint& point_, Resource type_) {
-    if (type_ == Resource::ChaosMushroom && DrawPercent() < PlainMushroomPercent)
+    if (type_ == Resource::ChaosMushroom && RollsWholeUnder(PlainMushroomPercent))
         type_ = Resource::Mushroom;
     director_.pStones->Add(type_, point_.GetCell())->pOnMiningDelegate = [point_](Stone&) {
         point_.Vacate();

@@ -79,7 +79,7 @@ void StageEncounter(Omen omen_, Vec2 pos_, Action end_) {
     const Vec2 topRight{director.GetScreenBottomRight().x, topLeft.y};
 
     Musics::VolumeHalf();
-    const bool looksReal = (DrawPercent() < TellingGlowPercent) == real;
+    const bool looksReal = RollsWholeUnder(TellingGlowPercent) == real;
     const Ref<GameObject> glow =
         director.pEffects->Appear(looksReal ? Effect::SummonSpecial : Effect::SummonRare, pos_);
     const int stageCount = DrawFrom(StageCounts[static_cast<int>(omen_)]);

@@ -1,19 +1,19 @@
 #include "bake/art/Palette.hpp"
 
 #include "bake/common/Text.hpp"
+#include "engine/base/Number.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <fmt/core.h>
 
 namespace Bake {
 namespace {
 
 Pixel parseColour(std::string_view word, const Path& file) {
-    Pixel colour = 0;
-    if (word.size() != 6 || std::from_chars(word.begin(), word.end(), colour, 16).ptr != word.end())
+    const std::optional<Pixel> colour = Engine::ParseNumber<Pixel>(word, 16);
+    if (word.size() != 6 || !colour)
         throw SourceError(file, fmt::format("\"{}\" is not a colour of the form rrggbb", word));
-    return colour | 0xFF000000;
+    return *colour | 0xFF000000;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "bake/common/Text.hpp"
 
+#include "engine/base/Number.hpp"
+
 #include <algorithm>
-#include <charconv>
 
 namespace Bake {
 
@@ -18,11 +19,7 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 std::optional<double> ToNumber(std::string_view text) {
     if (text.starts_with('+'))
         text.remove_prefix(1);
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc{} || end != text.end())
-        return std::nullopt;
-    return number;
+    return Engine::ParseNumber<double>(text);
 }
 
 } // namespace Bake

@@ -1,8 +1,9 @@
 #include "bake/maps/Directive.hpp"
 
+#include "engine/base/Number.hpp"
+
 #include <fmt/core.h>
 
-#include <charconv>
 #include <sstream>
 
 namespace Bake {
@@ -18,11 +19,9 @@ const std::string& Directive::Word(std::size_t index) const {
 }
 
 int Directive::Integer(std::string_view digits) const {
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || end != digits.data() + digits.size() || value <= 0) {
+    const int value = Engine::ParseNumber<int>(digits).value_or(0);
+    if (value <= 0)
         Fail(fmt::format("\"{}\" is not a positive number", digits));
-    }
     return value;
 }
 

@@ -1,8 +1,7 @@
 #include "server/rules/Query.hpp"
 
 #include "server/rules/Refusal.hpp"
-
-#include <charconv>
+#include "engine/base/Number.hpp"
 
 namespace Market {
 namespace {
@@ -16,10 +15,9 @@ std::string_view takeUntil(std::string_view& rest, char separator) {
 
 template <class T>
 T parse(std::string_view digits, int base) {
-    T number{};
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, base);
-    Require(error == std::errc() && end == digits.data() + digits.size());
-    return number;
+    const std::optional<T> number = Engine::ParseNumber<T>(digits, base);
+    Require(number.has_value());
+    return number.value_or(0);
 }
 
 std::string unescape(std::string_view escaped) {
