@@ -1,4 +1,4 @@
-#include "combat/ArenaTest.hpp"
+#include "combat/SparringTest.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 
 #include <set>
@@ -10,7 +10,7 @@ using testing::AllOf, testing::Each, testing::ElementsAre, testing::Ge, testing:
     testing::UnorderedElementsAre;
 using Effect = Master::Effect::Type;
 
-using Particles = ArenaTest;
+using Particles = SparringTest;
 
 bool isVisible(const ParticleSystem* system) {
     return !system->Bounds().IsEmpty();

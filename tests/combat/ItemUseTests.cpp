@@ -1,4 +1,4 @@
-#include "combat/ArenaTest.hpp"
+#include "combat/SparringTest.hpp"
 #include "combat/ExecResource.hpp"
 #include "core/state/GameItem.hpp"
 #include "masterdata/Chaos.hpp"
@@ -9,13 +9,10 @@ namespace {
 using testing::Contains, testing::EndsWith, testing::HasSubstr;
 using Resource = Master::Resource::Type;
 
-class ItemUse : public ArenaTest {
+class ItemUse : public SparringTest {
 protected:
-    static GameItemPtr give(Resource kind, int count = 1) {
-        return GameItem::CreateWithResourceNoStack(kind, count, Data().FindNotFullBag());
-    }
 
-    static bool isSpent(Resource kind) { return !ExecResource::Use(give(kind), nullptr); }
+    static bool isSpent(Resource kind) { return !ExecResource::Use(Give(kind), nullptr); }
 };
 
 TEST_F(ItemUse, EveryUsableResourceButTheStoneIsSpentAndNoOtherIs) {
@@ -25,7 +22,7 @@ TEST_F(ItemUse, EveryUsableResourceButTheStoneIsSpentAndNoOtherIs) {
         SCOPED_TRACE(Master::Resource::Names[kind]);
         Data().pSpawnUp = 0;
         Leader().pStatusBase->pFoodType = CreatureStatus::NoFood;
-        const GameItemPtr item = give(kind, 2);
+        const GameItemPtr item = Give(kind, 2);
         EXPECT_TRUE(ExecResource::Use(item, nullptr));
         EXPECT_EQ(item->pStack, Master::Resource::Usables[kind] ? 1 : 2);
         Data().RemoveItem(item);
@@ -101,7 +98,7 @@ TEST_F(ItemUse, ADishIsSpentOnlyWhenSomebodyIsHungry) {
     EXPECT_EQ(Resource{Leader().pStatusBase->pFoodType}, Resource::Bread);
     EXPECT_EQ(Resource{late.pStatusBase->pFoodType}, Resource::Steak);
     EXPECT_FALSE(isSpent(Resource::Salad));
-    EXPECT_THAT(Feed(), Contains(EndsWith("はお腹が一杯で食べれない")).Times(3));
+    EXPECT_THAT(FeedLines(), Contains(EndsWith("はお腹が一杯で食べれない")).Times(3));
 }
 
 TEST_F(ItemUse, OilRelightsTheLanternAndCharmsDoNotStack) {
@@ -121,7 +118,7 @@ TEST_F(ItemUse, OilRelightsTheLanternAndCharmsDoNotStack) {
 TEST_F(ItemUse, TheStoneTakesTheWagesOnceAndStays) {
     AddHero(Middle);
     const std::int64_t wages = Director().pParty->CalcTotalEmployGold();
-    const GameItemPtr stone = give(Resource::EverTranstone);
+    const GameItemPtr stone = Give(Resource::EverTranstone);
     stone->pSlotNum = 3;
 
     Data().pGold = wages - 1;
@@ -139,7 +136,7 @@ TEST_F(ItemUse, TheStoneTakesTheWagesOnceAndStays) {
 }
 
 TEST_F(ItemUse, TheStoneLeadsToADeepFloorOrUnboundToTheLastFixedOne) {
-    const GameItemPtr stone = give(Resource::EverTranstone);
+    const GameItemPtr stone = Give(Resource::EverTranstone);
     stone->pSlotNum = -1;
     ExecResource::Use(stone, nullptr);
     Settle();

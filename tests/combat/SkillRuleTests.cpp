@@ -1,4 +1,4 @@
-#include "combat/ArenaTest.hpp"
+#include "combat/SparringTest.hpp"
 #include "combat/weapons/HitBox.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
@@ -8,7 +8,7 @@ namespace {
 using testing::AllOf, testing::Contains, testing::ElementsAre, testing::EndsWith, testing::Ge, testing::IsEmpty,
     testing::Le, testing::SizeIs;
 
-using Casting = ArenaTest;
+using Casting = SparringTest;
 
 TEST_F(Casting, FinishedCastsWaitOutAPauseAndAreRemovedLastFirst) {
     std::string done;
@@ -146,7 +146,7 @@ TEST_F(Casting, IceAndWebsHoldThoseWhoDoNotResist) {
     EXPECT_TRUE(spider.HasBuff(Buff::Type::Frozen));
     EXPECT_TRUE(beside.HasBuff(Buff::Type::Paralyze));
     EXPECT_FALSE(Leader().HasBuff(Buff::Type::Paralyze));
-    EXPECT_THAT(Feed(), Contains(EndsWith("は蜘蛛の糸に抵抗した！")));
+    EXPECT_THAT(FeedLines(), Contains(EndsWith("は蜘蛛の糸に抵抗した！")));
 }
 
 TEST_F(Casting, ABombBurnsWhoeverWalksInAfterItWentOff) {

@@ -1,4 +1,4 @@
-#include "combat/ArenaTest.hpp"
+#include "combat/SparringTest.hpp"
 
 #include <numeric>
 
@@ -78,7 +78,7 @@ Enemy::Type casterOf(Skill skill) {
     return skill == Haganzan ? Enemy::Type::BlackKnight : Enemy::Type::GrimReaper;
 }
 
-class EverySkill : public ArenaTest, public WithParamInterface<Row> {
+class EverySkill : public SparringTest, public WithParamInterface<Row> {
 protected:
     static constexpr float Slack = 0.06f;
 

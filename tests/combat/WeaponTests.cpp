@@ -1,4 +1,4 @@
-#include "combat/ArenaTest.hpp"
+#include "combat/SparringTest.hpp"
 #include "combat/weapons/HitBox.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "town/npc/Npc.hpp"
@@ -13,7 +13,7 @@ namespace {
 using testing::AllOf, testing::Contains, testing::ElementsAre, testing::Ge, testing::HasSubstr, testing::IsEmpty,
     testing::Le, testing::SizeIs;
 
-class HitBoxes : public ArenaTest {
+class HitBoxes : public SparringTest {
 protected:
     /// A power of two, so that sums of steps are exact.
     HitBoxes() { pOptions.step = 1.0f / 64; }
@@ -109,7 +109,7 @@ TEST_F(HitBoxes, NeverTakeATownspersonForTheHeroOfTheSameId) {
     EXPECT_EQ(box.pHitCount, 0);
 }
 
-using Swings = ArenaTest;
+using Swings = SparringTest;
 
 TEST_F(Swings, EveryWeaponReachesAMonsterAtTheEndOfItsRange) {
     Enemy& enemy = AddEnemy({});

@@ -1,4 +1,4 @@
-#include "core/CoreTest.hpp"
+#include "support/GameTest.hpp"
 
 #include "core/Floors.hpp"
 #include "core/debug/Tester.hpp"
@@ -15,13 +15,16 @@
 #include "masterdata/Plant.hpp"
 #include "masterdata/Weapon.hpp"
 #include "world/map/MapInfo.hpp"
+#include "creatures/heroes/Hero.hpp"
+#include "creatures/heroes/Party.hpp"
+#include "masterdata/Master.hpp"
 
 namespace Deepcall::Testing {
 namespace {
 
 using testing::ElementsAre;
 
-class DirectorTest : public CoreTest {
+class DirectorTest : public GameTest {
 protected:
     static void jump(int floor, bool fades, Action callback = {}) {
         Data().pFloor = floor;
@@ -54,7 +57,7 @@ TEST_F(OpeningTest, ANewGameCallsFromTheDeepAndBeginsAtHome) {
 }
 
 TEST_F(DirectorTest, AResumedDungeonIsLitWhileItIsRevealed) {
-    GoTo(1);
+    EnterFloor(1);
     Data().Save();
     Launch();
     ASSERT_TRUE(WaitUntil([] { return Director().IsChangingMap(); }));
@@ -77,7 +80,7 @@ TEST_F(OpeningTest, TheDebugStartReplacesTheFirstChangeOfMapOnly) {
 }
 
 TEST_F(DirectorTest, TheDebugStartFetchesTheFirstHeroFromTheTavern) {
-    Director().pParty->Add(Master::Hero::Job::Archer, 1);
+    Hire(Master::Hero::Job::Archer, 1);
     Data().DismissalHero(GameData::FirstHeroId);
     Director().pTester = &Director().Object().Add<Tester>();
     jump(Floors::Home, false);
@@ -147,7 +150,7 @@ TEST_F(DirectorTest, ASecondChangeOfMapTakesTheFirstOverAtAnyMoment) {
             Wait(1);
             EXPECT_THAT(calls, ElementsAre(3, 1));
             EXPECT_EQ(LeaderCell(), glm::ivec2(Master::TransPoint[1].x, Master::TransPoint[1].y));
-            EXPECT_EQ(Director().GetPauseCount(), 0);
+            EXPECT_EQ(Pauses(), 0);
             EXPECT_FALSE(Director().pFader->IsRunning());
         }
     }
@@ -157,14 +160,14 @@ TEST_F(DirectorTest, ACallbackMayStartTheNextChangeOfMap) {
     jump(1, true, [] { jump(Floors::Home, true); });
     Wait(2);
     EXPECT_EQ(Music(), "Musics/MusicField");
-    EXPECT_EQ(Director().GetPauseCount(), 0);
+    EXPECT_EQ(Pauses(), 0);
 }
 
 TEST_F(DirectorTest, TheDeadStayBehindAndTheFirstHeroRisesAtHome) {
-    Director().pParty->Add(Master::Hero::Job::Witch, 1);
-    GoTo(1);
+    Hire(Master::Hero::Job::Witch, 1);
+    EnterFloor(1);
     kill(Leader());
-    GoTo(1);
+    EnterFloor(1);
     EXPECT_FALSE(Director().pParty->GetHeroWithID(GameData::FirstHeroId));
     jump(Floors::Home, false);
     EXPECT_TRUE(Director().pParty->IsAlive(GameData::FirstHeroId));
@@ -172,7 +175,7 @@ TEST_F(DirectorTest, TheDeadStayBehindAndTheFirstHeroRisesAtHome) {
 }
 
 TEST_F(DirectorTest, WithNobodyAliveTheDefeatGoesAhead) {
-    GoTo(1);
+    EnterFloor(1);
     kill(Leader());
     bool arrived = false;
     jump(2, true, [&] { arrived = true; });
@@ -230,7 +233,7 @@ TEST_F(DirectorTest, TheClocksRunOutOnlyWhileTheWorldRuns) {
     Wait(0.5f);
 
     EXPECT_FALSE(data.pLanternOn);
-    EXPECT_THAT(Director().pLogs->GetTexts(), ElementsAre("ランタンのオイルが尽きた"));
+    EXPECT_THAT(FeedLines(), ElementsAre("ランタンのオイルが尽きた"));
     EXPECT_LT(data.pFieldUpdateTime, 1);
     EXPECT_LT(data.pLastBlacksmithLuckTime, 1);
     EXPECT_EQ(data.pSpawnUp, 0);

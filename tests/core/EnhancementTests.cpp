@@ -1,6 +1,7 @@
-#include "core/CoreTest.hpp"
+#include "support/GameTest.hpp"
 
 #include "masterdata/Weapon.hpp"
+#include "engine/base/Random.hpp"
 
 #include <numeric>
 
@@ -12,7 +13,7 @@ using Category = GameItem::Category;
 using Material = Master::Resource::Type;
 using Result = GameItem::EnhanceResult;
 
-class EnhancementTest : public CoreTest {
+class EnhancementTest : public GameTest {
 protected:
     static GameItemPtr sword(int level = 0) {
         const GameItemPtr item = GameItem::CreateWithEquip(Category::Weapon, Master::Weapon::Type::Katana, Bag());
@@ -73,7 +74,7 @@ TEST_F(EnhancementTest, NothingIsTakenUnlessGoldAndMaterialBothSuffice) {
     GameItem::CreateWithResource(Material::Iron, 2, {Bag()});
     EXPECT_EQ(item->Enhance(Material::Iron, mMessage, false, true), Result::Success);
     EXPECT_EQ(Data().pGold, 0);
-    EXPECT_EQ(Data().TotalItemInBag(Category::Resource, Material::Iron), 1);
+    EXPECT_EQ(CountOf(Material::Iron), 1);
     EXPECT_EQ(item->pEnhanceLevel, 2);
 }
 
@@ -135,7 +136,7 @@ TEST_F(EnhancementTest, SlotsAreAddedUpToFourForASoulSlotEach) {
     for (int i = 0; i < 5; ++i)
         item->AddSlot();
     EXPECT_EQ(item->pSlotNum, 4);
-    EXPECT_EQ(Data().TotalItemInBag(Category::Resource, Material::SoulSlot), 1);
+    EXPECT_EQ(CountOf(Material::SoulSlot), 1);
 }
 
 TEST_F(EnhancementTest, TheLuckMovesByItsDraw) {

@@ -1,4 +1,4 @@
-#include "core/CoreTest.hpp"
+#include "support/GameTest.hpp"
 
 #include "core/services/InputController.hpp"
 #include "engine/render/Camera.hpp"
@@ -8,6 +8,7 @@
 #include "ui/hud/CanvasControl.hpp"
 #include "world/home/Lockdowns.hpp"
 #include "world/home/SortTarget.hpp"
+#include "creatures/heroes/Hero.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -17,7 +18,7 @@ using ViewMode = CanvasControl::ViewMode;
 
 constexpr Vec2 Field{320, 700};
 
-class InputTest : public CoreTest {
+class InputTest : public GameTest {
 protected:
     InputTest() {
         pAfterFrame = [this] { mTaps += Director().pInputController->IsClick(); };

@@ -1,7 +1,8 @@
-#include "core/CoreTest.hpp"
+#include "support/GameTest.hpp"
 
 #include "masterdata/Helm.hpp"
 #include "masterdata/Weapon.hpp"
+#include "creatures/heroes/Hero.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -10,7 +11,7 @@ using Category = GameItem::Category;
 using Resource = Master::Resource::Type;
 using Stacks = std::vector<std::int64_t>;
 
-class ItemTest : public CoreTest {
+class ItemTest : public GameTest {
 protected:
     static Stacks stacksIn(const GameContainerPtr& container) {
         Stacks stacks;
@@ -42,7 +43,7 @@ TEST_F(ItemTest, WhatFitsStaysAndTheRestIsAnswered) {
     EXPECT_TRUE(Data().CheckContainerStorage(Category::Resource, Resource::Stone, 99, Bag()));
     EXPECT_FALSE(Data().CheckContainerStorage(Category::Resource, Resource::Stone, 100, Bag()));
     EXPECT_EQ(GameItem::CreateWithResource(Resource::Stone, 250, {Bag()}), 151);
-    EXPECT_EQ(Data().TotalItemInBag(Category::Resource, Resource::Stone), 99);
+    EXPECT_EQ(CountOf(Resource::Stone), 99);
     EXPECT_FALSE(Data().FindNotFullBag());
 }
 

@@ -1,6 +1,8 @@
-#include "core/CoreTest.hpp"
+#include "support/GameTest.hpp"
 
 #include "masterdata/SW.hpp"
+#include "creatures/heroes/Hero.hpp"
+#include "creatures/heroes/Party.hpp"
 
 #include <set>
 
@@ -9,7 +11,7 @@ namespace {
 
 using Job = Master::Hero::Job;
 
-class RosterTest : public CoreTest {
+class RosterTest : public GameTest {
 protected:
     static void unlock(Job job) {
         SW::Set(SW::Index{static_cast<int>(SW::Index::JobUnlockOffset) + static_cast<int>(job)}, 1);
@@ -69,7 +71,7 @@ TEST_F(RosterTest, ADismissedHeroComesBackWithEquipmentExperienceAndHoldMark) {
 }
 
 TEST_F(RosterTest, AHeroRaisedWhileStillFallingExistsOnce) {
-    Director().pParty->Add(Job::Healer, 1);
+    Hire(Job::Healer, 1);
     Leader().pStatus->pHp = 0;
     Data().HeroToGrave(GameData::FirstHeroId);
     Data().HeroToGrave(GameData::FirstHeroId);

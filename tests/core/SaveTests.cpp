@@ -1,8 +1,11 @@
-#include "core/CoreTest.hpp"
+#include "support/GameTest.hpp"
 
 #include "masterdata/SW.hpp"
 #include "support/Mutate.hpp"
 #include "world/map/MapInfo.hpp"
+#include "creatures/heroes/Hero.hpp"
+#include "creatures/heroes/Party.hpp"
+#include "masterdata/Master.hpp"
 
 #include <filesystem>
 
@@ -12,18 +15,18 @@ namespace {
 using Category = GameItem::Category;
 using Resource = Master::Resource::Type;
 
-class SaveTest : public CoreTest {
+class SaveTest : public GameTest {
 protected:
     /// Something in every kind of record, with the party on floor 3.
     void playALittleOfEverything() {
         GameData& data = Data();
         SW::Set(SW::Index::JobUnlockOffset, 1);
         data.AdjustEmployHeroes();
-        Hero& fallen = *Director().pParty->Add(Master::Hero::Job::Witch, 7);
+        Hero& fallen = Hire(Master::Hero::Job::Witch, 7);
         data.HeroToGrave(fallen.pStatus->id);
         Director().pParty->Remove(&fallen);
-        Director().pParty->Add(Master::Hero::Job::Healer, 3);
-        GoTo(3);
+        Hire(Master::Hero::Job::Healer, 3);
+        EnterFloor(3);
 
         const GameItemPtr helm = GameItem::CreateWithEquip(Category::Helm, 5, Bag());
         helm->BackEnhance();
@@ -121,7 +124,7 @@ TEST_F(SaveTest, VersionOneLosesOnlyItsRefreshToken) {
 }
 
 TEST_F(SaveTest, LoadingDropsDoubledHeroesAndStaleBagEntries) {
-    Hero& twin = *Director().pParty->Add(Master::Hero::Job::Witch, 9);
+    Hero& twin = Hire(Master::Hero::Job::Witch, 9);
     twin.pStatusBase->id = twin.pStatusEquiped->id = twin.pStatus->id = GameData::FirstHeroId;
     Bag()->pItemIds.push_back(12345);
     Data().Save();

@@ -1,7 +1,8 @@
-#include "core/CoreTest.hpp"
+#include "support/GameTest.hpp"
 
 #include "core/Floors.hpp"
 #include "support/ScriptedServer.hpp"
+#include "creatures/heroes/Hero.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -9,10 +10,10 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-class ServerLinkTest : public CoreTest {
+class ServerLinkTest : public GameTest {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
+        GameTest::SetUp();
         PerGame<ServerEndpoint>() = mServer.Endpoint();
     }
 
@@ -55,7 +56,7 @@ TEST_F(ServerLinkTest, AFailedVisitSaysWhyAndGoesHome) {
 }
 
 TEST_F(ServerLinkTest, TheProfileGoesUpFromHomeAndAnExpiredTokenIsRenewed) {
-    GoTo(1);
+    EnterFloor(1);
     Leader().pStar = true;
     Data().pRefreshToken = "refresh";
     Data().pAccessToken = "expired";

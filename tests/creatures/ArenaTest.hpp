@@ -25,7 +25,6 @@ protected:
 
     static Party& TheParty() { return *Director().pParty; }
     static Enemies& Monsters() { return *Director().pEnemies; }
-    static std::vector<std::string> Feed() { return Director().pLogs->GetTexts(); }
     static Buff* Give(Creature& creature_, Buff::Type type_, int level_ = 1) {
         return creature_.pBuffs->Add(creature_, type_, level_);
     }

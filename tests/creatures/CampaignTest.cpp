@@ -36,8 +36,7 @@ TEST_P(Campaign, NobodySticksInAWallOrStandsIdleBesideAFoe) {
         hero->pStatusBase->pAtk = floor * 12;
         hero->RecalcStatus();
     }
-    JumpTo(floor, Master::GetTransPointX(floor), Master::GetTransPointY(floor));
-    Settle();
+    EnterFloor(floor);
 
     Watch inWall;
     Watch idle;

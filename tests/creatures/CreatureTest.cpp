@@ -98,7 +98,7 @@ TEST_F(CreatureTest, AReflectionComesBackOnceAndTheThirdEndsTheBuff) {
     EXPECT_FALSE(Leader().HasBuff(Buff::Type::Refrect));
     EXPECT_EQ(Leader().pStatus->pHp, Leader().pStatus->pMaxHp);
     EXPECT_GE(golem.pStatus->pMaxHp - golem.pStatus->pHp, 300);
-    EXPECT_THAT(Feed(), Contains("？？？は攻撃を跳ね返した！"));
+    EXPECT_THAT(FeedLines(), Contains("？？？は攻撃を跳ね返した！"));
 }
 
 TEST_F(CreatureTest, AMonsterMayDieOfItsOwnReflectedBlow) {

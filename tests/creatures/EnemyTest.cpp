@@ -165,13 +165,12 @@ TEST_F(EnemyTest, AResistedPoisonBlowDoesNothing) {
     Leader().pStatus->pResistPoison = 100;
     slime.ExecPoisonBlow();
     EXPECT_FALSE(IsHurt());
-    EXPECT_THAT(Feed(), testing::Contains("？？？は毒に抵抗した！"));
+    EXPECT_THAT(FeedLines(), testing::Contains("？？？は毒に抵抗した！"));
 }
 
 TEST_F(EnemyTest, StrollersNeverEndUpInsideAWall) {
     for (const int floor : {3, 14, 44}) {
-        JumpTo(floor, Master::GetTransPointX(floor), Master::GetTransPointY(floor));
-        Settle();
+        EnterFloor(floor);
         ASSERT_FALSE(Monsters().GetEnemyList().empty());
         Wait(120);
         for (const Enemy* enemy : Monsters().GetEnemyList())

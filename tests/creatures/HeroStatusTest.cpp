@@ -91,8 +91,8 @@ TEST_F(HeroStatus, FullBagsRefuseASwapAndARemoval) {
     Leader().SetEquipId(Slot::Weapon, katana->id);
     Leader().ResetEquip(Slot::Weapon, false);
     EXPECT_EQ(Leader().GetEquipId(Slot::Weapon), dagger);
-    EXPECT_THAT(Feed(), Contains("バッグが一杯で装備を変更できません"));
-    EXPECT_THAT(Feed(), Contains("バッグが一杯のため装備を外せません"));
+    EXPECT_THAT(FeedLines(), Contains("バッグが一杯で装備を変更できません"));
+    EXPECT_THAT(FeedLines(), Contains("バッグが一杯のため装備を外せません"));
 }
 
 TEST_F(HeroStatus, TheEquipmentTextKeepsEmptyFieldsAndDropsUnknownItems) {
@@ -117,8 +117,8 @@ TEST_F(HeroStatus, ExperienceCarriesOverLevelsAndOnlyTheLastLevelsSkillIsAnnounc
     EXPECT_EQ(hero.pStatus->pHp, Master::Hero::CalcMaxHP(level, Job::Fighter));
     EXPECT_EQ(hero.GetUsableSkills().size(), 2);
     Wait(3.1f);
-    EXPECT_THAT(Feed(), Contains(testing::HasSubstr("を覚えた")).Times(1));
-    EXPECT_THAT(Feed(), Contains(fmt::format("？？？は{}を覚えた", Master::Skill::LocNames[skill])));
+    EXPECT_THAT(FeedLines(), Contains(testing::HasSubstr("を覚えた")).Times(1));
+    EXPECT_THAT(FeedLines(), Contains(fmt::format("？？？は{}を覚えた", Master::Skill::LocNames[skill])));
 
     hero.pStatus->pExpInc = 50;
     hero.AddExp(10);

@@ -39,7 +39,7 @@ TEST_F(LeaderTest, WalksUpToASlimeKillsItAndCollectsWhatItDrops) {
     Director().pDrops->AddResource(Leader().GetFootPos(), Resource::Honey, Leader().GetFootPos() + Vec2{1, 0});
     Wait(1);
     HoldKey(Key::Right, 20);
-    EXPECT_EQ(Data().TotalItemInBag(GameItem::Category::Resource, Resource::Honey), 1);
+    EXPECT_EQ(CountOf(Resource::Honey), 1);
 }
 
 TEST_F(LeaderTest, ATapSwingsOnlyWhenTheWeaponHasRecovered) {
@@ -97,15 +97,15 @@ TEST_F(LeaderTest, AHeldItemShortcutUsesOneAndSaysWhenItCannot) {
     use(Resource::HealPotion);
     GameItem::CreateWithResource(Resource::Stone, 1, Data().GetBagContainers());
     use(Resource::Stone);
-    EXPECT_THAT(Feed(), Contains("アイテムを持っていません"));
-    EXPECT_THAT(Feed(), Contains("そのアイテムは使えません"));
+    EXPECT_THAT(FeedLines(), Contains("アイテムを持っていません"));
+    EXPECT_THAT(FeedLines(), Contains("そのアイテムは使えません"));
 
     GameItem::CreateWithResource(Resource::HealPotion, 3, Data().GetBagContainers());
     Leader().pStatus->pHp = 1;
     use(Resource::HealPotion);
     use(Resource::HealPotion);
     EXPECT_GT(Leader().pStatus->pHp, 2);
-    EXPECT_EQ(Data().TotalItemInBag(GameItem::Category::Resource, Resource::HealPotion), 2);
+    EXPECT_EQ(CountOf(Resource::HealPotion), 2);
 }
 
 } // namespace

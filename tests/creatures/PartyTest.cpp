@@ -55,7 +55,7 @@ TEST_F(PartyTest, AFallenLeaderIsInTheSavedGraveAtOnceAndHandsOverWhenFaded) {
     EXPECT_THAT(Chain(), ElementsAre(1, 2, 3, 4));
     Wait(2);
     EXPECT_THAT(Chain(), ElementsAre(2, 3, 4));
-    EXPECT_THAT(Feed(), testing::Contains("？？？は力尽きた"));
+    EXPECT_THAT(FeedLines(), testing::Contains("？？？は力尽きた"));
 
     Start();
     EXPECT_THAT(Chain(), ElementsAre(2, 3, 4));

@@ -6,8 +6,8 @@
 #include "online/screens/CanvasSettingPrice.hpp"
 #include "online/screens/CanvasShopkeeper.hpp"
 #include "support/ScriptedServer.hpp"
-#include "ui/LayoutCheck.hpp"
-#include "ui/UiTest.hpp"
+#include "support/LayoutCheck.hpp"
+#include "support/UiTest.hpp"
 #include "ui/dialogs/CanvasItemSelector.hpp"
 
 #include <fmt/format.h>
@@ -131,7 +131,7 @@ TEST_F(RealMarket, UnsoldGoodsComeBackOnlyWhenAllOfThemFit) {
     List(Give(Resource::Iron, 2), 1, 2);
     Answer();
     EXPECT_TRUE(Bag()->GetItems().empty());
-    FillBag();
+    FillBags();
     Trade("回収");
     EXPECT_THAT(ReadMessages(), HasSubstr(NoRoom));
 

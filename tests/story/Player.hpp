@@ -23,7 +23,6 @@ public:
     using Game::Game;
 
     static int Floor() { return Data().pFloor; }
-    static std::int64_t CountOf(Resource type) { return Data().TotalItemInBag(GameItem::Category::Resource, type); }
 
     // Errands (PlayerErrands.cpp)
 

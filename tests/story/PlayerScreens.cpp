@@ -26,10 +26,6 @@ constexpr std::pair<EquipLayer, Category> Slots[]{{EquipLayer::Weapon, Category:
                                                   {EquipLayer::Acc1, Category::Acc}};
 constexpr int FewestFreeEntries = 10;
 
-GameContainer& bag() {
-    return *Game::Data().GetBagContainers().front();
-}
-
 CanvasControl& hud() {
     return *Game::Director().pCanvasControl;
 }
@@ -57,13 +53,13 @@ double worthOf(const GameItemPtr& piece) {
 
 void Player::Rummage() {
     for (const auto& [layer, category] : Slots) {
-        for (const GameItemPtr& piece : bag().GetItems()) {
+        for (const GameItemPtr& piece : Game::Bag()->GetItems()) {
             regainControl();
             if (piece->pCategory == category && worthOf(piece) > worthOf(Leader().GetEquipItem(layer)))
                 wear(piece, layer);
         }
     }
-    if (bag().GetFreeEntries() < FewestFreeEntries)
+    if (Game::Bag()->GetFreeEntries() < FewestFreeEntries)
         discardSpares();
     tendLantern();
     if (const auto skills = Leader().GetUsableSkills();
@@ -107,7 +103,7 @@ void Player::wear(const GameItemPtr& piece, EquipLayer layer) {
 
 void Player::discardSpares() {
     Press("Bag1");
-    for (const GameItemPtr& item : bag().GetItems()) {
+    for (const GameItemPtr& item : Game::Bag()->GetItems()) {
         if (!item->IsEquipment())
             continue;
         Choose(item);

@@ -5,7 +5,6 @@
 #include "engine/behaviour/BehaviourTree.hpp"
 #include "engine/path/PathGrid.hpp"
 #include "engine/physics/Physics.hpp"
-#include "masterdata/Master.hpp"
 #include "world/map/MapLoader.hpp"
 #include "world/objects/Drops.hpp"
 #include "world/objects/Stones.hpp"
@@ -39,8 +38,7 @@ glm::ivec2 findWidestRoom() {
 } // namespace
 
 void Arena::EnterRoom(int floor_no_) {
-    JumpTo(floor_no_, Master::GetTransPointX(floor_no_), Master::GetTransPointY(floor_no_));
-    Settle();
+    EnterFloor(floor_no_);
     Director().pEnemies->Clear();
     Director().pStones->Clear();
     Director().pTreasures->Clear();
@@ -54,7 +52,7 @@ void Arena::EnterRoom(int floor_no_) {
 Hero& Arena::Recruit(Job job_, int level_) {
     using enum Master::Weapon::Type;
     constexpr Master::Hero::PerKind<Master::Weapon::Type> PlainWeapons{{Longsword, WoodRod, WoodenBow, WoodRod}};
-    Hero& hero = *Director().pParty->Add(job_, level_);
+    Hero& hero = Hire(job_, level_);
     Equip(hero, Defines::EquipLayer::Weapon, PlainWeapons[job_]);
     return hero;
 }
@@ -67,7 +65,7 @@ void Arena::RecruitAllJobs(int level_) {
 }
 
 GameItemPtr Arena::Equip(Hero& hero_, Defines::EquipLayer layer_, Master::Item::Kind kind_) {
-    GameItemPtr item = GameItem::CreateWithEquip(kind_.category, kind_.model, Data().GetBagContainers().front());
+    GameItemPtr item = Give(kind_);
     hero_.SetEquipId(layer_, item->id);
     return item;
 }
@@ -87,14 +85,6 @@ Enemy& Arena::SpawnDummy(Master::Enemy::Type type_, Vec2 offset_, int level_) co
     Enemy& enemy = Spawn(type_, offset_, level_);
     enemy.Object().Get<BehaviourTree>()->SetGraph(nullptr);
     return enemy;
-}
-
-void Arena::Strike(Creature& target_, int damage_, Creature* attacker_) {
-    target_.Hit(attacker_, damage_, target_.GetCenterPos(), Master::Sound::Type::None, Master::Sound::Type::None);
-}
-
-void Arena::Kill(Creature& target_, Creature* attacker_) {
-    Strike(target_, static_cast<int>(target_.pStatus->pHp) + 1, attacker_);
 }
 
 bool Arena::IsInWall(const Creature& creature_) {

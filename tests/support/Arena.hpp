@@ -30,9 +30,6 @@ public:
     Enemy& Spawn(Master::Enemy::Type type_, Vec2 offset_, int level_ = 1) const;
     /// Likewise, but it neither moves nor attacks.
     Enemy& SpawnDummy(Master::Enemy::Type type_, Vec2 offset_, int level_ = 1) const;
-    /// A silent hit.
-    static void Strike(Creature& target_, int damage_, Creature* attacker_ = nullptr);
-    static void Kill(Creature& target_, Creature* attacker_ = nullptr);
 
     static bool IsInWall(const Creature& creature_);
 

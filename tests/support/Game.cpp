@@ -8,6 +8,7 @@
 #include "online/api/ServerEndpoint.hpp"
 #include "ui/dialogs/CanvasTalk.hpp"
 #include "ui/items/ItemGrid.hpp"
+#include "core/services/Logs.hpp"
 
 namespace Deepcall::Testing {
 
@@ -33,6 +34,14 @@ Hero& Game::Leader() {
     if (!leader)
         throw std::runtime_error("the party has no leader");
     return *leader;
+}
+
+std::vector<std::string> Game::FeedLines() {
+    return Director().pLogs->GetTexts();
+}
+
+std::int64_t Game::CountOf(Master::Resource::Type type) {
+    return Data().TotalItemInBag(GameItem::Category::Resource, type);
 }
 
 bool Game::IsTalking() {
@@ -77,13 +86,6 @@ AssetButton& Game::CellOf(const GameItemPtr& item) {
 
 void Game::Choose(const GameItemPtr& item) {
     Press(CellOf(item).Object());
-}
-
-void Game::JumpTo(int floor_no_, int x_, int y_) {
-    Data().pFloor = floor_no_;
-    Director().JumpMap(floor_no_, x_, y_, false, true);
-    if (!WaitUntil([] { return !Director().IsChangingMap(); }))
-        throw std::runtime_error("the change of map does not end");
 }
 
 } // namespace Deepcall::Testing

@@ -73,7 +73,7 @@ void fillBags(GameData& data) {
 }
 
 Hero& recruit(int number) {
-    Hero& hero = *Game::Director().pParty->Add(Job{number % Master::Hero::Count}, HighLevel - number);
+    Hero& hero = Game::Hire(Job{number % Master::Hero::Count}, HighLevel - number);
     if (number % 2 == 1)
         hero.pStatusBase->pName = LongestName;
     hero.RecalcStatus();

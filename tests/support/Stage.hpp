@@ -74,6 +74,8 @@ public:
     std::vector<Control> Controls() const;
     /// By object name or by caption; `skip` passes over that many earlier matches.
     std::optional<Control> FindControl(std::string_view name, int skip = 0) const;
+    /// Whether it is in reach and enabled.
+    bool CanPress(std::string_view name) const;
     void Press(std::string_view name, int skip = 0);
     /// Touches that object, after turning the mouse wheel if it has to be scrolled into view.
     void Press(GameObject& control);

@@ -86,6 +86,11 @@ std::optional<Stage::Control> Stage::FindControl(std::string_view name, int skip
     return std::nullopt;
 }
 
+bool Stage::CanPress(std::string_view name) const {
+    const std::optional<Control> control = FindControl(name);
+    return control && control->enabled;
+}
+
 void Stage::Press(std::string_view name, int skip) {
     const std::optional<Control> control = FindControl(name, skip);
     if (!control)

@@ -62,7 +62,7 @@ TEST_F(BlacksmithTest, AFailureDestroysThePieceAndRescuesItsSoulsIntoAFullBag) {
     mWeapon->pSlotNum = 1;
     mWeapon->pSouls = {Soul::Rat};
     Give(Res::Iron, 11);
-    FillBags();
+    FillBags(1);
     Visit(9, 1000);
     Choose("強化する");
     Random::Rules().Script({999});
@@ -172,7 +172,7 @@ TEST_F(BlacksmithTest, SoulsFillTheSlotsInOrderAndOnlyRemovingOneHeals) {
     EXPECT_EQ(Bags::Count(Soul::Slime), 0);
     EXPECT_EQ(Leader().pStatus->pHp, 1);
 
-    FillBags();
+    FillBags(1);
     Choose("Slot1");
     Press("魂を外す");
     EXPECT_THAT(FeedLines(), Contains("バッグに空きがないくま！"));

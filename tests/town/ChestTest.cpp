@@ -63,7 +63,7 @@ TEST_F(ChestTest, MovingAnItemToWhereItIsNeitherLosesNorAddsUnits) {
 
 TEST_F(ChestTest, AFullBagKeepsTheButtonsOff) {
     GameItem::CreateWithResourceNoStack(Res::Log, 5, mInside);
-    FillBags();
+    FillBags(1);
     Chest().Show(mInside->id);
     Select(*Chest().pContainerFrom);
     EXPECT_FALSE(IsEnabled("Down") || IsEnabled("DownOne"));

@@ -66,7 +66,7 @@ TEST_F(CraftTest, FullBagsRefuseEvenWhatWouldStack) {
     Give(Res::Moss, 2);
     Give(Res::HealPotion, 1);
     Data().pAlchemyUnlocks = {Res::HealPotion};
-    FillBags();
+    FillBags(1);
     TalkTo(Who::Alchemist);
     Press(nameOf(Res::HealPotion));
     Press("作成する");

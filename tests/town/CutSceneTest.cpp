@@ -156,7 +156,7 @@ TEST_F(CutSceneTest, TheDragonsBedSavesTheFeeAndThenHeals) {
 TEST_F(CutSceneTest, ADefeatCutsTheSageOff) {
     Enter(50);
     Address(Who::CaosGate);
-    WipeParty();
+    Kill(Leader());
     ExpectPlayableAtHome();
     EXPECT_EQ(SW::Get(VerusituStatus), SW::Verusitu::None);
 }
@@ -166,7 +166,7 @@ TEST_F(CutSceneTest, ADefeatCutsTheTreasureGateOffAndLeavesTheKey) {
     Give(Res::TreasureKeyGold, 1);
     TalkTo(Who::TreasureGate);
     Press("はい");
-    WipeParty();
+    Kill(Leader());
     ExpectPlayableAtHome();
     EXPECT_EQ(Bags::Count(Res::TreasureKeyGold), 1);
 }
@@ -175,14 +175,14 @@ TEST_F(CutSceneTest, ADefeatTakesOverTheBedsFade) {
     Enter(4);
     TalkTo(Who::Bed);
     Press("はい");
-    WipeParty();
+    Kill(Leader());
     ExpectPlayableAtHome();
 }
 
 TEST_F(CutSceneTest, TheBedDoesNotTakeOverTheFadeOfADefeat) {
     Enter(4);
     TalkTo(Who::Bed);
-    WipeParty();
+    Kill(Leader());
     ASSERT_TRUE(WaitUntil([] { return !Director().pParty->GetLeader(); }));
     Press("はい");
     ExpectPlayableAtHome();
@@ -204,7 +204,7 @@ TEST_F(CutSceneTest, ACrystalSceneThatWasCutOffCanBePlayedAgain) {
         Enter(50);
         Address(Who::GateCristalBroken);
         Wait(seconds);
-        WipeParty();
+        Kill(Leader());
         ASSERT_TRUE(WaitUntil([] { return Data().pFloor == 0; }, 30));
         ExpectPlayableAtHome();
         EXPECT_EQ(SW::Get(VerusituStatus), SW::Verusitu::Appeared);

@@ -22,7 +22,7 @@ TEST_F(StoryTest, TheRescuedMerchantWalksOffEvenWithoutStairLocksToRelease) {
 TEST_F(StoryTest, TheMerchantsRewardIsNotLostToFullBags) {
     SW::Set(ShopkeeperStatus, SW::Shopkeeper::BackToField);
     Enter(0);
-    FillBags();
+    FillBags(1);
     EXPECT_THAT(TalkTo(Who::Shopkeeper), HasSubstr("ランタン、オイル、お金をうけとった"));
     EXPECT_EQ(Bags::Count(Res::Oil), 4);
     EXPECT_EQ(Data().pGold, 300);

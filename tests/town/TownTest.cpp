@@ -1,6 +1,5 @@
 #include "town/TownTest.hpp"
 
-#include "core/services/Logs.hpp"
 #include "creatures/enemies/Enemies.hpp"
 #include "engine/base/Screen.hpp"
 #include "masterdata/Master.hpp"
@@ -8,25 +7,12 @@
 
 namespace Deepcall::Testing {
 
-std::vector<std::string> TownTest::FeedLines() {
-    return Director().pLogs->GetTexts();
-}
-
 bool TownTest::HasPortrait(Master::Avatar::Type portrait_) {
     return std::ranges::count(Data().pAvatars, portrait_) == 1;
 }
 
 GameItemPtr TownTest::GiveSoul(Master::Enemy::Type type_) {
-    return GameItem::CreateWithSoul(type_, Data().GetBagContainers().front());
-}
-
-void TownTest::FillBags() {
-    while (const GameContainerPtr bag = Data().FindNotFullBag())
-        GameItem::CreateWithResourceNoStack(Res::Stone, 1, bag);
-}
-
-Hero& TownTest::Hire(Master::Hero::Job job_) {
-    return *Director().pParty->Add(job_, 5);
+    return GameItem::CreateWithSoul(type_, Bag());
 }
 
 GameData TownTest::Saved() const {
@@ -39,8 +25,7 @@ GameData TownTest::Saved() const {
 }
 
 void TownTest::Enter(int floor_no_) {
-    JumpTo(floor_no_, Master::GetTransPointX(floor_no_), Master::GetTransPointY(floor_no_));
-    Settle();
+    EnterFloor(floor_no_);
     Director().pEnemies->Clear();
 }
 
@@ -85,10 +70,6 @@ void TownTest::OccupyAdverts() {
     AdService& service = *Director().pAdController->pService;
     service.Show(AdService::RewardedPlacement, [](AdService::Result) {});
     service.pPanel->SetActive(false);
-}
-
-void TownTest::WipeParty() {
-    Leader().Hit(nullptr, 99999, {}, Master::Sound::Type::None, Master::Sound::Type::None);
 }
 
 } // namespace Deepcall::Testing

@@ -22,15 +22,9 @@ using testing::Not;
 class TownTest : public GameTest {
 protected:
     static Npc* Find(Who who_) { return Director().pNpcs->GetFixedNpc(who_); }
-    static int Pauses() { return Director().GetPauseCount(); }
-    static std::vector<std::string> FeedLines();
     static bool HasPortrait(Master::Avatar::Type portrait_);
 
-    static void Give(Res type_, std::int64_t num_) { Bags::PutRegardless(type_, num_); }
     static GameItemPtr GiveSoul(Master::Enemy::Type type_);
-    /// With single stones, until no bag has a free entry.
-    static void FillBags();
-    static Hero& Hire(Master::Hero::Job job_ = Master::Hero::Job::Witch);
     /// What the save file holds.
     GameData Saved() const;
 
@@ -48,8 +42,6 @@ protected:
     bool IsEnabled(std::string_view control_) const { return FindControl(control_).value().enabled; }
     /// The advert that is on offer will fail.
     static void OccupyAdverts();
-    /// Loses the last hero to a blow, as can happen under an open window.
-    static void WipeParty();
 };
 
 } // namespace Deepcall::Testing

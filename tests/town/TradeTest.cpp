@@ -91,7 +91,7 @@ TEST_F(TradeTest, TheBuyerPaysForTheLastUnit) {
     Press(picker.pTextDoneButton->pText);
     Press("決定");
     EXPECT_EQ(Data().pGold, 120);
-    EXPECT_THAT(Data().GetBagContainers().front()->pItemIds, IsEmpty());
+    EXPECT_THAT(Bag()->pItemIds, IsEmpty());
 }
 
 TEST_F(TradeTest, TheDragonSellsEachWareOnce) {
@@ -112,7 +112,7 @@ TEST_F(TradeTest, TheDragonSellsEachWareOnce) {
     EXPECT_EQ(Saved().pGems, 0);
 
     Data().pGold = 101;
-    FillBags();
+    FillBags(1);
     TalkTo(Who::EarthDragon3);
     Press("鉄鉱石");
     Press("購入する");
@@ -187,7 +187,7 @@ TEST_F(TradeTest, TheDragonsShopSellsNothingOnceTheCampIsLeftBehind) {
     stock->pDragonShopPrice = {0};
     TalkTo(Who::EarthDragon3);
     Press("鉄鉱石");
-    WipeParty();
+    Kill(Leader());
     ASSERT_TRUE(WaitUntil(IsTalking, 30));
     ReadMessages();
     Press("購入する");
@@ -201,7 +201,7 @@ TEST_F(TradeTest, ADefeatedPartyIsNotChargedForAPower) {
         Enter(3);
         Data().pGold = 4000;
         TalkTo(Who::EarthDragon2);
-        WipeParty();
+        Kill(Leader());
         ASSERT_TRUE(WaitUntil([atHome] { return atHome ? IsTalking() : !Director().pParty->GetLeader(); }, 30));
         ReadMessages();
         const std::int64_t gold = Data().pGold;

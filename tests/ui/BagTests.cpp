@@ -1,6 +1,6 @@
 #include "masterdata/Acc.hpp"
 #include "masterdata/Helm.hpp"
-#include "ui/UiTest.hpp"
+#include "support/UiTest.hpp"
 #include "ui/dialogs/CanvasPriceTrash.hpp"
 #include "ui/items/ItemTexts.hpp"
 #include "ui/screens/CanvasContainer.hpp"
@@ -35,7 +35,7 @@ TEST_F(BagTest, TheFadeKeepsASecondPressFromATransferStone) {
     const GameItemPtr stone = Give(Resource::EverTranstone);
     stone->pSlotNum = 1;
     Data().pMaxFloor = 5;
-    Recruit(Master::Hero::Job::Witch);
+    Hire(Master::Hero::Job::Witch, 1);
     Data().pGold = 10 * Director().pParty->CalcTotalEmployGold();
     Press("Bag1");
     Choose(stone);
@@ -113,10 +113,10 @@ TEST_F(BagTest, TheCheapPassShowsWhatItThrewBeforeTheGroundWasFull) {
 
 TEST_F(BagTest, ALeaderWhoHasJustDiedNeitherThrowsNorDresses) {
     const GameItemPtr helm = Give(Master::Helm::Type{1});
-    Descend();
+    EnterFloor(1);
     Press("Bag1");
     Choose(helm);
-    Leader().Hit(nullptr, 99999, {}, {}, {});
+    Kill(Leader());
     Press("捨てる");
     Press("装備");
     Press("装備する");
@@ -149,7 +149,7 @@ TEST_F(BagTest, SortingExchangesAndIsNotStable) {
 }
 
 TEST_F(BagTest, AWeaponIsOfferedOnlyToThoseWhoCanWieldIt) {
-    Hero& archer = Recruit(Master::Hero::Job::Archer);
+    Hero& archer = Hire(Master::Hero::Job::Archer, 1);
     const GameItemPtr bow = Give(WeaponType::LongBow);
     Press("Bag1");
     Choose(bow);
@@ -178,7 +178,7 @@ TEST_F(BagTest, AnAccessoryGoesIntoTheSlotThatIsCompared) {
 
 TEST_F(BagTest, ARefusedChangeLeavesTheCellInPlay) {
     const GameItemPtr sword = Give(WeaponType::Longsword);
-    FillBag();
+    FillBags();
     Press("Bag1");
     Choose(sword);
     Press("装備");

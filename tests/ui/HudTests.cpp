@@ -4,7 +4,7 @@
 #include "creatures/enemies/Enemy.hpp"
 #include "masterdata/SW.hpp"
 #include "support/Showcase.hpp"
-#include "ui/UiTest.hpp"
+#include "support/UiTest.hpp"
 #include "ui/hud/BagButtons.hpp"
 #include "ui/hud/ButtonShortcut.hpp"
 #include "ui/hud/CanvasShortcutSetting.hpp"
@@ -30,7 +30,7 @@ TEST_F(HudTest, FollowsTheGameStateWhileTheWorldRuns) {
     Data().pGold = 1234;
     Data().pHasLanternNormal = Data().pHasReturnStone = true;
     Data().CreateContainer(Master::Container::Type::Bag, GameContainer::Place::Personal);
-    Recruit(Job::Witch);
+    Hire(Job::Witch, 1);
     Give(Resource::Stone, 30);
     Give(Resource::Moss, 5);
     Wait(1.1f);
@@ -41,7 +41,7 @@ TEST_F(HudTest, FollowsTheGameStateWhileTheWorldRuns) {
 
     Press("Follow");
     EXPECT_TRUE(Data().pIsStay);
-    Descend();
+    EnterFloor(1);
     EXPECT_TRUE(Shows("地下 1 階"));
     EXPECT_EQ(Hud().pMiniHeroes->Object().ChildCount(), 2);
     Press("Lantern");
@@ -62,7 +62,7 @@ TEST_F(HudTest, TheAddonButtonIsJudgedOnAChangeOfFloor) {
     Wait(1.1f);
     EXPECT_FALSE(FindControl("Addon"));
 
-    Descend();
+    EnterFloor(1);
     Press("Return");
     Settle();
     Step();
@@ -73,10 +73,10 @@ TEST_F(HudTest, TheAddonButtonIsJudgedOnAChangeOfFloor) {
 
 TEST_F(HudTest, ReturningEndsTheMealAndLeavesTheDeadBehind) {
     Data().pHasReturnStone = true;
-    Hero& witch = Recruit(Job::Witch);
-    Descend();
+    Hero& witch = Hire(Job::Witch, 1);
+    EnterFloor(1);
     Leader().pStatusBase->pFoodType = static_cast<int>(Resource::Bread);
-    witch.Hit(nullptr, 99999, {}, {}, {});
+    Kill(witch);
 
     Press("Return");
     Settle();
@@ -87,8 +87,8 @@ TEST_F(HudTest, ReturningEndsTheMealAndLeavesTheDeadBehind) {
 
 TEST_F(HudTest, ReturnDoesNothingWhileTheLastHeroDies) {
     Data().pHasReturnStone = true;
-    Descend();
-    Leader().Hit(nullptr, 99999, {}, {}, {});
+    EnterFloor(1);
+    Kill(Leader());
     Press("Return");
     EXPECT_FALSE(Director().IsChangingMap());
     ASSERT_TRUE(WaitUntil(IsTalking));
@@ -125,7 +125,7 @@ TEST_F(HudTest, LeavingTheTreasureRoomIsAskedAbout) {
 }
 
 TEST_F(HudTest, TheTargetLineLingersAfterTheLock) {
-    Descend();
+    EnterFloor(1);
     Director().pEnemies->Clear();
     Enemy* rare =
         Director().pEnemies->Add(Master::Enemy::Type::Golem, Leader().GetFootPos() + Vec2{3, 0}, 1, false, true, false);
@@ -183,7 +183,7 @@ TEST_F(HudTest, AnItemIsPutOnTheBarUsedAndTakenOff) {
 }
 
 TEST_F(HudTest, ASkillLeavesTheBarWithItsHero) {
-    Hero& witch = Recruit(Job::Witch, 10);
+    Hero& witch = Hire(Job::Witch, 10);
     const Master::Skill::Type skill = witch.GetUsableSkills().front();
     Press("ButtonShortcutSetting");
     Press(SettingSlot(0));

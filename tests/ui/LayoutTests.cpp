@@ -1,6 +1,6 @@
 #include "drive/Script.hpp"
 #include "support/GameTest.hpp"
-#include "ui/LayoutCheck.hpp"
+#include "support/LayoutCheck.hpp"
 
 #include <fstream>
 #include <sstream>
@@ -23,7 +23,7 @@ TEST_P(LayoutTest, EveryScreenIsReadableAndTouchableEmptyAndFull) {
             Drive::RunScript(command, *this);
         }
     }
-    EXPECT_EQ(Director().GetPauseCount(), 0);
+    EXPECT_EQ(Pauses(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, LayoutTest, testing::Values("screens", "town"),

@@ -1,5 +1,5 @@
 #include "masterdata/Helm.hpp"
-#include "ui/UiTest.hpp"
+#include "support/UiTest.hpp"
 #include "ui/screens/CanvasGraveSelector.hpp"
 #include "ui/screens/CanvasHeroEmploy.hpp"
 #include "ui/screens/CanvasParty.hpp"
@@ -21,7 +21,7 @@ protected:
 
 TEST_F(PartyTest, ANewLeaderTakesTheFirstPlaceAndCannotBeDismissed) {
     Hero& first = Leader();
-    Hero& witch = Recruit(Job::Witch);
+    Hero& witch = Hire(Job::Witch, 1);
     Press("Party");
     Select(first);
     EXPECT_FALSE(FindControl("解雇") || FindControl("Hold") || FindControl("リーダーにする") || Shows("冒険費用"));
@@ -39,7 +39,7 @@ TEST_F(PartyTest, ANewLeaderTakesTheFirstPlaceAndCannotBeDismissed) {
 }
 
 TEST_F(PartyTest, ADismissedHeroIsHiredBackForAHundredGold) {
-    Hero& witch = Recruit(Job::Witch, 30);
+    Hero& witch = Hire(Job::Witch, 30);
     const std::int64_t id = witch.id;
     const std::string name = witch.pStatus->pName;
     Press("Party");
@@ -66,9 +66,9 @@ TEST_F(PartyTest, ADismissedHeroIsHiredBackForAHundredGold) {
 
 TEST_F(PartyTest, PartyAndTavernShareTheHoldLimit) {
     Data().pMaxEmployNum = 1;
-    const std::int64_t candidate = Recruit(Job::Archer).id;
+    const std::int64_t candidate = Hire(Job::Archer, 1).id;
     Data().DismissalHero(candidate);
-    const std::int64_t member = Recruit(Job::Witch).id;
+    const std::int64_t member = Hire(Job::Witch, 1).id;
     Data().EmployHold(member, true);
 
     Director().pCanvasHeroEmploy->Show();
@@ -112,9 +112,9 @@ TEST_F(PartyTest, AWornPieceIsComparedBeforeItIsChanged) {
 
 TEST_F(PartyTest, AHeroWhoHasJustDiedIsNeitherDressedNorDismissed) {
     const GameItemPtr helm = Give(Master::Helm::Type{1});
-    const Ref<Hero> witch = &Recruit(Job::Witch);
-    Descend();
-    witch->Hit(nullptr, 99999, {}, {}, {});
+    const Ref<Hero> witch = &Hire(Job::Witch, 1);
+    EnterFloor(1);
+    Kill(*witch);
     Press("Party");
     Select(*witch);
     Press("解雇");
@@ -133,9 +133,9 @@ TEST_F(PartyTest, AHeroWhoHasJustDiedIsNeitherDressedNorDismissed) {
 
 TEST_F(PartyTest, TheLeadComesBackFromAHeroWhoHasJustDied) {
     const std::int64_t leader = Leader().id;
-    const Ref<Hero> witch = &Recruit(Job::Witch);
-    Descend();
-    witch->Hit(nullptr, 99999, {}, {}, {});
+    const Ref<Hero> witch = &Hire(Job::Witch, 1);
+    EnterFloor(1);
+    Kill(*witch);
     Press("Party");
     Select(*witch);
     Press("リーダーにする");
@@ -146,7 +146,7 @@ TEST_F(PartyTest, TheLeadComesBackFromAHeroWhoHasJustDied) {
 }
 
 TEST_F(PartyTest, TheGravePickerAnswersWhileItStillPauses) {
-    Hero& witch = Recruit(Job::Witch);
+    Hero& witch = Hire(Job::Witch, 1);
     const std::int64_t id = witch.id;
     Data().HeroToGrave(id);
     Director().pParty->Remove(&witch);

@@ -1,5 +1,5 @@
 #include "content/layouts/kit/Kit.hpp"
-#include "ui/UiTest.hpp"
+#include "support/UiTest.hpp"
 #include "ui/dialogs/CanvasAvatarSelector.hpp"
 #include "ui/dialogs/CanvasInputName.hpp"
 #include "ui/dialogs/CanvasItemSelector.hpp"

@@ -1,5 +1,5 @@
 #include "support/Showcase.hpp"
-#include "ui/UiTest.hpp"
+#include "support/UiTest.hpp"
 
 #include <map>
 #include <random>

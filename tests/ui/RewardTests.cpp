@@ -1,4 +1,4 @@
-#include "ui/UiTest.hpp"
+#include "support/UiTest.hpp"
 #include "ui/quests/CanvasQuestBoardMenu.hpp"
 #include "ui/screens/CanvasMemoryBook.hpp"
 
@@ -70,7 +70,7 @@ TEST_F(QuestTest, ADeliveryIsMadeInParts) {
 TEST_F(QuestTest, ARewardThatDoesNotFitWaits) {
     Data().pQuestReceivedList = {Delivery(2, RewardType::Resource, Resource::Iron)};
     const GameItemPtr moss = Give(Resource::Moss, 5);
-    FillBag();
+    FillBags();
     OpenBoard("クエストを報告する");
     Report();
     Answer("はい");

@@ -1,4 +1,4 @@
-#include "ui/UiTest.hpp"
+#include "support/UiTest.hpp"
 
 namespace Deepcall::Testing {
 namespace {

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         Data().pFieldLevel = 6;
-        GoTo(13);
+        EnterFloor(13);
     }
 
     /// Has a monster report its death with these draws, without those of damage and loot, and clears the floor.
@@ -70,7 +70,7 @@ TEST_F(EncounterTest, TheOddsFollowTheSpawnUpLevel) {
     for (const Case& row :
          {Case{0, 10, true, false}, {0, 20, false, false}, {3, 332, true, true}, {3, 399, true, false}}) {
         Data().pEnemySpawnCoolTimers.clear();
-        GoTo(13);
+        EnterFloor(13);
         Data().pSpawnUp = row.spawnUp;
         Die({row.draw});
         TakeSounds();
@@ -89,7 +89,7 @@ TEST_F(EncounterTest, AStagingOutlivesAHeroAndAPauseButNotAChangeOfMap) {
     Director().Resume();
 
     Die({999, 0, Glow, ShortReal});
-    GoTo(0);
+    EnterFloor(0);
     Wait(6);
     EXPECT_TRUE(Monsters().empty());
     EXPECT_THAT(Music(), EndsWith("Field"));
@@ -97,7 +97,7 @@ TEST_F(EncounterTest, AStagingOutlivesAHeroAndAPauseButNotAChangeOfMap) {
 
 TEST_F(EncounterTest, TheLastBossPlaysOnceTheKeyCarrierOfFloor50IsDead) {
     Data().pFieldLevel = 1;
-    GoTo(50);
+    EnterFloor(50);
     EXPECT_THAT(Music(), EndsWith("BossFloor"));
     for (const auto& monster : Monsters())
         Kill(*monster);

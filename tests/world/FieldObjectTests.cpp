@@ -41,7 +41,7 @@ TEST_F(FieldObjectTest, ATapMinesTheStoneAheadAndItsPointCoolsDown) {
     TapFacingUpFrom(Meadow);
     EXPECT_FALSE(stone);
     PickUp(*Dropped().at(0));
-    EXPECT_EQ(Carried(Resource::Stone), 1);
+    EXPECT_EQ(CountOf(Resource::Stone), 1);
     Start();
     EXPECT_EQ(Director().pStones->GetList().size(), stones - 1);
 }
@@ -77,7 +77,7 @@ TEST_F(FieldObjectTest, AFelledTreeGivesItsLogsWhenItHasFallen) {
     Wait(0.6f);
     EXPECT_FALSE(tree);
     EXPECT_EQ(DroppedKinds(), std::vector(2, Resource::Log));
-    GoTo(0);
+    EnterFloor(0);
     EXPECT_EQ(Director().pFieldTrees->GetList().size(), trees - 1);
 }
 
@@ -85,7 +85,7 @@ TEST_F(FieldObjectTest, ATreeWhoseFallIsCutShortStandsAgain) {
     const std::size_t trees = All<FieldTree>().size();
     Director().pFieldTrees->Lumberjacking(1);
     Wait(0.5f);
-    GoTo(0);
+    EnterFloor(0);
     Wait(2);
     EXPECT_EQ(All<FieldTree>().size(), trees);
     EXPECT_THAT(DroppedKinds(), testing::Not(Contains(Resource::Log)));
@@ -104,7 +104,7 @@ TEST_F(FieldObjectTest, AStackThatFitsInPartLeavesTheRestOnTheGround) {
     EXPECT_EQ(Data().pGold, gold) << "not in its first half second";
     Wait(1.2f);
     EXPECT_EQ(Data().pGold, gold + 30);
-    EXPECT_EQ(Carried(Resource::Iron), full);
+    EXPECT_EQ(CountOf(Resource::Iron), full);
     EXPECT_EQ(iron.GetItem()->pStack, 3);
     EXPECT_TRUE(sword.IsAlive());
     EXPECT_THAT(FeedLines(), Contains("持ち物が一杯です！").Times(1));
@@ -116,7 +116,7 @@ TEST_F(FieldObjectTest, OnlyWhatWasLeftLyingGoesWithTheMap) {
     Lay(left, Meadow + Cell(3, 0));
     PickUp(Lay(taken, Meadow));
     EXPECT_THAT(FeedLines(), Contains(taken->GetName() + "を手に入れた"));
-    GoTo(1);
+    EnterFloor(1);
     EXPECT_EQ(taken->pContainerId, Bag()->id);
     EXPECT_TRUE(Data().GetItem(taken->id));
     EXPECT_FALSE(Data().GetItem(left->id));

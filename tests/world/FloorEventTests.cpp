@@ -32,10 +32,10 @@ TEST_F(FloorEventTest, TheTownGrowsWithTheDeepestFloor) {
         SW::Set(step.index, step.from);
         Data().pFieldLevel = step.level;
         Data().pMaxFloor = step.deepest - 1;
-        GoTo(1);
+        EnterFloor(1);
         EXPECT_EQ(SW::Get(step.index), step.from) << step.deepest;
         Data().pMaxFloor = step.deepest;
-        GoTo(1);
+        EnterFloor(1);
         EXPECT_EQ(SW::Get(step.index), step.from + 1) << step.deepest;
         EXPECT_EQ(Data().pFieldLevel, step.levelAfter);
     }
@@ -47,16 +47,16 @@ TEST_F(FloorEventTest, StepsOfTheTownFollowEachOtherInOneEntry) {
     SW::Set(Index::BartenderStatus, SW::Bartender::BuildBar);
     Data().pFieldLevel = 7;
     Data().pMaxFloor = 30;
-    GoTo(2);
+    EnterFloor(2);
     EXPECT_EQ(Data().pFieldLevel, 12);
 }
 
 TEST_F(FloorEventTest, TheFirstHouseIsBuiltUnlessThePlayerHasBegunOne) {
     const auto placed = [] { return Data().GetHouseFloorContainer()->GetItems(); };
     SW::Set(Index::CarpenterStatus, SW::Carpenter::BuildingHouse);
-    GoTo(2);
+    EnterFloor(2);
     EXPECT_TRUE(placed().empty());
-    GoTo(3);
+    EnterFloor(3);
     std::map<Master::Addon::Type, std::set<std::pair<float, float>>> cells;
     for (const GameItemPtr& item : placed())
         cells[Master::Addon::Type{item->pModel}].emplace(item->pLocation.x, item->pLocation.y);
@@ -65,7 +65,7 @@ TEST_F(FloorEventTest, TheFirstHouseIsBuiltUnlessThePlayerHasBegunOne) {
     EXPECT_EQ(placed().size(), 52u);
 
     SW::Set(Index::CarpenterStatus, SW::Carpenter::BuildingHouse);
-    GoTo(3);
+    EnterFloor(3);
     EXPECT_EQ(placed().size(), 53u) << "only another record book";
 }
 
@@ -74,14 +74,14 @@ TEST_F(FloorEventTest, ATreasureGateIsDrawnOnceAndKeepsItsColourAndDoors) {
         std::ranges::find_if(Master::TreasureGatePoint, [](auto cell) { return cell != Master::NoGate; }) -
         Master::TreasureGatePoint.begin());
     const auto redraw = [&](std::initializer_list<double> draws) {
-        GoTo(floor);
+        EnterFloor(floor);
         Director().pNpcs->ReloadFloor();
         Data().GetMapInfo(floor)->pIsTreasureGate = MapInfo::TreasureGate::Undrawn;
         Random::Rules().Script(draws);
         Director().pFloorEvents->Init();
     };
     redraw({200});
-    GoTo(floor);
+    EnterFloor(floor);
     EXPECT_TRUE(All<TreasureGate>().empty());
     for (const auto& [draw, color] : {std::pair(500, 0), {499, 1}, {199, 2}, {49, 3}}) {
         redraw({199, static_cast<double>(draw)});
@@ -89,7 +89,7 @@ TEST_F(FloorEventTest, ATreasureGateIsDrawnOnceAndKeepsItsColourAndDoors) {
     }
 
     Data().GetMapInfo(floor)->pIsOpenedTreasureGate = true;
-    GoTo(floor);
+    EnterFloor(floor);
     const TreasureGate& gate = *All<TreasureGate>().at(0);
     EXPECT_EQ(gate.pStoneLeft->pSprite, gate.pSpriteStoneGold);
     EXPECT_EQ(gate.pDoorLeftImage->Object().LocalPosition(), Vec2(-0.6f, 2));
@@ -97,11 +97,11 @@ TEST_F(FloorEventTest, ATreasureGateIsDrawnOnceAndKeepsItsColourAndDoors) {
 
 TEST_F(FloorEventTest, TheChaosGateFollowsTheStoryAndClosesInFourSeconds) {
     SW::Set(Index::VerusituStatus, SW::Verusitu::Complete);
-    GoTo(50);
+    EnterFloor(50);
     EXPECT_FALSE(All<CaosGate>().at(0)->IsOpened());
 
     SW::Set(Index::VerusituStatus, SW::Verusitu::Appeared);
-    GoTo(50);
+    EnterFloor(50);
     EXPECT_EQ(Director().pNpcs->GetFixedNpc(Master::Npc::Type::Verusitu)->Object().Position(),
               Map().GetCellFoot({59, 13}));
     CaosGate& gate = *All<CaosGate>().at(0);
@@ -117,7 +117,7 @@ TEST_F(FloorEventTest, TheChaosGateFollowsTheStoryAndClosesInFourSeconds) {
 TEST_F(FloorEventTest, TheGateChestCountsAsEmptiedOnlyWhenItsStoneIsPickedUp) {
     const auto chest = [] { return Director().pTreasures->GetList().front(); };
     for (int visit = 0; visit < 2; ++visit) {
-        GoTo(50);
+        EnterFloor(50);
         ASSERT_FALSE(chest()->IsOpen());
         Director().pTreasures->Open(chest()->id);
     }
@@ -133,24 +133,24 @@ TEST_F(FloorEventTest, LightsFollowTheClockOnlyAtHome) {
         Step();
         return Director().pTileLights->GetList().front()->pLight->pIntensity;
     };
-    GoTo(0);
+    EnterFloor(0);
     const float full = intensityAt(24);
     EXPECT_GT(full, 0);
     EXPECT_EQ(intensityAt(10), 0);
     EXPECT_NEAR(intensityAt(19), full / 2, 0.01);
-    GoTo(1);
+    EnterFloor(1);
     EXPECT_EQ(intensityAt(10), full);
 }
 
 TEST_F(FloorEventTest, TheBannerPaysForARecordOnlyOnceItHasGrown) {
     Data().pMaxFloor = 10;
-    GoTo(12);
-    GoTo(2);
+    EnterFloor(12);
+    EnterFloor(2);
     Wait(3);
     EXPECT_EQ(Data().pMaxFloor, 10) << "left too soon";
     EXPECT_EQ(Data().pGems, 0);
 
-    GoTo(12);
+    EnterFloor(12);
     Director().pEnemies->Clear();
     Wait(3);
     EXPECT_TRUE(Shows("地下 12 階"));
@@ -161,7 +161,7 @@ TEST_F(FloorEventTest, TheBannerPaysForARecordOnlyOnceItHasGrown) {
 }
 
 TEST_F(FloorEventTest, TheBannerNamesTheTreasureRoomAndTheDeepAndRecordsTheFirstFloorsAtOnce) {
-    GoTo(2);
+    EnterFloor(2);
     EXPECT_EQ(Data().pMaxFloor, 2);
     Data().pTreasureBackupFloorNo = 23;
     for (const auto& [floor, title] : {std::pair(-1, "地下 23 階 - 宝物庫"), {51, "地下 51 階 - 魔界"}}) {

@@ -170,7 +170,7 @@ TEST_F(HomeTest, WallsJoinTheirOwnKindAndPartAgain) {
     }
     Build(WallBone, {99, 10});
     Build(WallBone, {0, 11});
-    GoTo(0);
+    EnterFloor(0);
     EXPECT_EQ(LookOf({41, 65}), "RS TB1 ED2 TB3 ED4");
     EXPECT_EQ(LookOf({44, 64}), "ED1 ED2 LR3 LR4");
     EXPECT_EQ(LookOf({99, 10}), "S ED1 ED2 ED3 ED4") << "nothing joins round the map's side";
@@ -196,7 +196,7 @@ TEST_F(HomeTest, FurnitureOpensItsScreenFromAnyOfItsCells) {
 }
 
 TEST_F(HomeTest, SleepHealsTheWholePartyAndBringsTheMorning) {
-    const Hero& witch = *Director().pParty->Add(Master::Hero::Job::Witch, 5);
+    const Hero& witch = Hire(Master::Hero::Job::Witch, 5);
     witch.pStatus->pHp = witch.pStatus->pMp = 1;
     Data().pFieldUpdateTime = 1400;
     Views().Use(Build(Bed, {42, 64})->id);
@@ -210,7 +210,7 @@ TEST_F(HomeTest, ACollectedPlotLosesItsCropButOnlyWhenABagHasRoom) {
     const GameItemPtr plot = Build(Farm, {42, 64});
     Data().GetAndCreateFarm(42, 64)->pPlantType = static_cast<int>(Master::Plant::Type::Tomato);
     Data().GetFarm(42, 64)->pIsComplete = true;
-    GoTo(0);
+    EnterFloor(0);
     EXPECT_EQ(Scene::Find("farm_42_64")->FirstChild()->Get<SpriteRenderer>()->pSprite,
               Master::Plant::LoadSprite(Master::Plant::Type::Tomato));
 

@@ -37,7 +37,7 @@ TEST_F(MapTest, TheTownIsBuiltByHomeLevel) {
     };
     for (const auto& [level, expected] : cases) {
         Data().pFieldLevel = level;
-        GoTo(0);
+        EnterFloor(0);
         std::vector<std::string> built;
         for (const char* name :
              {"shop_construct", "shop", "house_construct", "buyer", "bar_construct", "bar", "alchemy", "blacksmith"}) {
@@ -57,7 +57,7 @@ TEST_F(MapTest, ASignCoversItsLowerEdgeButNotItsUpperOne) {
 
 TEST_F(MapTest, AMissingMapOrBundleIsLoggedAndLeavesNothingBehind) {
     for (const auto& [bundle, problem] : {std::pair("dungeon", "not found map : void"), {"void", "bundle : void"}}) {
-        GoTo(3);
+        EnterFloor(3);
         Map().Load(bundle, "void", false, false);
         Step(5);
         EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(problem)));
@@ -95,7 +95,7 @@ TEST_F(MapTest, ADamagedFileIsRefusedOrBuiltWithoutHarm) {
 }
 
 TEST_F(MapTest, CagesFallWithTheLastKeyCarrier) {
-    GoTo(5);
+    EnterFloor(5);
     const auto bar = Map().GetLayerWithName("cage")->pTiles.front();
     const Vec2 center = Map().GetCellCenter(Vec2(bar.pXLoc, bar.pYLoc));
     ASSERT_FALSE(Director().pEnemies->IsAllKeyDead());
@@ -109,7 +109,7 @@ TEST_F(MapTest, CagesFallWithTheLastKeyCarrier) {
     EXPECT_TRUE(PathGrid::Main()->IsOpen(center));
     EXPECT_THAT(Music(), testing::EndsWith("MusicFloor"));
 
-    GoTo(5);
+    EnterFloor(5);
     EXPECT_TRUE(PathGrid::Main()->IsOpen(center)) << "the carrier's point is still cooling down";
 }
 

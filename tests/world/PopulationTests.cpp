@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(PopulationTest, AKilledMonsterStaysAwayOverARestartUntilItsPointHasCooled) {
-    GoTo(3);
+    EnterFloor(3);
     const std::size_t count = Monsters().size();
     ASSERT_GT(count, 1u);
     Kill(*Monsters().front());
@@ -68,14 +68,14 @@ TEST_F(PopulationTest, ADeepFloorKeepsItsMonstersUntilThePartyComesHome) {
     EXPECT_TRUE(Data().pChaosEnemySpawnItems.empty());
     for (const SpawnCoolTimer& timer : Data().pChaosEnemySpawnCoolTimers)
         EXPECT_THAT(timer.pTimer - Time::UnixNow(), testing::AllOf(testing::Gt(990), testing::Lt(20000)));
-    GoTo(0);
+    EnterFloor(0);
     JumpTo(60, 0, 0);
     EXPECT_FALSE(Monsters().empty());
 }
 
 TEST_F(PopulationTest, AnEmptiedChestPointShowsAnOpenChestAndAFailedOneThePlainestKind) {
     Data().pTreasureSpawnItems.push_back({7, 17, 8, static_cast<int>(ChestType::R6)});
-    GoTo(7);
+    EnterFloor(7);
     Director().pTreasures->Open(Chests().at(0)->id);
     Start();
     EXPECT_TRUE(Chests().at(0)->IsOpen());
@@ -84,9 +84,9 @@ TEST_F(PopulationTest, AnEmptiedChestPointShowsAnOpenChestAndAFailedOneThePlaine
     // Floor 8's chest fails six times in ten.
     do {
         Data().pTreasureSpawnItems.clear();
-        GoTo(8);
+        EnterFloor(8);
     } while (!Chests().empty());
-    GoTo(8);
+    EnterFloor(8);
     EXPECT_TRUE(Chests().at(0)->IsOpen());
     EXPECT_EQ(Chests().at(0)->pType, ChestType::N1);
 }
@@ -94,14 +94,14 @@ TEST_F(PopulationTest, AnEmptiedChestPointShowsAnOpenChestAndAFailedOneThePlaine
 TEST_F(PopulationTest, TheDoubleClayCellGivesTwoLumpsFromOnePoint) {
     Data().pStoneSpawnCoolTimers.clear();
     Data().pStoneSpawnItems = {{0, 89, 32}};
-    GoTo(0);
+    EnterFloor(0);
     Put({89, 32});
     Wait(1);
-    EXPECT_EQ(Carried(Resource::Clay), 2);
-    GoTo(0);
+    EXPECT_EQ(CountOf(Resource::Clay), 2);
+    EnterFloor(0);
     Put({89, 32});
     Wait(1);
-    EXPECT_EQ(Carried(Resource::Clay), 2);
+    EXPECT_EQ(CountOf(Resource::Clay), 2);
 }
 
 TEST_F(PopulationTest, TheTreasureRoomRemembersWhatWasKilledAndOpened) {
@@ -157,13 +157,13 @@ TEST_F(PopulationTest, ADragonCampStandsForOneStayOnly) {
     const auto isPitched = [] { return Map().Object().FindChild("camp_obj")->IsActiveSelf(); };
     int floor = 1;
     do
-        GoTo(++floor);
+        EnterFloor(++floor);
     while (Map().pCampDragon.empty());
     ASSERT_LE(floor, 31);
     for (int expedition = 0; !isPitched(); ++expedition) {
         ASSERT_LT(expedition, 100);
         Data().ClearMapAndChaos();
-        GoTo(floor);
+        EnterFloor(floor);
     }
     EXPECT_GE(All<Npc>().size(), Map().pCampDragon.size() - 1);
     const MapInfo& info = *Data().GetMapInfo(floor);
@@ -176,10 +176,10 @@ TEST_F(PopulationTest, ADragonCampStandsForOneStayOnly) {
     ASSERT_TRUE(hole()) << "full bags leave the hole as it is";
     Data().RemoveItem(Bag()->GetItems().back());
     Director().pStones->Mining(hole()->id);
-    EXPECT_EQ(Carried(Resource::Iron), 1);
+    EXPECT_EQ(CountOf(Resource::Iron), 1);
     EXPECT_FALSE(hole());
 
-    GoTo(floor);
+    EnterFloor(floor);
     EXPECT_FALSE(isPitched());
 }
 

@@ -43,7 +43,7 @@ TEST_F(StairTest, TheLeaderWalksDownAndUpAgainAndIsSavedOnArrival) {
 
 TEST_F(StairTest, EveryStaircaseLeadsToTheNextFloorAndBackWithoutBouncing) {
     constexpr int Deepest = 56;
-    GoTo(1);
+    EnterFloor(1);
     for (int floor = 2; floor <= Deepest; ++floor) {
         if (floor == 51) { // Only the chaos gate leads there.
             JumpTo(floor, 0, 0);
@@ -66,10 +66,10 @@ TEST_F(StairTest, EveryStaircaseLeadsToTheNextFloorAndBackWithoutBouncing) {
 }
 
 TEST_F(StairTest, WagesAreDueOnceOnLeavingTheFirstFloor) {
-    Director().pParty->Add(Master::Hero::Job::Witch, 5);
+    Hire(Master::Hero::Job::Witch, 5);
     const std::int64_t wages = Director().pParty->CalcTotalEmployGold();
     ASSERT_GT(wages, 0);
-    GoTo(1);
+    EnterFloor(1);
     Data().pGold = wages - 1;
     EXPECT_THAT(Descend(), HasSubstr("パーティメンバーに支払うゴールドが不足しています"));
     EXPECT_EQ(Data().pFloor, 1);
@@ -114,14 +114,14 @@ TEST_F(StairTest, AVisitorHasNoBusinessInTheDungeon) {
 
 TEST_F(StairTest, TheRescueBarsBothStairsUntilTheStoryMovesOn) {
     SW::Set(SW::Index::ShopkeeperStatus, SW::Shopkeeper::None);
-    GoTo(2);
+    EnterFloor(2);
     ASSERT_EQ(Monsters().size(), 1u);
     EXPECT_EQ(Director().GetFloorDownLockMessage(), "誰かが助けを求めているようだ");
     Kill(*Monsters().front());
     EXPECT_THAT(Ascend(), HasSubstr("助けた人の話を聞いてみよう"));
     EXPECT_THAT(Descend(), HasSubstr("助けた人の話をきいてみよう"));
 
-    GoTo(2);
+    EnterFloor(2);
     EXPECT_TRUE(Monsters().empty());
     EXPECT_THAT(Descend(), HasSubstr("地上のマクビスに会いにいこう"));
     Ascend();

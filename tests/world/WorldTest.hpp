@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CoreTest.hpp"
+#include "support/GameTest.hpp"
 #include "core/services/Logs.hpp"
 #include "creatures/enemies/Enemies.hpp"
 #include "creatures/enemies/Enemy.hpp"
@@ -13,17 +13,18 @@
 #include "world/map/MapInfo.hpp"
 #include "world/map/MapLoader.hpp"
 #include "world/objects/Drops.hpp"
+#include "masterdata/Master.hpp"
 
 namespace Deepcall::Testing {
 
 /// A game whose hero takes no damage, with the rescue on floor 2 over.
-class WorldTest : public CoreTest {
+class WorldTest : public GameTest {
 protected:
     using Cell = glm::ivec2;
     using Resource = Master::Resource::Type;
 
     void SetUp() override {
-        CoreTest::SetUp();
+        GameTest::SetUp();
         Leader().pStar = true;
         SW::Set(SW::Index::ShopkeeperStatus, SW::Shopkeeper::BuildedShop2);
     }
@@ -31,18 +32,7 @@ protected:
     static MapLoader& Map() { return *Director().pMapLoader; }
     static std::vector<Ref<Enemy>> Monsters() { return Director().pEnemies->GetEnemyList(); }
     static const std::vector<Ref<Drop>>& Dropped() { return Director().pDrops->GetList(); }
-    static std::vector<std::string> FeedLines() { return Director().pLogs->GetTexts(); }
-    static std::int64_t Carried(Resource type_) { return Data().TotalItemInBag(GameItem::Category::Resource, type_); }
     static void Put(Cell cell_) { Director().pParty->SetPartyMapPosition(cell_.x, cell_.y); }
-
-    static void Kill(Enemy& enemy_) {
-        enemy_.Hit(nullptr, 100'000'000, {}, Master::Sound::Type::None, Master::Sound::Type::None);
-    }
-
-    static void FillBags() {
-        while (const GameContainerPtr bag = Data().FindNotFullBag())
-            GameItem::CreateWithSoul(Master::Enemy::Type::Slime, bag);
-    }
 
     /// The running objects that carry a `T`.
     template <class T>

@@ -1,4 +1,4 @@
-#include "combat/ArenaTest.hpp"
+#include "combat/SparringTest.hpp"
 
 #include "core/state/GameItem.hpp"
 #include "creatures/overlays/Damages.hpp"
@@ -8,42 +8,41 @@
 
 namespace Deepcall::Testing {
 
-void ArenaTest::SetUp() {
+void SparringTest::SetUp() {
     GameTest::SetUp();
     pAfterFrame = [this] { noteBlows(); };
     Enter();
 }
 
-void ArenaTest::Enter() {
+void SparringTest::Enter() {
     constexpr int Floor = 2;
     for (Hero* hero : Director().pParty->GetHeroList())
         if (!hero->IsLeader())
             Director().pParty->Remove(hero);
-    JumpTo(Floor, Master::GetTransPointX(Floor), Master::GetTransPointY(Floor));
-    Settle();
+    EnterFloor(Floor);
     Director().pEnemies->Clear();
     makeDummy(Leader(), Middle);
     Step();
     mBlows.clear();
 }
 
-Hero& ArenaTest::AddHero(Vec2 center) {
-    Hero& hero = *Director().pParty->Add(Master::Hero::Job::Fighter, 1);
+Hero& SparringTest::AddHero(Vec2 center) {
+    Hero& hero = Hire(Master::Hero::Job::Fighter, 1);
     makeDummy(hero, center);
     return hero;
 }
 
-Enemy& ArenaTest::AddEnemy(Vec2 center, Enemy::Type type) {
+Enemy& SparringTest::AddEnemy(Vec2 center, Enemy::Type type) {
     Enemy& enemy = *Director().pEnemies->Add(type, {}, 1, false, false, false);
     makeDummy(enemy, center);
     return enemy;
 }
 
-void ArenaTest::Place(Creature& creature, Vec2 center) {
+void SparringTest::Place(Creature& creature, Vec2 center) {
     creature.Object().SetPosition(center - creature.GetCenterOffset());
 }
 
-void ArenaTest::Arm(Hero& hero, WeaponType type) {
+void SparringTest::Arm(Hero& hero, WeaponType type) {
     const Vec2 center = hero.GetCenterPos();
     if (const GameItemPtr worn = hero.GetEquipWeaponItem())
         Data().RemoveItem(worn);
@@ -52,11 +51,11 @@ void ArenaTest::Arm(Hero& hero, WeaponType type) {
     makeDummy(hero, center);
 }
 
-int ArenaTest::LiveHitBoxes() {
+int SparringTest::LiveHitBoxes() {
     return static_cast<int>(Scene::Current().Root().GetAllInChildren<Weapon>().size());
 }
 
-void ArenaTest::makeDummy(Creature& creature, Vec2 center) {
+void SparringTest::makeDummy(Creature& creature, Vec2 center) {
     creature.SetEnabled(false);
     creature.Object().Get<BehaviourTree>()->SetEnabled(false);
     creature.ChangeDirection(Direction::Right);
@@ -70,7 +69,7 @@ void ArenaTest::makeDummy(Creature& creature, Vec2 center) {
     Place(creature, center);
 }
 
-void ArenaTest::noteBlows() {
+void SparringTest::noteBlows() {
     for (const Damage* number : Director().pDamages->GetControllers()) {
         if (number->InstanceId() > mNewestNumber) {
             mNewestNumber = number->InstanceId();

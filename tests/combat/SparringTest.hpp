@@ -23,7 +23,7 @@ inline constexpr std::array Directions{Direction::Up, Direction::Down, Direction
 
 /// An emptied dungeon floor whose creatures stand still: each has an attack of 100 and no defence, never misses,
 /// never strikes critically and outlasts any skill.
-class ArenaTest : public GameTest {
+class SparringTest : public GameTest {
 protected:
     static constexpr std::int64_t FullHp = 1'000'000;
     static constexpr Vec2 Middle{30, 30};
@@ -42,7 +42,6 @@ protected:
     static Skills& Runner() { return *Director().pSkills; }
     static int LiveHitBoxes();
     static std::int64_t Lost(const Creature& creature) { return FullHp - creature.pStatus->pHp; }
-    static std::vector<std::string> Feed() { return Director().pLogs->GetTexts(); }
 
     /// The floating numbers that have appeared since the last call; a miss counts as 0.
     std::vector<int> TakeBlows() { return std::exchange(mBlows, {}); }
