@@ -73,7 +73,7 @@ void PathAcrossMaze(benchmark::State& state) {
     buildMaze();
     auto& grid = GameObject::Create("Grid").Add<PathGrid>();
     grid.pObstacleMask = AllLayers;
-    grid.pCenter = Vec2(MazeSide / 2);
+    grid.pCenter = glm::ivec2(MazeSide / 2);
     grid.SetDimensions(MazeSide, MazeSide, 1);
     grid.Scan();
     for ([[maybe_unused]] auto iteration : state)

@@ -29,6 +29,6 @@ class RemoveTileAsync;
 class Tile;
 class TileColliderBase;
 class TileSet;
-struct Stamp;
+struct Stamp; // NOLINT(bugprone-forward-declaration-namespace): the map baker has a Stamp of its own.
 
 } // namespace Tessary

@@ -2,6 +2,7 @@
 #include "engine/storage/DurableFile.hpp"
 #include "engine/storage/JsonValue.hpp"
 #include "support/GameTest.hpp"
+#include "engine/base/Required.hpp"
 
 #include <sstream>
 
@@ -22,11 +23,10 @@ TEST_F(DriveTest, AScriptWalksAndLeavesAPictureAndADump) {
     EXPECT_EQ(LeaderCell(), glm::ivec2(47, 67));
     EXPECT_EQ(Picture::Load(DataFolder() + "/home.png"), Screenshot());
 
-    const auto dump = Json::Value::Parse(DurableFile::Read(DataFolder() + "/home.json").value_or(""));
-    ASSERT_TRUE(dump);
-    EXPECT_EQ(dump->Find("pause")->text, "0");
-    EXPECT_EQ(dump->Find("state")->Find("pGold")->text, "100");
-    EXPECT_FALSE(dump->Find("controls")->children.empty());
+    const auto dump = Required(Json::Value::Parse(DurableFile::Read(DataFolder() + "/home.json").value_or("")));
+    EXPECT_EQ(dump.Find("pause")->text, "0");
+    EXPECT_EQ(dump.Find("state")->Find("pGold")->text, "100");
+    EXPECT_FALSE(dump.Find("controls")->children.empty());
 }
 
 TEST_F(DriveTest, ABadLineIsReportedByItsNumber) {

@@ -2,6 +2,7 @@
 #include "bake/art/Atlas.hpp"
 #include "bake/common/Text.hpp"
 #include "support/TempFolder.hpp"
+#include "engine/base/Required.hpp"
 
 #include <gmock/gmock.h>
 
@@ -89,9 +90,9 @@ TEST_F(Pictures, BlendsAndEdgesActOnWhatLiesBeneath) {
         <pixels key="b=blue2" edge="2">b</pixels><pixels key="b=blue2" blend="erase">...b</pixels>
         <pixels key="b=blue4" blend="inside">...bbb</pixels></sprite>)")[0]
                             .image;
-    std::vector<Pixel> row;
+    std::vector<Pixel> row(6);
     for (int x = 0; x < 6; ++x)
-        row.push_back(image.Get(x, 0));
+        row[x] = image.Get(x, 0);
     EXPECT_THAT(row, ElementsAre(blue(2), red(0), red(2), 0, blue(4), 0));
 }
 
@@ -120,7 +121,7 @@ TEST_F(Pictures, ABadSourceIsReportedWithItsPlaceAndReason) {
 TEST_F(Pictures, TheIndexLeadsBackToEachPicture) {
     const auto sprites = Draw(R"(<sprite for="n=1..40" name="S$n" box="0 0 {n+4} {45-n}" border="1 2 3 4">
                                    <circle r="$n" fill="red"/></sprite>)");
-    const Atlas atlas = PackAtlas(sprites).value();
+    const Atlas atlas = Engine::Required(PackAtlas(sprites));
     const auto lines = Split(atlas.index, "\n");
     ASSERT_EQ(lines.size(), sprites.size());
     EXPECT_THAT(lines[0], testing::EndsWith(" 5 44 2.5 22 1 2 3 4"));

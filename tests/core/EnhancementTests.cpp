@@ -16,7 +16,7 @@ using Result = GameItem::EnhanceResult;
 class EnhancementTest : public GameTest {
 protected:
     static GameItemPtr sword(int level = 0) {
-        const GameItemPtr item = GameItem::CreateWithEquip(Category::Weapon, Master::Weapon::Type::Katana, Bag());
+        GameItemPtr item = Give(Master::Weapon::Type::Katana);
         item->pEnhanceLevel = level;
         return item;
     }

@@ -31,7 +31,7 @@ protected:
 
     static GameItemPtr place(Master::Item::Kind kind, glm::ivec2 cell) {
         const GameContainerPtr floor = Data().GetHouseFloorContainer();
-        const GameItemPtr item = kind.category == GameItem::Category::Addon
+        GameItemPtr item = kind.category == GameItem::Category::Addon
                                      ? GameItem::CreateWithAddonNoStack(kind.model, 1, floor)
                                      : GameItem::CreateWithResourceNoStack(kind.model, 1, floor);
         item->pLocation = {cell.x, cell.y, 0};

@@ -2,6 +2,7 @@
 #include "core/services/AppUtility.hpp"
 #include "engine/base/Random.hpp"
 #include "support/StageTest.hpp"
+#include "engine/base/Required.hpp"
 
 namespace Deepcall::AppUtility {
 namespace {
@@ -32,7 +33,7 @@ TEST(HalfGrid, RoundsUpFromThreeTenthsAndNegativesTowardZero) {
 }
 
 TEST(Fan, OpensTowardTheFacing) {
-    EXPECT_EQ(CreateFanMesh(90, 2)->Indices(), (std::vector{0, 1, 2, 0, 2, 3}));
+    EXPECT_EQ(Required(CreateFanMesh(90, 2)).Indices(), (std::vector{0, 1, 2, 0, 2, 3}));
     EXPECT_FALSE(CreateFanMesh(0, 2));
     EXPECT_LT(Distance(GizmoEyeFan({5, 5}, Left, 60, 3).points.at(7), {2, 5}), 1e-5f);
 }

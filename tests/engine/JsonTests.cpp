@@ -1,5 +1,6 @@
 #include "engine/base/Math.hpp"
 #include "engine/storage/Json.hpp"
+#include "engine/base/Required.hpp"
 
 #include <gtest/gtest.h>
 
@@ -53,11 +54,11 @@ TEST(Json, WritesFieldsInOrderAndReadsEveryValueBackExactly) {
     const std::string json = Json::Write(record);
     EXPECT_EQ(json, R"({"big":9223372036854775807,"small":0.1,"wide":0.3333333333333333,"flag":true,"colour":1,)"
                     R"("text":"魂\"\\\n","point":{"x":-1.5,"y":1e-30},"pair":[1,2],"list":[{"count":7}]})");
-    EXPECT_EQ(Json::Write(Json::Read<Record>(json).value()), json);
+    EXPECT_EQ(Json::Write(Required(Json::Read<Record>(json))), json);
 }
 
 TEST(Json, MissingKeysKeepTheirDefaultsAndUnknownOnesAreIgnored) {
-    const Record record = Json::Read<Record>(R"({"other":[{}],"text":null,"pair":[5],"list":[{}]})").value();
+    const Record record = Required(Json::Read<Record>(R"({"other":[{}],"text":null,"pair":[5],"list":[{}]})"));
     EXPECT_EQ(record.pair, (std::array{5, 2}));
     EXPECT_EQ(record.list.at(0)->count, 7);
 }
@@ -73,7 +74,7 @@ TEST(Json, RefusesWhatDoesNotFit) {
 
 TEST(Json, ScalarsCanTravelAsText) {
     EXPECT_EQ(Json::Write(Inner{}, Json::Scalars::AsText), R"({"count":"7"})");
-    const Record record = Json::Read<Record>(R"({"big":"-12","text":34.5})", Json::Scalars::AsText).value();
+    const Record record = Required(Json::Read<Record>(R"({"big":"-12","text":34.5})", Json::Scalars::AsText));
     EXPECT_EQ(record.big, -12);
     EXPECT_EQ(record.text, "34.5");
     EXPECT_FALSE(Json::Read<Record>(R"({"big":"12x"})", Json::Scalars::AsText));
@@ -82,7 +83,7 @@ TEST(Json, ScalarsCanTravelAsText) {
 
 TEST(Json, WhateverIsWrittenCanBeReadAgain) {
     const Record broken{.small = std::numeric_limits<float>::quiet_NaN(), .text = "a\xff"};
-    const Record record = Json::Read<Record>(Json::Write(broken)).value();
+    const Record record = Required(Json::Read<Record>(Json::Write(broken)));
     EXPECT_EQ(record.small, 0);
     EXPECT_EQ(record.text, "a\uFFFD");
 }

@@ -2,6 +2,7 @@
 #include "engine/storage/DurableFile.hpp"
 #include "engine/storage/SaveFile.hpp"
 #include "support/TempFolder.hpp"
+#include "engine/base/Required.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -50,7 +51,7 @@ TEST_F(SaveFileTest, StoresTheTextEncryptedAndNeverTwiceAlike) {
     EXPECT_FALSE(load(open()));
     SaveFile file = open();
     ASSERT_TRUE(file.Save("a secret token"));
-    const std::string first = DurableFile::Read(mPath).value();
+    const std::string first = Required(DurableFile::Read(mPath));
     ASSERT_TRUE(file.Save("a secret token"));
 
     EXPECT_EQ(first.find("secret"), std::string::npos);
@@ -84,7 +85,7 @@ TEST_F(SaveFileTest, KeepsEveryUnreadableFileUnderANameOfItsOwn) {
     std::vector<std::string> contents;
     for (const auto& damage : damages) {
         damage();
-        contents.push_back(DurableFile::Read(mPath).value());
+        contents.push_back(Required(DurableFile::Read(mPath)));
         SaveFile file = open();
         EXPECT_FALSE(file.Load([](std::string_view text) { return text != "refused"; }));
         EXPECT_TRUE(file.Save("new game"));

@@ -4,6 +4,7 @@
 #include "masterdata/Master.hpp"
 #include "support/Stage.hpp"
 #include "world/map/MapLoader.hpp"
+#include "engine/base/Required.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -28,7 +29,8 @@ protected:
     }
 
     Points gateCells() const {
-        return Block({floor.gate->x - 1, floor.gate->y - 3}, {floor.gate->x + 1, floor.gate->y});
+        const auto [x, y] = Engine::Required(floor.gate);
+        return Block({x - 1, y - 3}, {x + 1, y});
     }
 
     void expectStairsAndObjectsInReach() const {

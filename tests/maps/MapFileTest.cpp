@@ -3,6 +3,7 @@
 #include "bake/maps/MapWriter.hpp"
 #include "engine/base/Debug.hpp"
 #include "world/map/MapRows.hpp"
+#include "engine/base/Required.hpp"
 
 #include <gmock/gmock.h>
 
@@ -43,15 +44,15 @@ TEST(MapFile, ReadsTheStoredLayoutOfEveryField) {
             1, 0, 'c', 5, 4, 0, 4, 0, 1, 0, 0, 0,        1, 0, 1, 0, 1, 2, 0, 128,
             1, 0, 'c', 7, 4, 0, 4, 0, 1, 0, 0, 0,        2, 0, 2, 0});
     // clang-format on
-    ASSERT_TRUE(map);
-    const auto& set = map->pTilesets.at(0);
+    const auto file = Engine::Required(map);
+    const auto& set = file.pTilesets.at(0);
     EXPECT_EQ(set.pName, "石🐉") << "a name's length counts UTF-16 units";
     EXPECT_TRUE(set.GetTile(1, 2)->IsSolid());
     EXPECT_EQ(set.GetTile(0, 0)->pAnimFrameNum, 3);
-    EXPECT_EQ(map->GetLayerWithName("a")->GetTile(3, 2)->pNum, 1u);
-    EXPECT_EQ(map->GetLayerWithName("b")->GetTile(0, 1)->pText, "石") << "a text's length counts bytes";
-    EXPECT_EQ(map->GetLayerWithName("c")->GetTile(1, 1)->pNum, 0x80000201u);
-    EXPECT_TRUE(map->pLayers.at(3).GetTile(2, 2));
+    EXPECT_EQ(file.GetLayerWithName("a")->GetTile(3, 2)->pNum, 1u);
+    EXPECT_EQ(file.GetLayerWithName("b")->GetTile(0, 1)->pText, "石") << "a text's length counts bytes";
+    EXPECT_EQ(file.GetLayerWithName("c")->GetTile(1, 1)->pNum, 0x80000201u);
+    EXPECT_TRUE(file.pLayers.at(3).GetTile(2, 2));
 }
 
 TEST(MapFile, RefusesAFileCutAtAnyByte) {

@@ -126,8 +126,10 @@ TEST_F(Request, TwoPlayersTradeAndVisitAHomeOfFiveThousandObjects) {
     pData.pAccessToken = seller.at;
     pData.pRefreshToken = seller.rt;
     pData.pCurrentAvatar = Master::Avatar::Type::HeroWitch;
-    for (int i = 0; i < 5000; ++i)
-        Place(Category::Weapon, 1, i % 100, i / 100).pAttrVals = {i};
+    for (int i = 0; i < 5000; ++i) {
+        const int row = i / 100;
+        Place(Category::Weapon, 1, i % 100, row).pAttrVals = {i};
+    }
     Succeed<APIUpdateProp>();
     Succeed<APIAddBoxnum>();
     EXPECT_EQ(Succeed<APISell>(3, 3, 6, 40, 5).SlotCount(), 4);

@@ -1,5 +1,6 @@
 #include "engine/storage/DurableFile.hpp"
 #include "server/MarketTest.hpp"
+#include "engine/base/Required.hpp"
 
 #include <gmock/gmock.h>
 
@@ -38,7 +39,7 @@ TEST_F(Account, AnAccessTokenLastsADayFromItsLastUseAndARefreshTokenForEver) {
 
 TEST_F(Account, TheDatabaseHoldsNoToken) {
     pMarket.Stop();
-    const std::string stored = Engine::DurableFile::Read(pMarket.DatabaseFile()).value();
+    const std::string stored = Engine::Required(Engine::DurableFile::Read(pMarket.DatabaseFile()));
     ASSERT_THAT(stored, HasSubstr("Ann"));
     EXPECT_THAT(stored, Not(HasSubstr(pAnn.at)));
     EXPECT_THAT(stored, Not(HasSubstr(pAnn.rt)));

@@ -11,6 +11,7 @@
 #include "world/objects/FieldTrees.hpp"
 #include "world/objects/Stones.hpp"
 #include "world/objects/Treasures.hpp"
+#include "engine/base/Required.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -131,7 +132,7 @@ bool Player::tapOn(Rect area) {
     };
     if (!travel({area.Center(), facesIt}) || !facing)
         return false;
-    turn(*facing);
+    turn(Required(facing));
     WaitUntil([] { return !HasControl() || !(Leader().InActionCoolTime() || Leader().IsHitWaiting()); });
     Step();
     Tap(Screen::Size / 2.0f);

@@ -2,16 +2,13 @@
 
 #include "support/TestMarket.hpp"
 
-#include <arpa/inet.h>
-#include <openssl/ssl.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+struct ssl_ctx_st;
 
 namespace Deepcall::Testing {
 
@@ -19,94 +16,26 @@ namespace Deepcall::Testing {
 /// silence until the client gives up when there is none.
 class ScriptedServer {
 public:
-    ScriptedServer() {
-        const auto identity = Market::Identity::LoadOrCreate(mKeys.Path());
-        SSL_CTX_use_certificate_file(mTls.get(), identity.file.c_str(), SSL_FILETYPE_PEM);
-        SSL_CTX_use_PrivateKey_file(mTls.get(), identity.file.c_str(), SSL_FILETYPE_PEM);
-
-        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (bind(mSocket, generic, size) || listen(mSocket, SOMAXCONN) || getsockname(mSocket, generic, &size))
-            throw std::runtime_error("no loopback port for the scripted server");
-        mEndpoint = LoopbackEndpoint(ntohs(address.sin_port), identity.fingerprint);
-        mThread = std::thread([this] { run(); });
-    }
-
-    ~ScriptedServer() {
-        {
-            const std::scoped_lock lock(mMutex);
-            mIsStopping = true;
-            shutdown(mClient, SHUT_RDWR);
-        }
-        shutdown(mSocket, SHUT_RDWR);
-        mThread.join();
-        close(mSocket);
-    }
+    ScriptedServer();
+    ~ScriptedServer();
 
     const ServerEndpoint& Endpoint() const { return mEndpoint; }
 
-    void QueueBytes(std::string bytes) {
-        const std::scoped_lock lock(mMutex);
-        mAnswers.push_back(std::move(bytes));
-    }
-
-    void QueueReply(std::string_view body, int status = 200) {
-        QueueBytes(fmt::format("HTTP/1.1 {} X\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body));
-    }
+    void QueueBytes(std::string bytes);
+    void QueueReply(std::string_view body, int status = 200);
 
     /// All that each connection so far has sent.
-    std::vector<std::string> Received() const {
-        const std::scoped_lock lock(mMutex);
-        return mReceived;
-    }
+    std::vector<std::string> Received() const;
 
 private:
-    void run() {
-        sigset_t brokenPipe;
-        sigemptyset(&brokenPipe);
-        sigaddset(&brokenPipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
-        for (int client = 0; (client = accept(mSocket, nullptr, nullptr)) >= 0; close(client)) {
-            if (setClient(client))
-                serve(client);
-            setClient(-1);
-        }
-    }
-
-    bool setClient(int client) {
-        const std::scoped_lock lock(mMutex);
-        mClient = client;
-        return !mIsStopping;
-    }
-
-    void serve(int client) {
-        const std::unique_ptr<SSL, decltype(&SSL_free)> stream(SSL_new(mTls.get()), SSL_free);
-        SSL_set_fd(stream.get(), client);
-        SSL_accept(stream.get());
-        std::string request;
-        char byte = 0;
-        while (!request.ends_with("\r\n\r\n") && SSL_read(stream.get(), &byte, 1) == 1)
-            request += byte;
-        if (const auto answer = answerTo(request))
-            SSL_write(stream.get(), answer->data(), static_cast<int>(answer->size()));
-        else
-            SSL_read(stream.get(), &byte, 1);
-    }
-
-    std::optional<std::string> answerTo(const std::string& request) {
-        const std::scoped_lock lock(mMutex);
-        mReceived.push_back(request);
-        if (request.empty() || mAnswers.empty())
-            return std::nullopt;
-        std::string answer = std::move(mAnswers.front());
-        mAnswers.pop_front();
-        return answer;
-    }
+    void run();
+    bool setClient(int client);
+    void serve(int client);
+    std::optional<std::string> answerTo(const std::string& request);
 
     TempFolder mKeys;
-    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> mTls{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};
-    int mSocket = socket(AF_INET, SOCK_STREAM, 0);
+    std::shared_ptr<ssl_ctx_st> mTls;
+    int mSocket;
     ServerEndpoint mEndpoint;
     mutable std::mutex mMutex;
     int mClient = -1;

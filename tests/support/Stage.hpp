@@ -74,6 +74,8 @@ public:
     std::vector<Control> Controls() const;
     /// By object name or by caption; `skip` passes over that many earlier matches.
     std::optional<Control> FindControl(std::string_view name, int skip = 0) const;
+    /// Likewise, for one that must be there.
+    Control GetControl(std::string_view name, int skip = 0) const;
     /// Whether it is in reach and enabled.
     bool CanPress(std::string_view name) const;
     void Press(std::string_view name, int skip = 0);

@@ -91,11 +91,15 @@ bool Stage::CanPress(std::string_view name) const {
     return control && control->enabled;
 }
 
-void Stage::Press(std::string_view name, int skip) {
-    const std::optional<Control> control = FindControl(name, skip);
+Stage::Control Stage::GetControl(std::string_view name, int skip) const {
+    std::optional<Control> control = FindControl(name, skip);
     if (!control)
         throw std::runtime_error(fmt::format("no control \"{}\" can be touched", name));
-    Tap(control->point);
+    return std::move(*control);
+}
+
+void Stage::Press(std::string_view name, int skip) {
+    Tap(GetControl(name, skip).point);
 }
 
 void Stage::Press(GameObject& control) {

@@ -1,4 +1,5 @@
 #include "tilemap/MapFixture.hpp"
+#include "engine/base/Required.hpp"
 
 namespace Tessary {
 namespace {
@@ -64,10 +65,10 @@ TEST_F(Grid, ASearchOverAllMapsSkipsThoseThatAreOff) {
     above.PutTile({1, 1}, floor, 0, {}, false, false, false);
     Put({1, 1}, floor);
     EXPECT_EQ(Map::FindCells({1.5f, 1.5f}).size(), 2u);
-    EXPECT_EQ(Map::FindCell({1.5f, 1.5f})->map, &map);
+    EXPECT_EQ(Engine::Required(Map::FindCell({1.5f, 1.5f})).map, &map);
 
     map.SetEnabled(false);
-    EXPECT_EQ(Map::FindCell({1.5f, 1.5f})->map, &above);
+    EXPECT_EQ(Engine::Required(Map::FindCell({1.5f, 1.5f})).map, &above);
     EXPECT_EQ(Map::GetMap(0), nullptr);
     EXPECT_EQ(Map::mapCount(), 2);
 }

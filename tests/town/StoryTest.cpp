@@ -128,7 +128,7 @@ TEST_F(StoryTest, AServiceIntroducesItselfOnce) {
     for (const Case& service : cases) {
         SCOPED_TRACE(service.introduction);
         const auto visit = [&] {
-            const std::string said = TalkTo(service.who);
+            std::string said = TalkTo(service.who);
             if (Pauses() > 0)
                 Press("Close");
             return said;

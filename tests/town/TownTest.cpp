@@ -4,6 +4,7 @@
 #include "engine/base/Screen.hpp"
 #include "masterdata/Master.hpp"
 #include "online/AdController.hpp"
+#include "engine/base/Required.hpp"
 
 namespace Deepcall::Testing {
 
@@ -21,7 +22,7 @@ GameData TownTest::Saved() const {
         saved = GameData::FromJson(json);
         return saved.has_value();
     });
-    return saved.value();
+    return Required(std::move(saved));
 }
 
 void TownTest::Enter(int floor_no_) {

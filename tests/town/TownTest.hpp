@@ -39,7 +39,7 @@ protected:
     std::string TalkTo(Who who_);
     /// Presses a control and answers what is said.
     std::string Choose(std::string_view control_, int skip_ = 0);
-    bool IsEnabled(std::string_view control_) const { return FindControl(control_).value().enabled; }
+    bool IsEnabled(std::string_view control_) const { return GetControl(control_).enabled; }
     /// The advert that is on offer will fail.
     static void OccupyAdverts();
 };

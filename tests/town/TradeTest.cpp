@@ -56,7 +56,7 @@ TEST_F(TradeTest, TheFirstTripIsPaidOnceAndItsGiftsSurviveTheArrivalsMessage) {
     Data().pMaxFloor = 1;
     Give(Res::Transtone, 2);
     TalkTo(Who::Transmage);
-    const Vec2 go = FindControl("転送")->point;
+    const Vec2 go = GetControl("転送").point;
     Tap(go);
     Wait(3);
     Tap(go);
@@ -159,7 +159,7 @@ TEST_F(TradeTest, AnAdvertWatchedToItsEndPaysForThePower) {
     Step();
     EXPECT_THAT(ReadMessages(), HasSubstr("最後まで見てくれたら"));
 
-    const Vec2 gold = FindControl("ゴールドで払う")->point;
+    const Vec2 gold = GetControl("ゴールドで払う").point;
     Press("広告を見る");
     Tap(gold);
     Director().pCanvasDragonPower->OnClickGold();

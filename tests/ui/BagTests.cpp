@@ -39,7 +39,7 @@ TEST_F(BagTest, TheFadeKeepsASecondPressFromATransferStone) {
     Data().pGold = 10 * Director().pParty->CalcTotalEmployGold();
     Press("Bag1");
     Choose(stone);
-    const Vec2 use = FindControl("使う")->point;
+    const Vec2 use = GetControl("使う").point;
     Tap(use);
     ASSERT_TRUE(Director().IsChangingMap());
     const std::int64_t gold = Data().pGold;
@@ -83,7 +83,7 @@ TEST_F(BagTest, CheapEquipmentGoesAtOnce) {
     EXPECT_TRUE(WaitUntil([&] { return Shows("1G以下の装備品はバッグにないようだ"); }));
 
     Press("一括処分");
-    Hold(*FindControl("PriceUp")->object, 14);
+    Hold(*GetControl("PriceUp").object, 14);
     EXPECT_EQ(Director().pCanvasPriceTrash->pTextPrice->pText, "10000");
     Press("PriceDown");
     Press("キャンセル");
@@ -104,7 +104,7 @@ TEST_F(BagTest, TheCheapPassShowsWhatItThrewBeforeTheGroundWasFull) {
         GameItem::CreateWithResourceNoStack(Resource::Stone, 1, ground);
     Data().RemoveItem(ground->GetItems().back());
     Press("一括処分");
-    Hold(*FindControl("PriceUp")->object, 3);
+    Hold(*GetControl("PriceUp").object, 3);
     Press("捨てる");
     EXPECT_TRUE(IsOnGround(thrown));
     EXPECT_THAT(Grid().pList->Entries<AssetButton>(), ElementsAre(&CellOf(kept)));

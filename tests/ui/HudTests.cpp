@@ -37,7 +37,7 @@ TEST_F(HudTest, FollowsTheGameStateWhileTheWorldRuns) {
     EXPECT_TRUE(Shows("1234 G"));
     EXPECT_EQ(Hud().pBagButtons->pBagCounter[0]->pText, "2");
     EXPECT_EQ(Hud().pBagButtons->pBagCounter[1]->pText, "0");
-    EXPECT_EQ(FindControl("Return")->point.x - FindControl("Lantern")->point.x, 112);
+    EXPECT_EQ(GetControl("Return").point.x - GetControl("Lantern").point.x, 112);
 
     Press("Follow");
     EXPECT_TRUE(Data().pIsStay);
@@ -202,13 +202,13 @@ TEST_F(HudTest, ASkillLeavesTheBarWithItsHero) {
 }
 
 TEST_F(HudTest, TheLeftHandedLayoutIsMirrored) {
-    const float party = FindControl("Party")->point.x;
-    const float bag = FindControl("Bag1")->point.x;
+    const float party = GetControl("Party").point.x;
+    const float bag = GetControl("Bag1").point.x;
     Press("ButtonShortcutSetting");
     Press("左手");
     Press("Close");
-    EXPECT_EQ(FindControl("Party")->point.x, 640 - party);
-    EXPECT_EQ(FindControl("Bag1")->point.x, 640 - bag);
+    EXPECT_EQ(GetControl("Party").point.x, 640 - party);
+    EXPECT_EQ(GetControl("Bag1").point.x, 640 - bag);
 }
 
 TEST_F(HudTest, TheBandsKeepTheLeaderOnThePixelGridWithOneRowOfShortcutsOrTwo) {

@@ -16,7 +16,8 @@ protected:
         Picker().ShowForBuyer([this](std::int64_t id, std::int64_t count) {
             const GameItemPtr item = Data().GetItem(id);
             mSold.push_back(count);
-            if ((item->pStack -= count) <= 0)
+            item->pStack -= count;
+            if (item->pStack <= 0)
                 Data().RemoveItem(item);
             return true;
         });
@@ -33,11 +34,11 @@ TEST_F(PickerTest, TheQuantityRepeatsAfterASecondAndTheLastSaleMovesOn) {
     Choose(stones);
     Press("売却");
     EXPECT_FALSE(FindControl("Entry")) << "the selection cannot change under the stepper";
-    Hold(*FindControl("NumUp")->object, 0.9f);
+    Hold(*GetControl("NumUp").object, 0.9f);
     Wait(1);
     Press("決定");
     Press("売却");
-    Hold(*FindControl("NumUp")->object, 2);
+    Hold(*GetControl("NumUp").object, 2);
     Press("決定");
     EXPECT_EQ(Picker().pContainers->pItemContainer->pSelectedItemId, dagger->id);
 

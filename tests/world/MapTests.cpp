@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.hpp"
 #include "tilemap/Map.hpp"
 #include "world/map/VisibleCollider.hpp"
+#include "engine/base/Required.hpp"
 
 #include <fstream>
 
@@ -117,7 +118,7 @@ TEST_F(MapTest, OnlyAnEnabledColliderIsOutlined) {
     GameObject& object = GameObject::Create("Box");
     const auto& visible = object.Add<VisibleCollider>();
     auto& box = object.Add<BoxCollider>();
-    EXPECT_EQ(visible.OnDrawGizmos().value().color, (Color{1, 0, 0}));
+    EXPECT_EQ(Required(visible.OnDrawGizmos()).color, (Color{1, 0, 0}));
     box.SetEnabled(false);
     EXPECT_FALSE(visible.OnDrawGizmos());
 }

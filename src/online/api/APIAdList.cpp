@@ -2,7 +2,9 @@
 
 #include "engine/base/Utf8.hpp"
 #include "online/api/ReadReply.hpp"
-#include "online/api/ReplyNumber.hpp"
+#include "engine/base/Number.hpp"
+#include "core/Prelude.hpp"
+#include "engine/base/Required.hpp"
 
 #include <algorithm>
 
@@ -15,7 +17,7 @@ constexpr std::size_t LongestSellerName = 12;
 } // namespace
 
 std::int64_t APIAdList::Data::Row::SellerId() const {
-    return CheckedNumber(si);
+    return Required(ParseNumber(si));
 }
 
 std::string APIAdList::Data::Row::SellerName() const {
@@ -23,21 +25,21 @@ std::string APIAdList::Data::Row::SellerName() const {
 }
 
 Master::Avatar::Type APIAdList::Data::Row::SellerAvatar() const {
-    const Master::Avatar::Type avatar{ReplyNumber<int>(sa).value_or(-1)};
+    const Master::Avatar::Type avatar{ParseNumber<int>(sa).value_or(-1)};
     return Master::Avatar::Order.Find(avatar) >= 0 ? avatar : Master::Avatar::Type::HeroFighter;
 }
 
 bool APIAdList::Data::Row::IsUsable() const {
-    return SlotListing::IsUsable() && ReplyNumber(si);
+    return SlotListing::IsUsable() && ParseNumber(si);
 }
 
 int APIAdList::Data::LineCount() const {
-    return std::min(CheckedNumber<int>(boxnum), static_cast<int>(rows.size()));
+    return std::min(Required(ParseNumber<int>(boxnum)), static_cast<int>(rows.size()));
 }
 
 bool APIAdList::Data::Sanitize() {
     std::erase_if(rows, std::not_fn(&Row::IsUsable));
-    return ReplyNumber<int>(boxnum) && LineCount() >= 0;
+    return ParseNumber<int>(boxnum) && LineCount() >= 0;
 }
 
 void APIAdList::Call(OnSuccess success_, OnFailed failed_) {

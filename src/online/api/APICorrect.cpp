@@ -2,20 +2,22 @@
 
 #include "online/api/Listing.hpp"
 #include "online/api/ReadReply.hpp"
-#include "online/api/ReplyNumber.hpp"
+#include "engine/base/Number.hpp"
+#include "core/Prelude.hpp"
+#include "engine/base/Required.hpp"
 
 namespace Deepcall {
 
 std::int64_t APICorrect::Data::Price() const {
-    return CheckedNumber(p);
+    return Required(ParseNumber(p));
 }
 
 std::int64_t APICorrect::Data::Count() const {
-    return CheckedNumber(n);
+    return Required(ParseNumber(n));
 }
 
 bool APICorrect::Data::Sanitize() const {
-    return ReplyNumber(p) && ReplyNumber(n) && IsUsableAmount(WasSold() ? Price() : 0, Count());
+    return ParseNumber(p) && ParseNumber(n) && IsUsableAmount(WasSold() ? Price() : 0, Count());
 }
 
 void APICorrect::Call(int boxindex_, OnSuccess success_, OnFailed failed_) {

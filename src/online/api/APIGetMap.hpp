@@ -10,7 +10,7 @@ namespace Deepcall {
 class APIGetMap final : public APIBase {
 public:
     struct Data {
-        /// A placed object, as its owner uploaded it: read the values with ReplyNumber and check them before use.
+        /// A placed object, as its owner uploaded it: read the values with ParseNumber and check them before use.
         struct Item {
             std::string tp, id, cn, x, y;
             /// Equipment only.

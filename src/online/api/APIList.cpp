@@ -1,17 +1,19 @@
 #include "online/api/APIList.hpp"
 
 #include "online/api/ReadReply.hpp"
-#include "online/api/ReplyNumber.hpp"
+#include "engine/base/Number.hpp"
+#include "core/Prelude.hpp"
+#include "engine/base/Required.hpp"
 
 namespace Deepcall {
 
 int APIList::Data::SlotCount() const {
-    return CheckedNumber<int>(boxnum);
+    return Required(ParseNumber<int>(boxnum));
 }
 
 bool APIList::Data::Sanitize() {
     std::erase_if(rows, std::not_fn(&Row::IsUsable));
-    return ReplyNumber<int>(boxnum) && SlotCount() >= 0 && SlotCount() <= MaxBoxnum;
+    return ParseNumber<int>(boxnum) && SlotCount() >= 0 && SlotCount() <= MaxBoxnum;
 }
 
 void APIList::Call(OnSuccess success_, OnFailed failed_) {

@@ -1,7 +1,9 @@
 #include "online/api/Listing.hpp"
 
 #include "core/state/GameItem.hpp"
-#include "online/api/ReplyNumber.hpp"
+#include "engine/base/Number.hpp"
+#include "core/Prelude.hpp"
+#include "engine/base/Required.hpp"
 
 #include <limits>
 
@@ -12,44 +14,44 @@ bool IsUsableAmount(std::int64_t price_, std::int64_t count_) {
 }
 
 Master::Item::Category Listing::Category() const {
-    return Master::Item::Category{CheckedNumber<int>(it)};
+    return Master::Item::Category{Required(ParseNumber<int>(it))};
 }
 
 int Listing::Model() const {
-    return CheckedNumber<int>(id);
+    return Required(ParseNumber<int>(id));
 }
 
 std::int64_t Listing::Price() const {
-    return CheckedNumber(p);
+    return Required(ParseNumber(p));
 }
 
 std::int64_t Listing::Count() const {
-    return CheckedNumber(n);
+    return Required(ParseNumber(n));
 }
 
 bool Listing::IsUsable() const {
-    const bool isReadable = ReplyNumber<int>(it) && ReplyNumber<int>(id) && ReplyNumber(p) && ReplyNumber(n);
+    const bool isReadable = ParseNumber<int>(it) && ParseNumber<int>(id) && ParseNumber(p) && ParseNumber(n);
     return isReadable && GameItem::IsKnownKind(Category(), Model()) && IsUsableAmount(Price(), Count());
 }
 
 int SlotListing::Slot() const {
-    return CheckedNumber<int>(i);
+    return Required(ParseNumber<int>(i));
 }
 
 std::int64_t SlotListing::AdvertSeconds() const {
-    return CheckedNumber(ad);
+    return Required(ParseNumber(ad));
 }
 
 bool SlotListing::IsUsable() const {
-    return Listing::IsUsable() && ReplyNumber<int>(i) && ReplyNumber(ad);
+    return Listing::IsUsable() && ParseNumber<int>(i) && ParseNumber(ad);
 }
 
 std::int64_t SaleListing::SaleId() const {
-    return CheckedNumber(sid);
+    return Required(ParseNumber(sid));
 }
 
 bool SaleListing::IsUsable() const {
-    return Listing::IsUsable() && ReplyNumber(sid);
+    return Listing::IsUsable() && ParseNumber(sid);
 }
 
 } // namespace Deepcall

@@ -2,7 +2,7 @@
 
 #include "core/state/GameItem.hpp"
 #include "masterdata/Addon.hpp"
-#include "online/api/ReplyNumber.hpp"
+#include "engine/base/Number.hpp"
 
 namespace Deepcall {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 /// Into a number or an enumeration.
 template <class T>
 bool read(const std::string& text_, T& value_) {
-    const auto number = ReplyNumber<std::conditional_t<std::is_enum_v<T>, int, T>>(text_);
+    const auto number = ParseNumber<std::conditional_t<std::is_enum_v<T>, int, T>>(text_);
     if (number)
         value_ = static_cast<T>(*number);
     return number.has_value();

@@ -48,9 +48,11 @@ std::optional<Atlas> PackAtlas(const std::vector<Sprite>& sprites) {
     for (const Sprite& sprite : sprites)
         places[sprite.image] = {0, 0, sprite.image.Width(), sprite.image.Height()};
     int width = SmallestSide;
-    while (shelve(places, width) > width)
-        if ((width *= 2) > LargestSide)
+    while (shelve(places, width) > width) {
+        width *= 2;
+        if (width > LargestSide)
             return std::nullopt;
+    }
 
     Atlas atlas{Image(width, shelve(places, width))};
     for (const auto& [image, area] : places)

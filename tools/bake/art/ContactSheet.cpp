@@ -44,7 +44,8 @@ void label(Image& sheet, const std::string& name, Area room) {
     const Canvas canvas(sheet);
     cairo_set_source_rgb(canvas.Context(), 1, 1, 1);
     cairo_set_font_size(canvas.Context(), FontSize);
-    cairo_move_to(canvas.Context(), room.x, room.y + room.height - (LabelHeight - FontSize) / 2);
+    const int baseline = room.y + room.height - (LabelHeight - FontSize) / 2;
+    cairo_move_to(canvas.Context(), room.x, baseline);
     cairo_show_text(canvas.Context(), name.c_str());
 }
 

@@ -38,7 +38,7 @@ public:
 
 private:
     static std::string nameOf(const Scope& scope) {
-        const std::string name = scope.Attribute("name").value_or("");
+        std::string name = scope.Attribute("name").value_or("");
         if (Split(name).size() != 1)
             scope.Source().Fail(fmt::format("<{}> needs a name of one word", scope.Source().tag));
         return name;

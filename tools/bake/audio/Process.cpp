@@ -15,6 +15,7 @@ namespace Bake {
 
 std::string RunProgram(std::vector<std::string> arguments, const std::filesystem::path& log) {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         pointers.push_back(argument.data());
     }

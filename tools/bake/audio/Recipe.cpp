@@ -42,9 +42,9 @@ T lookUp(const Table<T>& table, const std::string& word) {
 }
 
 double number(std::string_view word) {
-    const auto value = ToNumber(word);
-    require(value && std::isfinite(*value), "bad number", word);
-    return *value;
+    const double value = ToNumber(word).value_or(NAN);
+    require(std::isfinite(value), "bad number", word);
+    return value;
 }
 
 double amount(std::string_view word) {

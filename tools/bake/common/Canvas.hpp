@@ -2,7 +2,7 @@
 
 #include "bake/common/Image.hpp"
 
-struct _cairo;
+struct _cairo; // NOLINT(bugprone-reserved-identifier): cairo's own name.
 
 namespace Bake {
 

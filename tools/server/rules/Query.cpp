@@ -2,6 +2,7 @@
 
 #include "server/rules/Refusal.hpp"
 #include "engine/base/Number.hpp"
+#include "engine/base/Required.hpp"
 
 namespace Market {
 namespace {
@@ -17,7 +18,7 @@ template <class T>
 T parse(std::string_view digits, int base) {
     const std::optional<T> number = Engine::ParseNumber<T>(digits, base);
     Require(number.has_value());
-    return number.value_or(0);
+    return Engine::Required(number);
 }
 
 std::string unescape(std::string_view escaped) {
