@@ -2,11 +2,11 @@
 
 #include "combat/items/ItemRules.hpp"
 #include "core/DirectorMain.hpp"
+#include "core/services/Logs.hpp"
 #include "core/state/GameData.hpp"
 #include "core/state/GameItem.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "masterdata/Resource.hpp"
-#include "core/services/Logs.hpp"
 
 namespace Deepcall {
 

@@ -1,18 +1,18 @@
 #include "creatures/Creature.hpp"
 
+#include "core/Chance.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/Floors.hpp"
 #include "core/services/Effects.hpp"
 #include "core/services/Logs.hpp"
 #include "core/services/Sounds.hpp"
 #include "core/state/GameData.hpp"
+#include "creatures/DamageThrough.hpp"
 #include "creatures/buffs/BuffsForCreature.hpp"
 #include "creatures/overlays/Damages.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "creatures/DamageThrough.hpp"
-#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {

@@ -1,8 +1,8 @@
 #include "drive/Script.hpp"
+#include "engine/base/Required.hpp"
 #include "engine/storage/DurableFile.hpp"
 #include "engine/storage/JsonValue.hpp"
 #include "support/GameTest.hpp"
-#include "engine/base/Required.hpp"
 
 #include <sstream>
 

@@ -1,8 +1,8 @@
 #include "bake/art/ArtSteps.hpp"
 #include "bake/art/Atlas.hpp"
 #include "bake/common/Text.hpp"
-#include "support/TempFolder.hpp"
 #include "engine/base/Required.hpp"
+#include "support/TempFolder.hpp"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include "combat/SparringTest.hpp"
 #include "combat/ExecResource.hpp"
+#include "combat/SparringTest.hpp"
 #include "core/state/GameItem.hpp"
 #include "masterdata/Chaos.hpp"
 
@@ -11,7 +11,6 @@ using Resource = Master::Resource::Type;
 
 class ItemUse : public SparringTest {
 protected:
-
     static bool isSpent(Resource kind) { return !ExecResource::Use(Give(kind), nullptr); }
 };
 

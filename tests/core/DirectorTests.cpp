@@ -8,16 +8,16 @@
 #include "core/sprites/AtlasAnim.hpp"
 #include "creatures/enemies/Enemies.hpp"
 #include "creatures/enemies/Enemy.hpp"
+#include "creatures/heroes/Hero.hpp"
+#include "creatures/heroes/Party.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "masterdata/Chaos.hpp"
+#include "masterdata/Master.hpp"
 #include "masterdata/Plant.hpp"
 #include "masterdata/Weapon.hpp"
 #include "world/map/MapInfo.hpp"
-#include "creatures/heroes/Hero.hpp"
-#include "creatures/heroes/Party.hpp"
-#include "masterdata/Master.hpp"
 
 namespace Deepcall::Testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "support/GameTest.hpp"
 
-#include "masterdata/Weapon.hpp"
 #include "engine/base/Random.hpp"
+#include "masterdata/Weapon.hpp"
 
 #include <numeric>
 

@@ -1,6 +1,7 @@
 #include "support/GameTest.hpp"
 
 #include "core/services/InputController.hpp"
+#include "creatures/heroes/Hero.hpp"
 #include "engine/render/Camera.hpp"
 #include "masterdata/Plant.hpp"
 #include "town/screens/CanvasFarmCollect.hpp"
@@ -8,7 +9,6 @@
 #include "ui/hud/CanvasControl.hpp"
 #include "world/home/Lockdowns.hpp"
 #include "world/home/SortTarget.hpp"
-#include "creatures/heroes/Hero.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -32,8 +32,8 @@ protected:
     static GameItemPtr place(Master::Item::Kind kind, glm::ivec2 cell) {
         const GameContainerPtr floor = Data().GetHouseFloorContainer();
         GameItemPtr item = kind.category == GameItem::Category::Addon
-                                     ? GameItem::CreateWithAddonNoStack(kind.model, 1, floor)
-                                     : GameItem::CreateWithResourceNoStack(kind.model, 1, floor);
+                               ? GameItem::CreateWithAddonNoStack(kind.model, 1, floor)
+                               : GameItem::CreateWithResourceNoStack(kind.model, 1, floor);
         item->pLocation = {cell.x, cell.y, 0};
         return item;
     }

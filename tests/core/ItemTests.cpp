@@ -1,8 +1,8 @@
 #include "support/GameTest.hpp"
 
+#include "creatures/heroes/Hero.hpp"
 #include "masterdata/Helm.hpp"
 #include "masterdata/Weapon.hpp"
-#include "creatures/heroes/Hero.hpp"
 
 namespace Deepcall::Testing {
 namespace {

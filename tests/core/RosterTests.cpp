@@ -1,8 +1,8 @@
 #include "support/GameTest.hpp"
 
-#include "masterdata/SW.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
+#include "masterdata/SW.hpp"
 
 #include <set>
 

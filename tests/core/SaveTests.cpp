@@ -1,11 +1,11 @@
 #include "support/GameTest.hpp"
 
-#include "masterdata/SW.hpp"
-#include "support/Mutate.hpp"
-#include "world/map/MapInfo.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "masterdata/Master.hpp"
+#include "masterdata/SW.hpp"
+#include "support/Mutate.hpp"
+#include "world/map/MapInfo.hpp"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
 #include "support/GameTest.hpp"
 
 #include "core/Floors.hpp"
-#include "support/ScriptedServer.hpp"
 #include "creatures/heroes/Hero.hpp"
+#include "support/ScriptedServer.hpp"
 
 namespace Deepcall::Testing {
 namespace {

@@ -1,8 +1,8 @@
 #include "core/debug/Gizmos.hpp"
 #include "core/services/AppUtility.hpp"
 #include "engine/base/Random.hpp"
-#include "support/StageTest.hpp"
 #include "engine/base/Required.hpp"
+#include "support/StageTest.hpp"
 
 namespace Deepcall::AppUtility {
 namespace {

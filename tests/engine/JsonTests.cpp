@@ -1,6 +1,6 @@
 #include "engine/base/Math.hpp"
-#include "engine/storage/Json.hpp"
 #include "engine/base/Required.hpp"
+#include "engine/storage/Json.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/base/Debug.hpp"
+#include "engine/base/Required.hpp"
 #include "engine/storage/DurableFile.hpp"
 #include "engine/storage/SaveFile.hpp"
 #include "support/TempFolder.hpp"
-#include "engine/base/Required.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,10 +1,10 @@
+#include "engine/base/Required.hpp"
 #include "engine/path/PathGrid.hpp"
 #include "maps/FloorContract.hpp"
 #include "masterdata/Chaos.hpp"
 #include "masterdata/Master.hpp"
 #include "support/Stage.hpp"
 #include "world/map/MapLoader.hpp"
-#include "engine/base/Required.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>

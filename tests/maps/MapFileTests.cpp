@@ -2,8 +2,8 @@
 
 #include "bake/maps/MapWriter.hpp"
 #include "engine/base/Debug.hpp"
-#include "world/map/MapRows.hpp"
 #include "engine/base/Required.hpp"
+#include "world/map/MapRows.hpp"
 
 #include <gmock/gmock.h>
 

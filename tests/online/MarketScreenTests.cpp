@@ -5,8 +5,8 @@
 #include "online/screens/CanvasSeller.hpp"
 #include "online/screens/CanvasSettingPrice.hpp"
 #include "online/screens/CanvasShopkeeper.hpp"
-#include "support/ScriptedServer.hpp"
 #include "support/LayoutCheck.hpp"
+#include "support/ScriptedServer.hpp"
 #include "support/UiTest.hpp"
 #include "ui/dialogs/CanvasItemSelector.hpp"
 

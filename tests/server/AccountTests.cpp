@@ -1,6 +1,6 @@
+#include "engine/base/Required.hpp"
 #include "engine/storage/DurableFile.hpp"
 #include "server/MarketTest.hpp"
-#include "engine/base/Required.hpp"
 
 #include <gmock/gmock.h>
 

@@ -2,6 +2,7 @@
 
 #include "core/Layers.hpp"
 #include "core/services/AppUtility.hpp"
+#include "engine/base/Required.hpp"
 #include "engine/base/Screen.hpp"
 #include "story/Looking.hpp"
 #include "town/npc/Npc.hpp"
@@ -11,7 +12,6 @@
 #include "world/objects/FieldTrees.hpp"
 #include "world/objects/Stones.hpp"
 #include "world/objects/Treasures.hpp"
-#include "engine/base/Required.hpp"
 
 namespace Deepcall::Testing {
 namespace {

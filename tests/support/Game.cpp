@@ -1,6 +1,7 @@
 #include "support/Game.hpp"
 
 #include "content/Scene.hpp"
+#include "core/services/Logs.hpp"
 #include "core/state/GameItem.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "engine/base/Screen.hpp"
@@ -8,7 +9,6 @@
 #include "online/api/ServerEndpoint.hpp"
 #include "ui/dialogs/CanvasTalk.hpp"
 #include "ui/items/ItemGrid.hpp"
-#include "core/services/Logs.hpp"
 
 namespace Deepcall::Testing {
 

@@ -2,10 +2,10 @@
 
 #include "core/DirectorMain.hpp"
 #include "core/state/GameData.hpp"
-#include "support/Stage.hpp"
-#include "support/Way.hpp"
 #include "masterdata/Hero.hpp"
 #include "masterdata/Resource.hpp"
+#include "support/Stage.hpp"
+#include "support/Way.hpp"
 
 namespace Deepcall {
 class AssetButton;

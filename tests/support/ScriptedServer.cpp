@@ -8,7 +8,8 @@
 
 namespace Deepcall::Testing {
 
-ScriptedServer::ScriptedServer() : mTls(SSL_CTX_new(TLS_server_method()), SSL_CTX_free), mSocket(socket(AF_INET, SOCK_STREAM, 0)) {
+ScriptedServer::ScriptedServer()
+    : mTls(SSL_CTX_new(TLS_server_method()), SSL_CTX_free), mSocket(socket(AF_INET, SOCK_STREAM, 0)) {
     const auto identity = Market::Identity::LoadOrCreate(mKeys.Path());
     SSL_CTX_use_certificate_file(mTls.get(), identity.file.c_str(), SSL_FILETYPE_PEM);
     SSL_CTX_use_PrivateKey_file(mTls.get(), identity.file.c_str(), SSL_FILETYPE_PEM);

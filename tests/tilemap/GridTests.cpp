@@ -1,5 +1,5 @@
-#include "tilemap/MapFixture.hpp"
 #include "engine/base/Required.hpp"
+#include "tilemap/MapFixture.hpp"
 
 namespace Tessary {
 namespace {

@@ -1,10 +1,10 @@
 #include "town/TownTest.hpp"
 
 #include "creatures/enemies/Enemies.hpp"
+#include "engine/base/Required.hpp"
 #include "engine/base/Screen.hpp"
 #include "masterdata/Master.hpp"
 #include "online/AdController.hpp"
-#include "engine/base/Required.hpp"
 
 namespace Deepcall::Testing {
 

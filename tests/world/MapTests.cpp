@@ -1,11 +1,11 @@
 #include "world/WorldTest.hpp"
 
 #include "engine/assets/Assets.hpp"
+#include "engine/base/Required.hpp"
 #include "engine/path/PathGrid.hpp"
 #include "engine/physics/Physics.hpp"
 #include "tilemap/Map.hpp"
 #include "world/map/VisibleCollider.hpp"
-#include "engine/base/Required.hpp"
 
 #include <fstream>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "support/GameTest.hpp"
 #include "core/services/Logs.hpp"
 #include "creatures/enemies/Enemies.hpp"
 #include "creatures/enemies/Enemy.hpp"
@@ -9,11 +8,12 @@
 #include "engine/base/Random.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/Scene.hpp"
+#include "masterdata/Master.hpp"
 #include "masterdata/SW.hpp"
+#include "support/GameTest.hpp"
 #include "world/map/MapInfo.hpp"
 #include "world/map/MapLoader.hpp"
 #include "world/objects/Drops.hpp"
-#include "masterdata/Master.hpp"
 
 namespace Deepcall::Testing {
 

@@ -1,8 +1,8 @@
 #include "drive/Script.hpp"
+#include "engine/base/Number.hpp"
 #include "engine/platform/Machine.hpp"
 #include "engine/storage/DurableFile.hpp"
 #include "support/Game.hpp"
-#include "engine/base/Number.hpp"
 
 #include <fstream>
 #include <span>

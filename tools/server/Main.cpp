@@ -1,5 +1,5 @@
-#include "server/Server.hpp"
 #include "engine/base/Number.hpp"
+#include "server/Server.hpp"
 
 #include <fmt/core.h>
 

@@ -5,12 +5,12 @@
 #include "combat/items/TransferStone.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/Floors.hpp"
+#include "core/services/Logs.hpp"
 #include "core/services/Sounds.hpp"
 #include "core/state/GameItem.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "creatures/overlays/Damages.hpp"
-#include "core/services/Logs.hpp"
 
 namespace Deepcall {
 namespace {

@@ -1,8 +1,8 @@
 #include "combat/items/TransferStone.hpp"
 
 #include "core/DirectorMain.hpp"
-#include "creatures/heroes/Party.hpp"
 #include "core/Floors.hpp"
+#include "creatures/heroes/Party.hpp"
 #include "ui/kit/Feedback.hpp"
 #include "world/map/Travel.hpp"
 

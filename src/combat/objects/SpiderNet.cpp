@@ -1,10 +1,10 @@
 #include "combat/objects/SpiderNet.hpp"
 
 #include "combat/Blows.hpp"
+#include "core/services/Logs.hpp"
 #include "core/sprites/AtlasAnim.hpp"
 #include "creatures/Creature.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "core/services/Logs.hpp"
 
 namespace Deepcall {
 namespace {

@@ -1,10 +1,10 @@
 #include "combat/Blows.hpp"
 #include "combat/skills/ExecSkill.hpp"
 #include "core/Chance.hpp"
+#include "core/services/Logs.hpp"
 #include "core/services/Sounds.hpp"
 #include "core/sprites/AtlasAnim.hpp"
 #include "masterdata/Enemy.hpp"
-#include "core/services/Logs.hpp"
 
 namespace Deepcall {
 namespace {

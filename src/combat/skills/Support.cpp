@@ -2,12 +2,12 @@
 #include "combat/skills/ExecSkill.hpp"
 #include "core/Chance.hpp"
 #include "core/DirectorMain.hpp"
+#include "core/services/Logs.hpp"
 #include "core/services/Sounds.hpp"
 #include "creatures/buffs/BuffsForCreature.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "engine/base/Random.hpp"
-#include "core/services/Logs.hpp"
 
 namespace Deepcall {
 namespace {

@@ -3,6 +3,7 @@
 #include "combat/Blows.hpp"
 #include "combat/Show.hpp"
 #include "combat/weapons/HitProperties.hpp"
+#include "core/Chance.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/services/Sounds.hpp"
 #include "creatures/enemies/Enemies.hpp"
@@ -11,7 +12,6 @@
 #include "engine/base/Random.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/Time.hpp"
-#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {

@@ -1,10 +1,10 @@
 #include "core/services/Logs.hpp"
 
+#include "core/DirectorMain.hpp"
 #include "core/services/Log.hpp"
 #include "core/state/GameData.hpp"
 #include "core/state/Lists.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "core/DirectorMain.hpp"
 
 namespace Deepcall {
 

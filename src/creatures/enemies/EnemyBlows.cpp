@@ -1,13 +1,13 @@
 #include "creatures/enemies/Enemy.hpp"
 
+#include "core/Chance.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/services/Effects.hpp"
 #include "core/services/Logs.hpp"
+#include "creatures/DamageThrough.hpp"
 #include "creatures/buffs/BuffsForCreature.hpp"
 #include "creatures/overlays/Damages.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "creatures/DamageThrough.hpp"
-#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {

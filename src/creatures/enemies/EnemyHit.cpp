@@ -1,6 +1,7 @@
 #include "creatures/enemies/Enemy.hpp"
 
 #include "combat/skills/Skills.hpp"
+#include "core/Chance.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/services/Effects.hpp"
 #include "core/services/Sounds.hpp"
@@ -11,7 +12,6 @@
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "engine/physics/Collider.hpp"
-#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {

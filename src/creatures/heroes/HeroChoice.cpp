@@ -1,7 +1,7 @@
 #include "creatures/heroes/Hero.hpp"
 
-#include "creatures/heroes/ActionWeights.hpp"
 #include "core/Chance.hpp"
+#include "creatures/heroes/ActionWeights.hpp"
 
 namespace Deepcall {
 namespace {

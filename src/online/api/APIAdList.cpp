@@ -1,10 +1,10 @@
 #include "online/api/APIAdList.hpp"
 
+#include "core/Prelude.hpp"
+#include "engine/base/Number.hpp"
+#include "engine/base/Required.hpp"
 #include "engine/base/Utf8.hpp"
 #include "online/api/ReadReply.hpp"
-#include "engine/base/Number.hpp"
-#include "core/Prelude.hpp"
-#include "engine/base/Required.hpp"
 
 #include <algorithm>
 

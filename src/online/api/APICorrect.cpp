@@ -1,10 +1,10 @@
 #include "online/api/APICorrect.hpp"
 
+#include "core/Prelude.hpp"
+#include "engine/base/Number.hpp"
+#include "engine/base/Required.hpp"
 #include "online/api/Listing.hpp"
 #include "online/api/ReadReply.hpp"
-#include "engine/base/Number.hpp"
-#include "core/Prelude.hpp"
-#include "engine/base/Required.hpp"
 
 namespace Deepcall {
 

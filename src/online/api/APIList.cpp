@@ -1,9 +1,9 @@
 #include "online/api/APIList.hpp"
 
-#include "online/api/ReadReply.hpp"
-#include "engine/base/Number.hpp"
 #include "core/Prelude.hpp"
+#include "engine/base/Number.hpp"
 #include "engine/base/Required.hpp"
+#include "online/api/ReadReply.hpp"
 
 namespace Deepcall {
 

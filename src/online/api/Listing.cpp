@@ -1,8 +1,8 @@
 #include "online/api/Listing.hpp"
 
+#include "core/Prelude.hpp"
 #include "core/state/GameItem.hpp"
 #include "engine/base/Number.hpp"
-#include "core/Prelude.hpp"
 #include "engine/base/Required.hpp"
 
 #include <limits>

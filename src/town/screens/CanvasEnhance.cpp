@@ -64,7 +64,7 @@ void CanvasEnhance::selectHero(ButtonHeroForSelector& button_) {
         if (mSelectedItemId == 0)
             selectEquip(cell, false);
     }
-    pEquipList->ShowVacancies(Layers.size());
+    pEquipList->ShowVacancies(std::size(Defines::EquipSlots));
 }
 
 void CanvasEnhance::selectEquip(AssetButton& cell_, bool sound_) {

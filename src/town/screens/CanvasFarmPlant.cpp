@@ -1,5 +1,6 @@
 #include "town/screens/CanvasFarmPlant.hpp"
 
+#include "core/Chance.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/state/GameData.hpp"
 #include "engine/base/Random.hpp"
@@ -10,7 +11,6 @@
 #include "ui/kit/Feedback.hpp"
 #include "ui/kit/ListView.hpp"
 #include "world/home/Lockdowns.hpp"
-#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {

@@ -6,11 +6,11 @@
 #include "masterdata/Master.hpp"
 #include "town/Bags.hpp"
 #include "town/screens/Price.hpp"
-#include "world/map/Travel.hpp"
 #include "town/talk/Script.hpp"
 #include "town/talk/Speaker.hpp"
 #include "ui/kit/Feedback.hpp"
 #include "ui/kit/ListView.hpp"
+#include "world/map/Travel.hpp"
 
 namespace Deepcall {
 namespace {

@@ -1,3 +1,4 @@
+#include "core/Chance.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/state/GameData.hpp"
 #include "engine/base/Random.hpp"
@@ -7,7 +8,6 @@
 #include "town/talk/Moods.hpp"
 #include "town/talk/Script.hpp"
 #include "town/talk/Speaker.hpp"
-#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {

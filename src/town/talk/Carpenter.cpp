@@ -1,11 +1,11 @@
 #include "core/DirectorMain.hpp"
 #include "core/state/GameData.hpp"
 #include "town/Bags.hpp"
-#include "world/map/Travel.hpp"
 #include "town/screens/CanvasCarpenter.hpp"
 #include "town/talk/Conversations.hpp"
 #include "town/talk/Script.hpp"
 #include "town/talk/Speaker.hpp"
+#include "world/map/Travel.hpp"
 
 namespace Deepcall {
 namespace {

@@ -5,12 +5,12 @@
 #include "core/services/Sounds.hpp"
 #include "creatures/overlays/Gages.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "world/map/Travel.hpp"
 #include "town/npc/Npcs.hpp"
 #include "town/talk/Conversations.hpp"
 #include "town/talk/Script.hpp"
 #include "town/talk/Speaker.hpp"
 #include "world/floor/CaosGate.hpp"
+#include "world/map/Travel.hpp"
 
 namespace Deepcall {
 namespace {

@@ -1,3 +1,4 @@
+#include "core/Chance.hpp"
 #include "core/DirectorMain.hpp"
 #include "core/services/Fader.hpp"
 #include "core/state/GameData.hpp"
@@ -10,7 +11,6 @@
 #include "town/talk/Script.hpp"
 #include "town/talk/Speaker.hpp"
 #include "world/map/MapInfo.hpp"
-#include "core/Chance.hpp"
 
 namespace Deepcall {
 namespace {

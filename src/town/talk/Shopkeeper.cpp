@@ -6,13 +6,13 @@
 #include "engine/base/Random.hpp"
 #include "online/screens/CanvasShopkeeper.hpp"
 #include "town/Bags.hpp"
-#include "world/map/Travel.hpp"
 #include "town/npc/Npcs.hpp"
 #include "town/talk/Conversations.hpp"
 #include "town/talk/Script.hpp"
 #include "town/talk/Speaker.hpp"
 #include "ui/dialogs/CanvasInputName.hpp"
 #include "ui/kit/Feedback.hpp"
+#include "world/map/Travel.hpp"
 
 namespace Deepcall {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/services/Logs.hpp"
 #include "core/services/Sounds.hpp"
 #include "engine/base/Callback.hpp"
-#include "core/services/Logs.hpp"
 
 #include <string>
 

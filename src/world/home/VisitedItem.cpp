@@ -1,8 +1,8 @@
 #include "world/home/VisitedItem.hpp"
 
 #include "core/state/GameItem.hpp"
-#include "masterdata/Addon.hpp"
 #include "engine/base/Number.hpp"
+#include "masterdata/Addon.hpp"
 
 namespace Deepcall {
 namespace {

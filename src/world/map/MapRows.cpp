@@ -1,8 +1,8 @@
 #include "world/map/MapRows.hpp"
 
 #include "engine/base/Debug.hpp"
-#include "world/map/MapFile.hpp"
 #include "engine/base/Number.hpp"
+#include "world/map/MapFile.hpp"
 
 namespace Deepcall {
 namespace {

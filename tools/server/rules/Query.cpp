@@ -1,8 +1,8 @@
 #include "server/rules/Query.hpp"
 
-#include "server/rules/Refusal.hpp"
 #include "engine/base/Number.hpp"
 #include "engine/base/Required.hpp"
+#include "server/rules/Refusal.hpp"
 
 namespace Market {
 namespace {
