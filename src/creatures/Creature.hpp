@@ -141,6 +141,8 @@ public:
 
     // The target (CreatureTargeting.cpp)
 
+    /// The living heroes for a monster, the living monsters for a hero.
+    std::vector<Creature*> GetOpponents() const;
     /// Keeps a living target that is still near; else locks the nearest opponent that it notices, or none.
     Creature* SearchOptimalTarget();
     bool HasLockedTarget() const { return mLockedTarget != nullptr; }

@@ -38,17 +38,6 @@ private:
     float mBestDist = 0;
 };
 
-std::vector<Creature*> opponentsOf(const Creature& creature_) {
-    const DirectorMain& director = DirectorMain::Instance();
-    std::vector<Creature*> opponents;
-    if (creature_.IsEnemy())
-        std::ranges::copy(director.pParty->GetHeroList(), std::back_inserter(opponents));
-    else if (creature_.IsHero())
-        std::ranges::copy(director.pEnemies->GetEnemyList(), std::back_inserter(opponents));
-    std::erase_if(opponents, [](const Creature* opponent) { return !opponent->IsAlive(); });
-    return opponents;
-}
-
 bool sees(const Creature& creature_, Vec2 way_, float dist_) {
     const Vec2 facing = AppUtility::GetDirectionVector(creature_.GetDirection());
     if (dist_ > creature_.pSearchDist || Dot(way_, facing) < dist_ * std::cos(Radians(creature_.pSearchAngle)))
@@ -67,6 +56,17 @@ Vec2 nearestTo(Vec2 point_, const std::array<Vec2, 4>& candidates_) {
 
 } // namespace
 
+std::vector<Creature*> Creature::GetOpponents() const {
+    const DirectorMain& director = DirectorMain::Instance();
+    std::vector<Creature*> opponents;
+    if (IsEnemy())
+        std::ranges::copy(director.pParty->GetHeroList(), std::back_inserter(opponents));
+    else if (IsHero())
+        std::ranges::copy(director.pEnemies->GetEnemyList(), std::back_inserter(opponents));
+    std::erase_if(opponents, [](const Creature* opponent) { return !opponent->IsAlive(); });
+    return opponents;
+}
+
 bool Creature::TargetIsAlive() const {
     return mLockedTarget && mLockedTarget->IsAlive() && !mLockedTarget->IsDestroyed();
 }
@@ -81,7 +81,7 @@ Creature* Creature::SearchOptimalTarget() {
     if (mLockedTarget)
         return mLockedTarget;
 
-    const std::vector<Creature*> opponents = opponentsOf(*this);
+    const std::vector<Creature*> opponents = GetOpponents();
     Nearest nearest(GetCenterPos());
     for (Creature* opponent : opponents)
         nearest.OfferIf(*opponent, [this](Vec2, float dist) { return dist <= pForceDist; });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Managed.hpp"
+#include "core/Manager.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,30 +11,25 @@ namespace Deepcall {
 
 /// The manager of one kind of thing that lives until the map changes. Each thing is a component with an `id`.
 template <class T>
-class MapObjects : public Component {
+class MapObjects : public Manager<T> {
 public:
     /// Oldest first.
     const std::vector<Ref<T>>& GetList() const { return mControllers; }
 
-    void Remove(T& thing_) {
-        unlist(thing_);
-        thing_.Object().Destroy();
-    }
-
-    /// Also destroys what has already left the list.
+    /// Also destroys the listed things that hang elsewhere.
     void Clear() {
         for (const Ref<T>& thing : std::exchange(mControllers, {})) {
             if (thing)
                 thing->Object().Destroy();
         }
-        Object().DestroyChildren();
+        Manager<T>::Clear();
     }
 
 protected:
-    std::int64_t nextId() const { return NextId(mControllers); }
+    using Manager<T>::mControllers;
 
     T& place(const Template& prefab_, Vec2 pos_) {
-        GameObject& object = prefab_.Instantiate(&Object());
+        GameObject& object = prefab_.Instantiate(&this->Object());
         object.SetPosition(pos_);
         return *object.Get<T>();
     }
@@ -56,9 +51,6 @@ protected:
         const auto found = std::ranges::find_if(mControllers, [&](const Ref<T>& thing) { return test_(*thing); });
         return found == mControllers.end() ? nullptr : found->Get();
     }
-
-private:
-    std::vector<Ref<T>> mControllers;
 };
 
 } // namespace Deepcall

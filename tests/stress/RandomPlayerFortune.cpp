@@ -5,12 +5,12 @@
 #include "core/Floors.hpp"
 #include "masterdata/Acc.hpp"
 #include "masterdata/Armor.hpp"
-#include "masterdata/Chaos.hpp"
 #include "masterdata/Helm.hpp"
 #include "masterdata/Legs.hpp"
 #include "masterdata/Weapon.hpp"
 #include "support/Arena.hpp"
 #include "ui/hud/CanvasControl.hpp"
+#include "world/map/Travel.hpp"
 #include "world/objects/Drops.hpp"
 
 namespace Deepcall::Testing {
@@ -51,11 +51,8 @@ void RandomPlayer::travel() {
     const bool toGate = deepest >= Floors::LastFixed && mDice.OneIn(8);
     const int below = toGate ? Floors::LastFixed : 1 + mDice.Below(deepest);
     const int floor = homewards || Game::Director().pIsOtherMap ? Floors::Home : below;
-    const Master::Point cell =
-        Floors::IsDeep(floor) ? Master::Chaos::GetTransPointUp(*data.GetMapInfo(floor)) : Master::TransPoint[floor];
     note(fmt::format("  floor {}", floor));
-    data.pFloor = floor;
-    Game::Director().JumpMap(floor, cell.x, cell.y, true, true, [] { Game::Data().Save(); });
+    TravelTo(floor);
 }
 
 void RandomPlayer::receiveGoods() {

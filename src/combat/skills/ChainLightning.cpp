@@ -1,11 +1,8 @@
 #include "combat/Blows.hpp"
 #include "combat/skills/ExecSkill.hpp"
-#include "core/DirectorMain.hpp"
 #include "core/services/Sounds.hpp"
-#include "creatures/enemies/Enemies.hpp"
 #include "creatures/enemies/Enemy.hpp"
 #include "creatures/heroes/Hero.hpp"
-#include "creatures/heroes/Party.hpp"
 #include "engine/base/Random.hpp"
 
 namespace Deepcall {
@@ -18,15 +15,10 @@ constexpr int ParalysisPercent = 30;
 
 std::vector<Ref<Creature>> opponentsNear(const Creature& caster_, Vec2 point_) {
     std::vector<Ref<Creature>> near;
-    const auto gather = [&](const auto& creatures) {
-        for (Creature* creature : creatures)
-            if (creature->IsAlive() && Distance(creature->GetCenterPos(), point_) <= Reach)
-                near.emplace_back(creature);
-    };
-    if (caster_.IsHero())
-        gather(DirectorMain::Instance().pEnemies->GetEnemyList());
-    else
-        gather(DirectorMain::Instance().pParty->GetHeroList());
+    for (Creature* opponent : caster_.GetOpponents()) {
+        if (Distance(opponent->GetCenterPos(), point_) <= Reach)
+            near.emplace_back(opponent);
+    }
     return near;
 }
 

@@ -1,7 +1,5 @@
 #include "combat/weapons/Weapons.hpp"
 
-#include "core/Managed.hpp"
-
 namespace Deepcall {
 
 void Weapons::Add(Master::Weapon::Type type_, Creature* creature_, Weapon::OnCollision on_collision_,
@@ -12,19 +10,9 @@ void Weapons::Add(Master::Weapon::Type type_, Creature* creature_, Weapon::OnCol
         return;
 
     Weapon& weapon = *prefab.Instantiate(&Object()).Get<Weapon>();
-    weapon.id = NextId(mControllers);
+    weapon.id = nextId();
     weapon.Setup(*creature_, std::move(on_collision_), std::move(on_damage_), std::move(on_nohit_));
     mControllers.emplace_back(&weapon);
-}
-
-void Weapons::Remove(Weapon& controller_) {
-    std::erase(mControllers, &controller_);
-    controller_.Object().Destroy();
-}
-
-void Weapons::Clear() {
-    mControllers.clear();
-    Object().DestroyChildren();
 }
 
 bool Weapons::IsAlive(std::int64_t id_) const {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "combat/weapons/Weapon.hpp"
+#include "core/Manager.hpp"
 
 #include <array>
 
 namespace Deepcall {
 
 /// The ordinary swings that are running. Its object stays at the world's origin.
-class Weapons : public Component {
+class Weapons : public Manager<Weapon> {
 public:
     /// Followed by the name of a weapon kind or of another hit box.
     static constexpr std::string_view PathPrefix = "Prefabs/Weapon/Weapon";
@@ -16,12 +17,9 @@ public:
 
     void Add(Master::Weapon::Type type_, Creature* creature_, Weapon::OnCollision on_collision_ = {},
              Weapon::OnDamage on_damage_ = {}, Weapon::OnNohit on_nohit_ = {});
-    void Remove(Weapon& controller_);
-    void Clear();
     bool IsAlive(std::int64_t id_) const;
 
 private:
-    std::vector<Ref<Weapon>> mControllers;
     std::array<Template, Master::Weapon::Count> mPrefabs;
 };
 

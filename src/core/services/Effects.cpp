@@ -1,6 +1,6 @@
 #include "core/services/Effects.hpp"
 
-#include "core/Managed.hpp"
+#include "core/Manager.hpp"
 #include "engine/scene/Scene.hpp"
 
 namespace Deepcall {

@@ -24,16 +24,6 @@ void Logs::CreateIfNone(std::string text_) {
         Create(std::move(text_));
 }
 
-void Logs::Remove(Log& log_) {
-    std::erase(mControllers, &log_);
-    log_.Object().Destroy();
-}
-
-void Logs::Clear() {
-    mControllers.clear();
-    Object().DestroyChildren();
-}
-
 std::vector<std::string> Logs::GetTexts() const {
     std::vector<std::string> texts;
     texts.reserve(mControllers.size());

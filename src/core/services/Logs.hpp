@@ -1,15 +1,14 @@
 #pragma once
 
-#include "core/Prelude.hpp"
+#include "core/Manager.hpp"
 #include "engine/base/Color.hpp"
-#include "engine/scene/GameObject.hpp"
 
 namespace Deepcall {
 
 class Log;
 
 /// The message feed: short lines that slide in over the field, each pushing the older ones up.
-class Logs : public Component {
+class Logs : public Manager<Log> {
 public:
     static constexpr float AtOnce = -1;
 
@@ -21,15 +20,11 @@ public:
     void CreateWithColor(std::string text_, Color color_, float delay_ = AtOnce);
     /// Unless that very text is on screen.
     void CreateIfNone(std::string text_);
-    void Remove(Log& log_);
-    void Clear();
     /// The lines on screen, oldest first.
     std::vector<std::string> GetTexts() const;
 
 private:
     void createCore(std::string text_, Color color_);
-
-    std::vector<Ref<Log>> mControllers;
 };
 
 /// A plain line in the message feed, at once.

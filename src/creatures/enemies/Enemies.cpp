@@ -1,7 +1,6 @@
 #include "creatures/enemies/Enemies.hpp"
 
 #include "core/DirectorMain.hpp"
-#include "core/Managed.hpp"
 #include "creatures/enemies/Enemy.hpp"
 
 namespace Deepcall {
@@ -21,7 +20,7 @@ Enemy* Enemies::Add(Master::Enemy::Type type_, Vec2 pos_, int level_, bool has_k
     GameObject& object = prefab.Instantiate(&Object());
     object.SetPosition(is_rare_ || is_special_ ? pos_ : DirectorMain::Instance().ReverseYPos(pos_));
     Enemy* enemy = object.Get<Enemy>();
-    enemy->Init(NextId(mControllers), type_, level_, has_key_, is_rare_, is_special_);
+    enemy->Init(nextId(), type_, level_, has_key_, is_rare_, is_special_);
     mControllers.emplace_back(enemy);
     RecalcViewOrders();
     return enemy;
@@ -32,11 +31,6 @@ void Enemies::Remove(Enemy* enemy_) {
         return;
     enemy_->Object().Destroy();
     RecalcViewOrders();
-}
-
-void Enemies::Clear() {
-    mControllers.clear();
-    Object().DestroyChildren();
 }
 
 bool Enemies::IsAlive(std::int64_t id_) const {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/Prelude.hpp"
-#include "engine/scene/GameObject.hpp"
+#include "core/Manager.hpp"
 #include "masterdata/Enemy.hpp"
 
 #include <array>
@@ -11,14 +10,13 @@ namespace Deepcall {
 class Enemy;
 
 /// The monsters of the map. The dead stay listed until they have faded, and a freed id is given again.
-class Enemies : public Component {
+class Enemies : public Manager<Enemy> {
 public:
     /// For a rare or special monster `pos_` is a world point; for any other a map point, y counted from the top.
     /// None when the kind's template is missing.
     Enemy* Add(Master::Enemy::Type type_, Vec2 pos_, int level_, bool has_key_, bool is_rare_, bool is_special_);
     /// Does nothing for one that is not listed.
     void Remove(Enemy* enemy_);
-    void Clear();
 
     /// The live list: loop over a copy where a monster may be hit.
     const std::vector<Ref<Enemy>>& GetEnemyList() const { return mControllers; }
@@ -33,7 +31,6 @@ public:
     void RecalcViewOrders();
 
 private:
-    std::vector<Ref<Enemy>> mControllers;
     std::array<Template, Master::Enemy::Count> mPrefabs;
 };
 

@@ -1,7 +1,7 @@
 #include "creatures/heroes/Party.hpp"
 
 #include "core/DirectorMain.hpp"
-#include "core/Managed.hpp"
+#include "core/Manager.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "world/map/MapLoader.hpp"
 

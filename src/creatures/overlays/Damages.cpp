@@ -64,16 +64,6 @@ Damage* Damages::AddGemsGet(Vec2 pos_) {
     return &popup;
 }
 
-void Damages::Remove(Damage& number_) {
-    std::erase(mControllers, &number_);
-    number_.Object().Destroy();
-}
-
-void Damages::Clear() {
-    mControllers.clear();
-    Object().DestroyChildren();
-}
-
 Damage& Damages::create(const Template& prefab_) {
     return *mControllers.emplace_back(prefab_.Instantiate(&Object()).Get<Damage>());
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/Prelude.hpp"
+#include "core/Manager.hpp"
 #include "engine/base/Color.hpp"
-#include "engine/scene/GameObject.hpp"
 
 namespace Engine {
 class Graphic;
@@ -31,7 +30,7 @@ private:
 };
 
 /// The floating numbers.
-class Damages : public Component {
+class Damages : public Manager<Damage> {
 public:
     /// The colour of "miss".
     static constexpr Color MissColor{0.72f, 0.72f, 0.72f};
@@ -43,16 +42,9 @@ public:
     Damage* Add(Color col_, std::string dmg_, Vec2 pos_);
     Damage* AddCritical(Color col_, std::string dmg_, Vec2 pos_);
     Damage* AddGemsGet(Vec2 pos_);
-    void Remove(Damage& number_);
-    void Clear();
-
-    /// Oldest first.
-    const std::vector<Ref<Damage>>& GetControllers() const { return mControllers; }
 
 private:
     Damage& create(const Template& prefab_);
-
-    std::vector<Ref<Damage>> mControllers;
 };
 
 } // namespace Deepcall

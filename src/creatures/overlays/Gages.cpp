@@ -1,7 +1,5 @@
 #include "creatures/overlays/Gages.hpp"
 
-#include "core/Managed.hpp"
-
 namespace Deepcall {
 
 Gage* Gages::Add(Defines::GageType type_) {
@@ -10,13 +8,8 @@ Gage* Gages::Add(Defines::GageType type_) {
     if (!prefab)
         return nullptr;
     Gage* gage = prefab.Instantiate(&Object()).Get<Gage>();
-    gage->id = NextId(mControllers);
+    gage->id = nextId();
     return mControllers.emplace_back(gage);
-}
-
-void Gages::Remove(Gage& gage_) {
-    std::erase(mControllers, &gage_);
-    gage_.Object().Destroy();
 }
 
 } // namespace Deepcall

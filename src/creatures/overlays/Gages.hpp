@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/Prelude.hpp"
-#include "engine/scene/GameObject.hpp"
+#include "core/Manager.hpp"
 #include "masterdata/Defines.hpp"
 
 #include <array>
@@ -20,14 +19,12 @@ public:
 };
 
 /// The gauges under creatures.
-class Gages : public Component {
+class Gages : public Manager<Gage> {
 public:
     /// None when the template is missing.
     Gage* Add(Defines::GageType type_);
-    void Remove(Gage& gage_);
 
 private:
-    std::vector<Ref<Gage>> mControllers;
     std::array<Template, Defines::GageNames.size()> mPrefabs;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/Prelude.hpp"
-#include "engine/scene/GameObject.hpp"
+#include "core/Manager.hpp"
 
 namespace Engine {
 class Text;
@@ -17,15 +16,11 @@ public:
 };
 
 /// The level labels under monsters.
-class Levels : public Component {
+class Levels : public Manager<Level> {
 public:
     Template pPrefab;
 
     Level* Add(int level_);
-    void Remove(Level& label_);
-
-private:
-    std::vector<Ref<Level>> mControllers;
 };
 
 } // namespace Deepcall

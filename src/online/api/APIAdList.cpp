@@ -1,6 +1,5 @@
 #include "online/api/APIAdList.hpp"
 
-#include "core/Prelude.hpp"
 #include "engine/base/Number.hpp"
 #include "engine/base/Required.hpp"
 #include "engine/base/Utf8.hpp"

@@ -1,6 +1,5 @@
 #include "online/api/APICorrect.hpp"
 
-#include "core/Prelude.hpp"
 #include "engine/base/Number.hpp"
 #include "engine/base/Required.hpp"
 #include "online/api/Listing.hpp"

@@ -10,6 +10,7 @@
 #include "town/talk/Conversations.hpp"
 #include "town/talk/Script.hpp"
 #include "town/talk/Speaker.hpp"
+#include "ui/kit/Roster.hpp"
 #include "ui/screens/CanvasGraveSelector.hpp"
 
 namespace Deepcall {
@@ -21,8 +22,7 @@ constexpr Color BloodColor{1, 0.45f, 0.45f};
 
 /// The first hero gives the blood.
 Hero* findDonor() {
-    Hero* hero = DirectorMain::Instance().pParty->GetHeroWithID(GameData::FirstHeroId);
-    return hero && hero->IsAlive() ? hero : nullptr;
+    return Roster::FindAlive(GameData::FirstHeroId);
 }
 
 std::int64_t bloodOf(const Hero& donor_) {
