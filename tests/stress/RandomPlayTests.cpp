@@ -6,7 +6,7 @@
 namespace Deepcall::Testing {
 namespace {
 
-constexpr std::int64_t UsualFrames = 6000;
+constexpr std::int64_t UsualFrames = 10'000;
 
 class RandomPlay : public testing::TestWithParam<std::tuple<Chapter, int>> {};
 
