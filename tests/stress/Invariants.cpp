@@ -16,6 +16,7 @@
 #include "ui/hud/CanvasControl.hpp"
 #include "ui/kit/MenuScreen.hpp"
 #include "world/home/CanvasModeEdit.hpp"
+#include "world/map/MapLoader.hpp"
 
 #include <set>
 
@@ -64,6 +65,13 @@ void checkWornItems() {
     }
 }
 
+/// A resumed game shuts its cages again, also on a leader who stood there. That one can step out.
+bool isCageBar(glm::ivec2 cell) {
+    const auto* cage = Game::Director().pMapLoader->GetLayerWithName("cage");
+    return cage && std::ranges::any_of(cage->pTiles,
+                                       [cell](const auto& bar) { return glm::ivec2(bar.pXLoc, bar.pYLoc) == cell; });
+}
+
 /// Why the player could not play although the world runs; empty when nothing is amiss.
 std::string_view findHindrance() {
     const DirectorMain& director = Game::Director();
@@ -104,7 +112,7 @@ void CheckHeroes() {
     require(ids.contains(GameData::FirstHeroId), "the first hero is lost");
 
     const glm::ivec2 cell = Game::LeaderCell();
-    require(Game::Director().isPause() || !Arena::IsInWall(Game::Leader()),
+    require(Game::Director().isPause() || isCageBar(cell) || !Arena::IsInWall(Game::Leader()),
             "the leader is in a wall at ({}, {}) of floor {}", cell.x, cell.y, Game::Data().pFloor);
 }
 

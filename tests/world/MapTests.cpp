@@ -4,6 +4,7 @@
 #include "engine/base/Required.hpp"
 #include "engine/path/PathGrid.hpp"
 #include "engine/physics/Physics.hpp"
+#include "support/Arena.hpp"
 #include "tilemap/Map.hpp"
 #include "world/map/VisibleCollider.hpp"
 
@@ -93,6 +94,20 @@ TEST_F(MapTest, ADamagedFileIsRefusedOrBuiltWithoutHarm) {
             EXPECT_TRUE(!load(bytes).empty() || Map().GetMapYnum() > 0) << "silently empty at byte " << at;
         }
     }
+}
+
+TEST_F(MapTest, ALeaderWhoResumesInACageBarCanStepOut) {
+    constexpr glm::ivec2 Bar{29, 18};
+    int waysOut = 0;
+    for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right}) {
+        JumpTo(25, Bar.x, Bar.y);
+        Settle();
+        Director().pEnemies->Clear();
+        ASSERT_TRUE(Arena::IsInWall(Leader()));
+        HoldKey(key, 30);
+        waysOut += !Arena::IsInWall(Leader());
+    }
+    EXPECT_GE(waysOut, 2);
 }
 
 TEST_F(MapTest, CagesFallWithTheLastKeyCarrier) {
