@@ -269,7 +269,7 @@ TEST_F(ScriptedMarket, AListIsSizedByItsSlotsOrRows) {
     for (const auto& [screen, reply, height] : std::vector<std::tuple<MarketScreen*, std::string, float>>{
              {&Stall(), StallOf("", 14), 1250},
              {&Stall(), StallOf("", 15), 1220},
-             {board, StallOf(row + "," + row, 1), 220},
+             {board, StallOf(fmt::format("{0},{0}", row), 1), 220},
          }) {
         Queue({reply});
         Open(*screen);

@@ -1,3 +1,4 @@
+#include "engine/base/Required.hpp"
 #include "server/MarketTest.hpp"
 #include "support/Mutate.hpp"
 
@@ -31,7 +32,8 @@ protected:
         std::signal(SIGPIPE, SIG_IGN);
         const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
         const std::unique_ptr<BIO, decltype(&BIO_free_all)> stream(BIO_new_ssl_connect(tls.get()), BIO_free_all);
-        BIO_set_conn_hostname(stream.get(), Engine::Url::Parse(pMarket.Endpoint().address)->Authority().c_str());
+        const std::string authority = Engine::Required(Engine::Url::Parse(pMarket.Endpoint().address)).Authority();
+        BIO_set_conn_hostname(stream.get(), authority.c_str());
         EXPECT_GT(BIO_write(stream.get(), bytes.data(), static_cast<int>(bytes.size())), 0);
         std::string status(std::size("HTTP/1.1 200") - 1, ' ');
         status.resize(std::max(BIO_read(stream.get(), status.data(), static_cast<int>(status.size())), 0));

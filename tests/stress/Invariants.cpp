@@ -5,6 +5,7 @@
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "creatures/overlays/Gages.hpp"
+#include "engine/base/Required.hpp"
 #include "engine/base/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Time.hpp"
@@ -120,7 +121,7 @@ void CheckSaveText() {
     const std::string saved = Game::Data().ToJson();
     std::optional<GameData> loaded = GameData::FromJson(saved);
     require(loaded.has_value(), "a save made now would not load");
-    CheckSameSave(saved, loaded->ToJson());
+    CheckSameSave(saved, Required(std::move(loaded)).ToJson());
 }
 
 void CheckSameSave(const std::string& saved, const std::string& loaded) {

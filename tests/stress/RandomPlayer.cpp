@@ -52,7 +52,7 @@ void RandomPlayer::Relaunch() {
     pMarket.Deliver();
     pGame.Launch();
     pMarket.Connect();
-    mFreezeWatch.emplace();
+    mFreezeWatch = std::make_unique<Invariants::FreezeWatch>();
     mRestingFinger.reset();
     pGame.Step();
 }

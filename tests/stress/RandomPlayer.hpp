@@ -89,7 +89,7 @@ private:
     Chapter mChapter;
     std::int64_t mFrame = 0;
     int mMovesOnScreens = 0; ///< In a row.
-    std::optional<Invariants::FreezeWatch> mFreezeWatch;
+    std::unique_ptr<Invariants::FreezeWatch> mFreezeWatch;
     std::optional<Vec2> mRestingFinger;
     std::map<std::string, int> mPresses;
     std::deque<std::string> mLastMoves;

@@ -50,7 +50,8 @@ bool RandomPlayer::standBefore(Vec2 point, const std::function<bool()>& reached)
     const int first = mDice.Below(Headings.size());
     for (int attempt = 0; attempt < 2 * std::ssize(Headings) && isFree(); ++attempt) {
         const auto& [key, way] = Headings[(first + attempt) % Headings.size()];
-        const Vec2 spot = Vec2(glm::ivec2(point - way * static_cast<float>(1 + attempt / std::ssize(Headings)))) + 0.5f;
+        const auto cellsAway = 1 + attempt / std::ssize(Headings);
+        const Vec2 spot = Vec2(glm::ivec2(point - way * static_cast<float>(cellsAway))) + 0.5f;
         if (!inside.Contains(spot) || Physics::OverlapBox(spot, {0.9f, 0.9f}, InTheWay))
             continue;
         Game::Director().pParty->SetPartyMapPosition(static_cast<int>(spot.x),

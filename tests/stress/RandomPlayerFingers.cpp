@@ -40,6 +40,7 @@ std::optional<Stage::Control> RandomPlayer::chooseControl() {
         return std::nullopt;
 
     std::vector<Kind> kinds;
+    kinds.reserve(byName.size());
     for (auto& [name, kind] : byName)
         kinds.push_back(std::move(kind));
     const Stage::Control control = mDice.Pick(mDice.Draw(kinds).controls);

@@ -1,6 +1,7 @@
 #include "stress/SlowMarket.hpp"
 
 #include "core/state/GameData.hpp"
+#include "engine/base/Required.hpp"
 #include "engine/net/HttpClient.hpp"
 #include "engine/net/Url.hpp"
 #include "engine/scene/PerGame.hpp"
@@ -17,7 +18,7 @@ constexpr int NeighbourSlots = 3;
 constexpr int ListingsTried = 200;
 
 std::string fieldOf(std::string_view reply, std::string_view key) {
-    return Json::Value::Parse(reply).value().Find("d")->Find(key)->text;
+    return Required(Json::Value::Parse(reply)).Find("d")->Find(key)->text;
 }
 
 } // namespace

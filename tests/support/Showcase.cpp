@@ -135,7 +135,7 @@ GameContainerPtr chestInside() {
     GameData& data = Game::Data();
     const GameContainerPtr house = data.GetHouseFloorContainer();
     for (const GameItemPtr& item : house->GetItems()) {
-        if (const GameContainerPtr inside = data.GetItemContainer(item->id))
+        if (GameContainerPtr inside = data.GetItemContainer(item->id))
             return inside;
     }
     return data.GetItemContainer(GameItem::CreateWithAddonNoStack(Master::Addon::Type::WoodenChest, 1, house)->id);

@@ -54,6 +54,7 @@ void Skills::Clear() {
 
 std::vector<Master::Skill::Type> Skills::GetCastTypes() const {
     std::vector<Master::Skill::Type> types;
+    types.reserve(mSkills.size());
     for (const auto& cast : mSkills)
         types.push_back(cast->GetType());
     return types;
