@@ -1,6 +1,7 @@
 #include "engine/base/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "town/TownTest.hpp"
+#include "ui/dialogs/CanvasTalk.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -21,6 +22,21 @@ TEST_F(NpcTest, EveryKindCanBePlacedAndHasATalkArea) {
         EXPECT_EQ(npc.id, row + 1);
         EXPECT_TRUE(npc.CheckHit(npc.GetCenterPos())) << npc.pStatus->pName;
     }
+}
+
+TEST_F(NpcTest, EachPressOfSpaceTakesAConversationOneStepFurther) {
+    constexpr int LongPress = 120;
+    Address(Who::EarthDragon1);
+    Settle();
+    const CanvasTalk& talk = *Director().pCanvasTalk;
+
+    HoldKey(Key::Space, 2);
+    ASSERT_TRUE(IsTalking());
+    EXPECT_NE(talk.pText->pText, talk.GetCurrentLine()) << "the press that opens it skips nothing";
+    HoldKey(Key::Space, LongPress);
+    EXPECT_EQ(talk.pText->pText, talk.GetCurrentLine());
+    HoldKey(Key::Space, LongPress);
+    EXPECT_FALSE(IsTalking()) << "the press that closes it does not open it again";
 }
 
 TEST_F(NpcTest, TheSwitchesAndTheBagsDecideWhoStandsWhere) {

@@ -17,6 +17,11 @@ void Input::BeginFrame() {
         mEvents.pop_front();
 }
 
+void Input::Consume(Key key) {
+    mHeld.reset(static_cast<std::size_t>(key));
+    mPressed.reset(static_cast<std::size_t>(key));
+}
+
 Touch* Input::find(int fingerId) {
     const auto found = std::ranges::find(mTouches, fingerId, &Touch::fingerId);
     return found == mTouches.end() ? nullptr : &*found;

@@ -74,6 +74,8 @@ public:
     bool IsHeld(Key key) const { return mHeld[static_cast<std::size_t>(key)]; }
     /// True in the frame in which the key went down.
     bool WasPressed(Key key) const { return mPressed[static_cast<std::size_t>(key)]; }
+    /// The key counts as up until it is pressed anew, so that one press does not act in two places.
+    void Consume(Key key);
 
     const std::string& TypedText() const { return mTyped; }
     const std::string& Composition() const { return mComposition; }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/CanvasTalk.hpp"
 
 #include "engine/base/Utf8.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/scene/Time.hpp"
 #include "ui/kit/Feedback.hpp"
 
@@ -103,8 +104,15 @@ void CanvasTalk::OnSpecialEnhance() {
 }
 
 void CanvasTalk::Update() {
-    if (!mAnimating)
-        return;
+    if (Input::Current().WasPressed(Key::Space)) {
+        Input::Current().Consume(Key::Space);
+        OnBackbutton();
+    } else if (mAnimating) {
+        typeOn();
+    }
+}
+
+void CanvasTalk::typeOn() {
     showName();
     if (mAnimationCount >= Utf8::Length(GetCurrentLine()))
         return finishLine();
@@ -129,6 +137,8 @@ void CanvasTalk::begin(Conversation talk_) {
     mTalk = std::move(talk_);
     mInterapt = false;
     startLine(0);
+    // The press that began the conversation neither skips its first line nor, if held, begins it again.
+    Input::Current().Consume(Key::Space);
 
     pText->pText.clear();
     pTextYes->pText = mTalk.yes;

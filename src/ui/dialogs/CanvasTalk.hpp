@@ -59,7 +59,7 @@ public:
     /// All is said, and only a button goes on.
     bool IsAsking() const { return IsShown() && mTalk.kind != Kind::Plain && !mAnimating && isLastLine(); }
 
-    /// A tap: finishes the line, goes on to the next, or closes.
+    /// A tap or the space key: finishes the line, goes on to the next, or closes.
     void OnBackbutton();
     void OnClose();
     void OnYes();
@@ -93,6 +93,7 @@ private:
     void messagesCore(Conversation talk_);
     void begin(Conversation talk_);
     void startLine(std::size_t index_);
+    void typeOn();
     void finishLine();
     void showName();
     void showButtons(Kind kind_);
