@@ -241,6 +241,16 @@ TEST_F(DirectorTest, TheClocksRunOutOnlyWhileTheWorldRuns) {
     EXPECT_EQ(data.pChaosStoneSpawnCoolTimers.size(), 1u);
 }
 
+TEST_F(DirectorTest, TheViewStaysWhereTheLastHeroFell) {
+    const auto view = [] {
+        return std::pair(Director().pCamera->Object().LocalPosition(), Director().pLightMain->Object().Position());
+    };
+    const auto before = view();
+    Director().pParty->Remove(&Leader());
+    Wait(0.5f);
+    EXPECT_EQ(view(), before);
+}
+
 TEST_F(DirectorTest, TheCameraLooksAwayAndComesBackToTheLeader) {
     const GameObject& camera = Director().pCamera->Object();
     const Vec2 rest = camera.Position();

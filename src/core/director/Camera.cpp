@@ -38,6 +38,9 @@ void DirectorMain::LateUpdate() {
     if (mCameraMove.IsPlaying())
         return;
     const Vec2 target = getCameraTarget();
+    // With nobody left to follow, the view fades out where the last hero fell.
+    if (target == Vec2{})
+        return;
     pCamera->Object().SetLocalPosition(keepOverHome(target + getCameraOffset(*pLookPosition), *pMapLoader));
     pLightMain->Object().SetPosition(target);
 }
