@@ -24,7 +24,7 @@ namespace Deepcall {
 namespace {
 
 constexpr Vec2 FeedLineSize{600, 36};
-constexpr float FeedFontSize = 24;
+constexpr float FeedFontSize = 26;
 constexpr Color FeedOutline = Color::Hex(0x14101c);
 constexpr Color LanternColor = Color::Hex(0xfff3dc);
 
@@ -66,6 +66,7 @@ Template feedLine(Vec2 corner_) {
         text.pAlign = {corner_.x, 0.5f};
         text.pOutline = FeedOutline;
         line.pText = &text;
+        text.pBold = true;
     });
 }
 

@@ -29,7 +29,7 @@ constexpr float GageRim = 1;
 
 constexpr Vec2 TextBox{160, 48};
 constexpr float LevelFontSize = 16;
-constexpr float NumberFontSize = 28;
+constexpr float NumberFontSize = 30;
 constexpr float CriticalFontSize = 40;
 constexpr Color GemsColor = Color::Hex(0x9cf4ff);
 
@@ -50,6 +50,7 @@ Text& addText(GameObject& parent_, Vec2 position_, float font_size_) {
     text.pFontSize = font_size_;
     text.pAlign = Anchor::Center;
     text.pOutline = Ink;
+    text.pBold = true;
     return text;
 }
 

@@ -42,18 +42,33 @@ Ink cropped(const Ink& ink) {
     return part;
 }
 
+/// Lays the ink over what is there, that far from the top left corner.
+void stamp(Picture& onto, const Picture& ink, int left, int top) {
+    for (int y = 0; y < ink.height; ++y) {
+        for (int x = 0; x < ink.width; ++x) {
+            std::uint8_t& alpha = onto.At(left + x, top + y).a;
+            alpha = std::max(alpha, ink.At(x, y).a);
+        }
+    }
+}
+
+/// Sideways for the most part: the level strokes of a kanji lie close together.
+Ink widened(const Ink& ink, int weight) {
+    const int rise = weight / 2;
+    Ink wide{Picture(ink.picture.width + weight, ink.picture.height + rise, NoInk), ink.topLeft + Vec2(-rise, 0)};
+    for (int dy = 0; dy <= rise; ++dy) {
+        for (int dx = 0; dx <= weight; ++dx)
+            stamp(wide.picture, ink.picture, dx, dy);
+    }
+    return wide;
+}
+
 Ink thickened(const Ink& ink, int rim) {
     Ink thick{Picture(ink.picture.width + 2 * rim, ink.picture.height + 2 * rim, NoInk), ink.topLeft + Vec2(-rim, rim)};
     for (int dy = -rim; dy <= rim; ++dy) {
         for (int dx = -rim; dx <= rim; ++dx) {
-            if (dx * dx + dy * dy > rim * (rim + 1))
-                continue;
-            for (int y = 0; y < ink.picture.height; ++y) {
-                for (int x = 0; x < ink.picture.width; ++x) {
-                    std::uint8_t& alpha = thick.picture.At(x + rim + dx, y + rim + dy).a;
-                    alpha = std::max(alpha, ink.picture.At(x, y).a);
-                }
-            }
+            if (dx * dx + dy * dy <= rim * (rim + 1))
+                stamp(thick.picture, ink.picture, rim + dx, rim + dy);
         }
     }
     return thick;
@@ -125,14 +140,14 @@ float Font::Advance(char32_t character) {
     return entry->second;
 }
 
-const Font::Glyph& Font::GlyphOf(char32_t character, int pixelSize, int rim) {
-    const std::tuple key(character, pixelSize, rim);
+const Font::Glyph& Font::GlyphOf(char32_t character, int pixelSize, int rim, int weight) {
+    const std::tuple key(character, pixelSize, rim, weight);
     if (const auto found = mGlyphs.find(key); found != mGlyphs.end())
         return found->second;
 
     Glyph glyph;
     if (const Ink ink = mFace->Rasterise(character, pixelSize); ink.picture.width > 0) {
-        const Ink drawn = rim > 0 ? thickened(ink, rim) : ink;
+        const Ink drawn = thickened(widened(ink, weight), rim);
         glyph = pack(drawn.picture, drawn.topLeft);
     }
     return mGlyphs[key] = std::move(glyph);

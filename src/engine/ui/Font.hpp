@@ -31,8 +31,8 @@ public:
 
     /// In font sizes.
     float Advance(char32_t character);
-    /// Thickened by `rim` pixels all round. Valid until the next call.
-    const Glyph& GlyphOf(char32_t character, int pixelSize, int rim);
+    /// With strokes `weight` pixels wider, and thickened by `rim` pixels all round. Valid until the next call.
+    const Glyph& GlyphOf(char32_t character, int pixelSize, int rim, int weight = 0);
 
 private:
     class Face;
@@ -41,7 +41,7 @@ private:
 
     std::unique_ptr<Face> mFace;
     std::unordered_map<char32_t, float> mAdvances;
-    std::map<std::tuple<char32_t, int, int>, Glyph> mGlyphs;
+    std::map<std::tuple<char32_t, int, int, int>, Glyph> mGlyphs;
     std::shared_ptr<Texture> mPage;
     int mPagesUsed = 0;
     glm::ivec2 mPen;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float SmallestFontSize = 10;
 constexpr float RimPerFontSize = 0.07f;
+constexpr float BoldPerFontSize = 0.05f;
 constexpr int LargestRaster = 400;
 
 /// The leading above the first line and below the last may stick out.
@@ -74,6 +75,10 @@ void Text::Draw(Painter& painter) const {
     if (pixelSize < 1)
         return;
 
+    const auto pixels = [pixelSize](float perFontSize) {
+        return std::max(static_cast<int>(std::lround(static_cast<float>(pixelSize) * perFontSize)), 1);
+    };
+    const int weight = pBold ? pixels(BoldPerFontSize) : 0;
     const auto drawGlyphs = [&](Color color, int rim) {
         Font& font = Font::Current();
         Vec2 pen{0, top - (lines.lineHeight - lines.fontSize) / 2 - Font::Ascent * lines.fontSize};
@@ -81,7 +86,7 @@ void Text::Draw(Painter& painter) const {
             pen.x = area.min.x + (area.Size().x - line.width) * pAlign.x;
             for (const char32_t character : line.characters) {
                 const Affine placement{toTarget.x / scale, toTarget.y / scale, Rounded(toTarget.Point(pen))};
-                if (const Font::Glyph& glyph = font.GlyphOf(character, pixelSize, rim); glyph.texture)
+                if (const Font::Glyph& glyph = font.GlyphOf(character, pixelSize, rim, weight); glyph.texture)
                     exact.DrawQuad(placement, glyph.area, *glyph.texture, glyph.source, color);
                 pen.x += font.Advance(character) * lines.fontSize;
             }
@@ -89,8 +94,7 @@ void Text::Draw(Painter& painter) const {
         }
     };
     if (pOutline)
-        drawGlyphs(pOutline->WithAlpha(pOutline->a * pColor.a * pColor.a),
-                   std::max(static_cast<int>(std::lround(static_cast<float>(pixelSize) * RimPerFontSize)), 1));
+        drawGlyphs(pOutline->WithAlpha(pOutline->a * pColor.a * pColor.a), pixels(RimPerFontSize));
     drawGlyphs(pColor, 0);
 }
 

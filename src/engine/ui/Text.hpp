@@ -33,6 +33,8 @@ public:
     Overflow pOverflow = Overflow::Shrink;
     /// A rim round the letters, which fades with them.
     std::optional<Color> pOutline;
+    /// Heavier strokes, for what has to be read at a glance or over a busy picture. It takes no more room.
+    bool pBold = false;
 
     /// At the full font size and the rectangle's present width.
     float PreferredHeight() const;

@@ -17,6 +17,7 @@ constexpr Vec2 RewardSize{120, 44};
 
 Text& outlined(Text& text_) {
     text_.pOutline = Theme::Outline;
+    text_.pBold = true;
     return text_;
 }
 
