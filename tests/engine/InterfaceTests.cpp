@@ -165,5 +165,17 @@ TEST_F(InterfaceTest, AFieldTakesComposedTextAndCountsCharacters) {
     EXPECT_FALSE(Shows("さま")) << "left unfinished when the field was closed";
 }
 
+TEST_F(InterfaceTest, TheSpaceKeyTypesNothingIntoAnEmptyField) {
+    const auto& field = panel("Name", pCanvas, {}, {300, 60}).Add<TextInput>();
+    const auto pressSpace = [this] {
+        Input::Current().Send(Input::Typed{" "});
+        HoldKey(Key::Space);
+    };
+    pressSpace();
+    Type("A");
+    pressSpace();
+    EXPECT_EQ(field.pText, "A ");
+}
+
 } // namespace
 } // namespace Deepcall::Testing

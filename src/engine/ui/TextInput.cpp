@@ -45,6 +45,9 @@ void TextInput::Update() {
         input.pTextEntryArea = RectOf(*this).ScreenRect();
         std::string typed = input.TypedText();
         std::erase_if(typed, [](unsigned char byte) { return byte < ' '; });
+        // Space also reads on in a conversation. Presses that overshoot into the field must not fill it unseen.
+        if (pText.empty() && input.IsHeld(Key::Space))
+            typed.erase(0, typed.find_first_not_of(' '));
         pText = Utf8::Prefix(pText + typed, pCharacterLimit);
     }
     if (takesKeys && input.WasPressed(Key::Backspace) && !pText.empty())
