@@ -16,7 +16,7 @@ inline ServerEndpoint LoopbackEndpoint(std::uint16_t port, std::string fingerpri
 }
 
 /// The real market server on a free loopback port, with files of its own and a clock that moves only when told.
-/// A game uses it after `PerGame<ServerEndpoint>() = market.Endpoint()`. The test program must link `market`.
+/// A game uses it after `PerGame<ServerEndpoint>() = market.Endpoint()`.
 class TestMarket {
 public:
     TestMarket() { Start(); }
