@@ -241,4 +241,11 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
 }
+
+// The sanitizer guesses the size of a loaded driver's thread-local storage, now and then wrongly, and its leak check
+// then crashes at exit.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
