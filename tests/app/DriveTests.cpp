@@ -29,9 +29,15 @@ TEST_F(DriveTest, AScriptWalksAndLeavesAPictureAndADump) {
     EXPECT_FALSE(dump.Find("controls")->children.empty());
 }
 
+TEST_F(DriveTest, AScriptGoesStraightToACellOfAFloor) {
+    play("floor 5 18 19\nwait 2\n");
+    EXPECT_EQ(Data().pFloor, 5);
+    EXPECT_EQ(LeaderCell(), glm::ivec2(18, 19));
+}
+
 TEST_F(DriveTest, ABadLineIsReportedByItsNumber) {
     for (const std::string line :
-         {"dance", "wait", "wait 0", "tap 1 x", "wait 1 2", "key tab 1", "press Nothing", "walk 500 500"})
+         {"dance", "wait", "wait 0", "tap 1 x", "wait 1 2", "key tab 1", "press Nothing", "walk 500 500", "floor 5 18"})
         EXPECT_THAT([&] { play("wait 1\n" + line); },
                     testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("line 2: ")))
             << line;

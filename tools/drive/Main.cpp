@@ -28,6 +28,7 @@ A script has one command a line. Points are screen pixels (640 x 1136, y from th
   read         reads whatever is said until the world runs again
   crowd        gives the game the most of everything, to look at full screens
   open SCREEN  opens a screen that a townsperson would, such as CanvasHeroEmploy
+  floor N X Y  goes straight to that cell of a fixed floor
 
 The keys are up, down, left, right, space, backspace and enter.
 )";

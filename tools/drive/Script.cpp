@@ -88,6 +88,10 @@ void run(const std::string& command, Arguments& arguments, Game& game) {
         game.Press(arguments.Rest());
     } else if (command == "walk") {
         walk(game, {arguments.Take<int>(), arguments.Take<int>()});
+    } else if (command == "floor") {
+        const int number = arguments.Take<int>();
+        const int x = arguments.Take<int>();
+        game.JumpTo(number, x, arguments.Take<int>());
     } else if (command == "clock") {
         game.AdvanceClock(arguments.Take<std::int64_t>());
     } else if (command == "read") {
