@@ -2,6 +2,8 @@
 
 #include "core/services/AppUtility.hpp"
 
+#include <string>
+
 namespace Deepcall {
 
 /// A direction, with the geometry that attacks are laid out in.
@@ -29,6 +31,8 @@ struct Facing {
     float Turn() const { return Pick(-90.0f, 90.0f, 0.0f, 180.0f); }
     /// A body's extent along this direction.
     float Depth(Vec2 size_) const { return IsVertical() ? size_.y : size_.x; }
+    /// As in the names of attack cells, which a mirrored creature has for its right side too.
+    std::string Letter() const { return Pick("U", "D", "L", "R"); }
 };
 
 } // namespace Deepcall

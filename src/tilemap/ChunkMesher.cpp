@@ -67,7 +67,8 @@ void ChunkMesher::updateTile(const Cell& cell, const Tile& tile) {
     int part = 0;
     Color color;
     if (cell.CheckCombineMesh(tile.type, part, color)) {
-        const Vec2 source = tile.IndexToPos(part, 0, 0, cell.tilePos);
+        // A plain tile's cell has no common part, and its picture does not depend on one.
+        const Vec2 source = tile.IndexToPos(tile.type == Tile::Type::Normal ? Part::Fill : part, 0, 0, cell.tilePos);
         const Color32 packed = cell.hasVertexColors() ? Color32::From(color * tile.color) : mTileColor;
         addQuad({origin + Vec2{0, 1}, GetUV(source, 0, 0, TopLeft, size, mTextureSize)},
                 {origin + Vec2{1, 0}, GetUV(source, 1, 1, BottomRight, size, mTextureSize)},

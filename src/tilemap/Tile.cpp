@@ -44,6 +44,9 @@ std::unique_ptr<Tile> Tile::Create(TileSet& tileSet) {
 }
 
 Vec2 Tile::IndexToPos(int index, int x, int y, Point2 tilePos) const {
+    // A plain tile has no use for the part, but a bad one is still a caller's fault.
+    if (index < 0 || index >= Part::Count)
+        throw std::out_of_range("no such part of a tile");
     const Point2 quarter{x & 1, y & 1};
     Point2 halfCells;
     switch (type) {

@@ -1,4 +1,5 @@
 #include "combat/SparringTest.hpp"
+#include "combat/objects/PeirugiBom.hpp"
 #include "combat/weapons/HitBox.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
@@ -157,6 +158,54 @@ TEST_F(Casting, ABombBurnsWhoeverWalksInAfterItWentOff) {
     Place(Leader(), imp.GetCenterPos());
     Wait(2);
     EXPECT_THAT(TakeBlows(), ElementsAre(About(180)));
+}
+
+TEST_F(Casting, ABombShakesItsScaleAboutBeforeItThrobs) {
+    Cast(Skill::PeirugiBom, AddEnemy(Middle + Vec2{6, 0}));
+    Step();
+    const auto bombs = Runner().Object().GetAllInChildren<PeirugiBom>();
+    ASSERT_THAT(bombs, SizeIs(1));
+    const GameObject& bomb = bombs.front()->Object();
+    float widest = 0;
+    float lopsided = 0;
+    for (int frame = 1; frame < 60; ++frame, Step()) {
+        const Vec2 scale = bomb.LocalScale();
+        widest = std::max(widest, Distance(scale, {1, 1}));
+        lopsided = std::max(lopsided, std::abs(scale.x - scale.y));
+    }
+    EXPECT_THAT(widest, AllOf(Ge(0.35f), Le(0.5f)));
+    EXPECT_GT(lopsided, 0.1f) << "a punch would swell both ways alike";
+    Wait(0.5f);
+    EXPECT_NEAR(bomb.LocalScale().x, 1.1f, 0.005f);
+    EXPECT_NEAR(bomb.LocalScale().y, 1.1f, 0.005f);
+}
+
+TEST_F(Casting, AttacksToTheRightShowTheCellsOfThatSideOnTheMirroredSprite) {
+    const auto cellOf = [](const Creature& creature) {
+        const std::string& name = creature.Object().Get<SpriteRenderer>()->pSprite->name;
+        return name.substr(name.find('_') + 1);
+    };
+    Enemy& reaper = AddEnemy(Middle + Vec2{-4, 0}, Enemy::Type::GrimReaper);
+    reaper.SetLockedTarget(&Leader());
+    Cast(Skill::GrimReaperScythe, reaper);
+    Step(2);
+    EXPECT_EQ(cellOf(reaper), "AR1");
+    Wait(0.4f);
+    EXPECT_EQ(cellOf(reaper), "AR2");
+    Wait(4);
+    Cast(Skill::GrimReaperScytheRound, reaper);
+    Step(2);
+    EXPECT_EQ(cellOf(reaper), "AR2");
+    EXPECT_TRUE(reaper.Object().Get<SpriteRenderer>()->pFlipX);
+
+    Enemy& soldier = AddEnemy(Middle + Vec2{-4, 1}, Enemy::Type::SkeletonSoldier);
+    soldier.SetLockedTarget(&Leader());
+    soldier.ExecGroundSlash();
+    Step(2);
+    EXPECT_EQ(cellOf(soldier), "AR2");
+    Wait(0.5f);
+    EXPECT_EQ(cellOf(soldier), "AR1");
+    EXPECT_TRUE(soldier.Object().Get<SpriteRenderer>()->pFlipX);
 }
 
 TEST_F(Casting, TheReaperWalksBackAfterItsScytheIsGone) {

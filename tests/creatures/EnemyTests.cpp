@@ -1,7 +1,11 @@
 #include "ArenaTest.hpp"
 
 #include "core/state/Quest.hpp"
+#include "creatures/actions/Moves.hpp"
+#include "engine/behaviour/BehaviourTree.hpp"
+#include "engine/behaviour/Nodes.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Time.hpp"
 #include "world/objects/Drops.hpp"
 #include "world/objects/Treasures.hpp"
 
@@ -166,6 +170,17 @@ TEST_F(EnemyTest, AResistedPoisonBlowDoesNothing) {
     slime.ExecPoisonBlow();
     EXPECT_FALSE(IsHurt());
     EXPECT_THAT(FeedLines(), testing::Contains("？？？は毒に抵抗した！"));
+}
+
+TEST_F(EnemyTest, AStrollStepsAsItStartsEvenForAMonsterThatIsHeld) {
+    Enemy& slime = SpawnDummy(Monster::Slime, {0, 3});
+    slime.AddHitWait(5);
+    const Vec2 start = slime.GetFootPos();
+    slime.Object().Get<BehaviourTree>()->SetGraph(Behaviour::Task<CreatureActions::RandomWalk>());
+    Wait(0.5f);
+    const Vec2 moved = slime.GetFootPos() - start;
+    EXPECT_NEAR(Length(moved), slime.pWalkSpeed * Time::Delta(), 1e-5f);
+    EXPECT_TRUE(moved.x == 0 || moved.y == 0) << "along one axis";
 }
 
 TEST_F(EnemyTest, StrollersNeverEndUpInsideAWall) {

@@ -110,5 +110,18 @@ TEST_F(TargetTest, AnArcherTakesTheSideWithMostRoomAndUpAmongEquals) {
     EXPECT_TRUE(archer.GetPath()->IsCompleted());
 }
 
+TEST_F(TargetTest, TheCrowdAroundATargetCountsTheFallenStillInTheList) {
+    Enemy& target = SpawnDummy(Monster::Slime, {0, 3});
+    Enemy& beside = SpawnDummy(Monster::Slime, {1, 3});
+    SpawnDummy(Monster::Slime, {0, 6});
+    EXPECT_EQ(Leader().GetTargetNearNum(2), 0) << "without a target";
+    Leader().SetLockedTarget(&target);
+    EXPECT_EQ(Leader().GetTargetNearNum(2), 2);
+    // The fallen have no body left, so their centres are the origin, and the target's is too.
+    Kill(beside);
+    Kill(target);
+    EXPECT_EQ(Leader().GetTargetNearNum(2), 2);
+}
+
 } // namespace
 } // namespace Deepcall::Testing

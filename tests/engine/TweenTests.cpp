@@ -105,5 +105,49 @@ TEST_F(TweenTest, CurvesLeaveTheStraightLineAndEndExactly) {
     }
 }
 
+TEST_F(TweenTest, AScaleShakeTurnsAboutAtItsVibratoAndFadesOutToItsStart) {
+    constexpr Vec2 Rest{2, 3};
+    constexpr float Seconds = 5;
+    constexpr int Vibrato = 2;
+    constexpr float Strength = 0.5f;
+    constexpr int Swings = static_cast<int>(Vibrato * Seconds);
+    for (const float randomness : {0.0f, 90.0f}) {
+        SCOPED_TRACE(randomness);
+        GameObject& object = GameObject::Create("Bomb");
+        object.SetLocalScale(Rest);
+        // The farthest points of each swing, found as the frames pass.
+        std::vector<Vec2> turns;
+        Vec2 before = Rest;
+        Vec2 last = Rest;
+        for (const Tween tween = Tweens::ShakeScale(object, Seconds, Strength, Vibrato, randomness); tween.IsPlaying();
+             Step()) {
+            const Vec2 now = object.LocalScale();
+            if (Distance(last, Rest) > Distance(before, Rest) && Distance(last, Rest) > Distance(now, Rest))
+                turns.push_back(last - Rest);
+            before = std::exchange(last, now);
+        }
+        EXPECT_EQ(object.LocalScale(), Rest);
+        EXPECT_EQ(object.LocalPosition(), Vec2(0, 0));
+
+        // Every swing but the last, which comes home, ends at a turn; each reaches a tenth of the way less far.
+        ASSERT_EQ(std::ssize(turns), Swings - 1);
+        float straightest = 180;
+        for (int turn = 0; turn < Swings - 1; ++turn) {
+            EXPECT_NEAR(Length(turns[turn]), Strength * static_cast<float>(Swings - turn) / Swings, 0.025f) << turn;
+            if (turn == 0)
+                continue;
+            // Each swing heads back the way it came, straying from it by no more than the randomness in degrees.
+            const float between =
+                Degrees(std::acos(std::clamp(Dot(Normalized(turns[turn]), Normalized(turns[turn - 1])), -1.0f, 1.0f)));
+            EXPECT_GE(between, 180 - randomness - 1) << turn;
+            straightest = std::min(straightest, between);
+        }
+        if (randomness == 0)
+            EXPECT_NEAR(straightest, 180, 1);
+        else
+            EXPECT_LT(straightest, 170) << "the randomness is in degrees";
+    }
+}
+
 } // namespace
 } // namespace Deepcall::Testing

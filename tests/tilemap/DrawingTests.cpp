@@ -58,6 +58,15 @@ TEST_F(Drawing, ABlockTileIsAlwaysFourQuarters) {
     EXPECT_THROW(wall->IndexToPos(Part::Count, 0, 0, {}), std::out_of_range);
 }
 
+TEST_F(Drawing, EveryKindOfTileRefusesAPartThatDoesNotExist) {
+    for (const Tile::Type type : {Tile::Type::Normal, Tile::Type::AutoFloorBlock, Tile::Type::AutoFloorColumn}) {
+        wall->type = type;
+        EXPECT_THROW(wall->IndexToPos(Part::Count, 0, 0, {}), std::out_of_range);
+        EXPECT_THROW(wall->IndexToPos(-1, 0, 0, {}), std::out_of_range);
+        EXPECT_NO_THROW(wall->IndexToPos(Part::OuterCorner, 1, 1, {}));
+    }
+}
+
 TEST_F(Drawing, OnlyAChangeRebuildsAnything) {
     Put({0, 0}, floor);
     runtime.Step();

@@ -1,6 +1,7 @@
 #include "engine/base/Random.hpp"
 #include "town/TownTest.hpp"
 #include "town/screens/CanvasDragonPower.hpp"
+#include "town/screens/CanvasTrans.hpp"
 #include "ui/dialogs/CanvasItemSelector.hpp"
 #include "ui/items/Containers.hpp"
 #include "ui/kit/ListView.hpp"
@@ -39,7 +40,10 @@ TEST_F(TradeTest, ATripPaidInGemsCostsNoWages) {
     Data().pMaxFloor = 3;
     Data().pGems = 4;
     TalkTo(Who::Transmage);
+    const Text& advice = *Director().pCanvasTrans->pTextInfo;
+    EXPECT_FALSE(advice.IsRunning()) << "the advice belongs to the gems alone";
     Press("支払い方法を切り替える");
+    EXPECT_TRUE(Shows(advice.pText));
     EXPECT_EQ(Choose("転送", 2), "");
     EXPECT_EQ(Data().pFloor, 0);
     Data().pGems = 5;

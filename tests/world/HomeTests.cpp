@@ -7,6 +7,7 @@
 #include "town/screens/CanvasItemExchanger.hpp"
 #include "ui/hud/CanvasControl.hpp"
 #include "ui/screens/CanvasMemoryBook.hpp"
+#include "ui/widgets/AssetButton.hpp"
 #include "ui/widgets/Draggable.hpp"
 #include "world/home/CanvasModeEdit.hpp"
 #include "world/home/LockdownWall.hpp"
@@ -174,6 +175,30 @@ TEST_F(HomeTest, WallsJoinTheirOwnKindAndPartAgain) {
     EXPECT_EQ(LookOf({41, 65}), "RS TB1 ED2 TB3 ED4");
     EXPECT_EQ(LookOf({44, 64}), "ED1 ED2 LR3 LR4");
     EXPECT_EQ(LookOf({99, 10}), "S ED1 ED2 ED3 ED4") << "nothing joins round the map's side";
+}
+
+TEST_F(HomeTest, ADraggedWallOfEitherHeightShowsTheCellsOfALonePiece) {
+    const auto cellName = [](const Image& image) {
+        return image.pSprite->name.substr(image.pSprite->name.find('_') + 1);
+    };
+    for (const Addon type : {WallBrick, WallBrickShort}) {
+        const GameItemPtr wall = Give(type);
+        Edit("壁");
+        const AssetButton& cell = *Strip().pListContent->Object().GetAllInChildren<AssetButton>().at(0);
+        const Vec2 slot = cell.Object().Position();
+        FingerDown(slot);
+        FingerMove(OnScreen({43, 64}));
+        std::string look = cellName(*cell.pImageAddonWall);
+        const auto& quarters = type == WallBrick ? cell.pImageAddonCeil : cell.pImageAddonCeilShort;
+        for (const Ref<Image>& quarter : quarters) {
+            EXPECT_TRUE(quarter->IsRunning());
+            look += " " + cellName(*quarter);
+        }
+        EXPECT_TRUE(cell.pImageAddonWall->IsRunning());
+        EXPECT_EQ(look, "S ED1 ED2 ED3 ED4") << (type == WallBrick ? "wall" : "short wall");
+        FingerUp(slot);
+        Data().RemoveItem(wall);
+    }
 }
 
 TEST_F(HomeTest, FurnitureOpensItsScreenFromAnyOfItsCells) {

@@ -55,11 +55,11 @@ void GrimReaperScythe::moveCaster() {
     const Throw steps = throwOf(facing);
     const Vec2 feet = caster.GetFootPos();
 
-    caster.GetAtlasAnim()->DrawCell("A" + caster.GetFacingLetter() + "1");
+    caster.GetAtlasAnim()->DrawCell("A" + facing.Letter() + "1");
     mCasterSeq = Tweens::Sequence(caster);
     mCasterSeq.Append(Tweens::Path(caster.Object(), {feet + steps.windUp, feet + steps.drawnBack}, WindUpTime))
-        .AppendCallback([&caster] {
-            caster.GetAtlasAnim()->DrawCell("A" + caster.GetFacingLetter() + "2");
+        .AppendCallback([&caster, facing] {
+            caster.GetAtlasAnim()->DrawCell("A" + facing.Letter() + "2");
             Show::At(Show::Effect::Scythe, caster.GetFootPos());
         })
         .Append(Tweens::Move(caster.Object(), feet + steps.recoil, 0.1f))

@@ -17,7 +17,7 @@ bool GrimReaperScytheRound::begin() {
     arm("EmptyCircle15", 1.2f, true);
     mCenterPos = mCreature->GetLastCenterPos();
     Object().SetPosition(mCenterPos + facing.Ahead(Radius));
-    mCreature->GetAtlasAnim()->DrawCell("A" + mCreature->GetFacingLetter() + "2");
+    mCreature->GetAtlasAnim()->DrawCell("A" + facing.Letter() + "2");
     Show::At(Show::Effect::Scythe, mCreature->GetFootPos());
 
     mSeq.Append(Tweens::RotateBy(Object(), Spin, 2))

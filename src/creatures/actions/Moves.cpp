@@ -107,9 +107,11 @@ void MoveToPrevHero::tick(Creature& creature_) {
     walkOn(creature_);
 }
 
+// The first step is taken at once, even by a creature that is held.
 void RandomWalk::start(Creature& creature_) {
     creature_.SetLockedTarget(nullptr);
     mWalkDir = AppUtility::GetDirectionVector(drawStrollDirection(creature_.GetDirection()));
+    step(creature_);
     mWalkingTime = Random::Range(0.1f, 1.0f);
 }
 
@@ -121,8 +123,12 @@ void RandomWalk::tick(Creature& creature_) {
     mWalkingTime -= Time::Delta();
     if (mWalkingTime <= 0)
         return end(true);
-    const Vec2 step = mWalkDir * Time::Delta() * creature_.pWalkSpeed;
-    creature_.accel(step.x, step.y, true);
+    step(creature_);
+}
+
+void RandomWalk::step(Creature& creature_) const {
+    const Vec2 offset = mWalkDir * Time::Delta() * creature_.pWalkSpeed;
+    creature_.accel(offset.x, offset.y, true);
 }
 
 void RandomWalk::finish(Creature& creature_) {

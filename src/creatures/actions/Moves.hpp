@@ -50,6 +50,7 @@ class RandomWalk final : public CreatureTask {
     void start(Creature& creature_) override;
     void tick(Creature& creature_) override;
     void finish(Creature& creature_) override;
+    void step(Creature& creature_) const;
 
     float mWalkingTime = 0;
     Vec2 mWalkDir{};

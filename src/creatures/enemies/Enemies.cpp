@@ -47,9 +47,9 @@ bool Enemies::IsAllKeyDead() const {
                                 [](const Enemy* enemy) { return enemy->HasKey() && holdsTheFloor(enemy); });
 }
 
-int Enemies::CountAround(Vec2 point_, float distance_) const {
+int Enemies::CountAround(Vec2 point_, float distance_, bool with_dead_) const {
     return static_cast<int>(std::ranges::count_if(mControllers, [&](const Enemy* enemy) {
-        return enemy->IsAlive() && Distance(enemy->GetCenterPos(), point_) <= distance_;
+        return (with_dead_ || enemy->IsAlive()) && Distance(enemy->GetCenterPos(), point_) <= distance_;
     }));
 }
 

@@ -24,8 +24,9 @@ public:
     /// Summoned monsters count for neither of these.
     bool IsAllDead() const;
     bool IsAllKeyDead() const;
-    /// How many have their centre within that distance of the point.
-    int CountAround(Vec2 point_, float distance_) const;
+    /// How many living ones have their centre within that distance of the point; with `with_dead_`, also those that
+    /// have died and are still in the list.
+    int CountAround(Vec2 point_, float distance_, bool with_dead_ = false) const;
 
     /// The earlier in the list, the further in front.
     void RecalcViewOrders();

@@ -1,5 +1,6 @@
 #include "creatures/enemies/Enemy.hpp"
 
+#include "combat/Facing.hpp"
 #include "combat/particles/FallRockParticle.hpp"
 #include "combat/skills/Skills.hpp"
 #include "combat/weapons/Weapons.hpp"
@@ -102,7 +103,9 @@ void Enemy::ExecFallRock() {
 void Enemy::ExecGroundSlash() {
     if (!beginAttack(3, Aim::AtTarget))
         return;
-    playCells(AnimType::Attack, {{"AX2", 0.5f}, {"AX1", 0.3f}}, [this] { actionGroundSlashCore(); });
+    const std::string side = Facing{GetDirection()}.Letter();
+    playCells(AnimType::Attack, {{"A" + side + "2", 0.5f}, {"A" + side + "1", 0.3f}},
+              [this] { actionGroundSlashCore(); });
 
     const Vec2 start = GetFootPos();
     const bool driftsUp = GetDirection() == Direction::Up || GetDirection() == Direction::Right;

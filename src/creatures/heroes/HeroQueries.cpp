@@ -81,8 +81,11 @@ bool Hero::TooFarToPrevHero() const {
     return mPrevHero && mPrevHero->IsAlive() && Distance(GetCenterPos(), mPrevHero->GetCenterPos()) > TooFarBehind;
 }
 
+// Enemies that have died and are still in the list count too, and so does the target itself.
 int Hero::GetTargetNearNum(float distance_) const {
-    return HasLockedTarget() ? GetAroundEnemyNum(*GetLockedTarget(), distance_) : 0;
+    if (!HasLockedTarget())
+        return 0;
+    return DirectorMain::Instance().pEnemies->CountAround(GetLockedTarget()->GetCenterPos(), distance_, true);
 }
 
 int Hero::GetAroundEnemyNum(const Creature& hero_, float distance_) {

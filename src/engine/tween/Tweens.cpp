@@ -78,6 +78,19 @@ int swingCount(int vibrato, float seconds) {
     return std::max(static_cast<int>(static_cast<float>(vibrato) * seconds), 2);
 }
 
+/// Each swing turns about by half a circle, give or take `randomness` degrees, and reaches less far than the last,
+/// so that the shake fades out to nothing.
+Tween shake(GameObject& object, Channel channel, float seconds, float strength, int vibrato, float randomness) {
+    const int count = swingCount(vibrato, seconds);
+    std::vector<Vec2> offsets;
+    float angle = Random::Cosmetic().Range(0.0f, 360.0f);
+    for (int left = count; left > 1; --left) {
+        offsets.push_back(Rotated({strength * static_cast<float>(left) / static_cast<float>(count), 0}, angle));
+        angle += 180 + Random::Cosmetic().Range(-randomness, randomness);
+    }
+    return swing(object, channel, std::move(offsets), seconds);
+}
+
 } // namespace
 
 Tween Float(Entity& target, std::function<float()> get, std::function<void(float)> set, float to, float seconds) {
@@ -137,14 +150,11 @@ Tween Scale(GameObject& object, float to, float seconds) {
 }
 
 Tween Shake(GameObject& object, float seconds, float strength, int vibrato, float randomness) {
-    const int count = swingCount(vibrato, seconds);
-    std::vector<Vec2> offsets;
-    float angle = Random::Cosmetic().Range(0.0f, 360.0f);
-    for (int left = count; left > 1; --left) {
-        offsets.push_back(Rotated({strength * static_cast<float>(left) / static_cast<float>(count), 0}, angle));
-        angle += 180 + Random::Cosmetic().Range(-randomness, randomness);
-    }
-    return swing(object, LocalPosition, std::move(offsets), seconds);
+    return shake(object, LocalPosition, seconds, strength, vibrato, randomness);
+}
+
+Tween ShakeScale(GameObject& object, float seconds, float strength, int vibrato, float randomness) {
+    return shake(object, LocalScale, seconds, strength, vibrato, randomness);
 }
 
 Tween PunchScale(GameObject& object, Vec2 punch, float seconds, int vibrato, float elasticity) {

@@ -45,8 +45,11 @@ Tween RotateBy(GameObject& object, float degrees, float seconds);
 Tween Scale(GameObject& object, Vec2 to, float seconds);
 Tween Scale(GameObject& object, float to, float seconds);
 
-/// Shakes the local position, fading out, and ends where it began. `vibrato` is in shakes a second.
+/// Shakes the local position, fading out, and ends where it began. `vibrato` is in shakes a second; `randomness`,
+/// in degrees, is how far each shake may stray from going straight back.
 Tween Shake(GameObject& object, float seconds, float strength, int vibrato = 10, float randomness = 90);
+/// The same for the local scale.
+Tween ShakeScale(GameObject& object, float seconds, float strength, int vibrato = 10, float randomness = 90);
 /// Springs the scale out by `punch` and back to where it began.
 Tween PunchScale(GameObject& object, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
 

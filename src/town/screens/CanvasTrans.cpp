@@ -20,8 +20,6 @@ using Speaker::Mage;
 
 constexpr int FirstFloorWithWages = 2;
 constexpr std::int64_t GiftStones = 10;
-constexpr const char* GoldAdvice = "お代と転送石を頂きます。\nフロア 2 からは、お仲間の賃金もかかります。";
-constexpr const char* GemsAdvice = "ジェムでお支払いなら、\n転送石もお仲間の賃金もいりません。";
 
 bool refuse(std::string reason_) {
     Script().Say(Mage, {std::move(reason_)}).Play();
@@ -72,7 +70,7 @@ void CanvasTrans::Refresh() {
     showHolding(*pTextGold, data.pGold, !withGems);
     showHolding(*pTextStone, Bags::Count(Type::Transtone), !withGems);
     showHolding(*pTextGems, data.pGems, withGems);
-    pTextInfo->pText = withGems ? GemsAdvice : GoldAdvice;
+    SetShown(pTextInfo, withGems);
     pList->Clear();
     for (int floor = 1; floor <= data.pMaxFloor; ++floor)
         addLine(floor);

@@ -21,7 +21,7 @@ public:
 
     Ref<ListView> pList;
     Template pGemsLinePrefab;
-    Ref<Text> pTextInfo; ///< Explains the chosen way of paying.
+    Ref<Text> pTextInfo; ///< Explains paying in gems, and is shown only then.
     // What the player holds. Each lies on a panel of its own.
     Ref<Text> pTextGold;
     Ref<Text> pTextStone;

@@ -23,12 +23,13 @@ Category tabOf(const GameItem& item_) {
     return Master::Addon::GetTab(PlacedItem::GetCategory(item_));
 }
 
-/// Gives the cell the look of a lone piece, for while it is dragged.
+/// Gives the cell the look of a lone piece, for while it is dragged. A short wall shows the same cells as a
+/// wall, only with its top set lower.
 void setWallPreview(AssetButton& cell_, const GameItem& wall_, bool is_short_) {
     const WallJoint lone;
     const auto ceil = [&](int quarter) { return wall_.LoadCeilSprite(lone.GetQuarterCell(quarter)); };
     const auto set = is_short_ ? &AssetButton::SetWallCeilShortImages : &AssetButton::SetWallCeilImages;
-    (cell_.*set)(wall_.LoadWallSprite(lone.GetFaceCell(is_short_)), ceil(1), ceil(2), ceil(3), ceil(4));
+    (cell_.*set)(wall_.LoadWallSprite(lone.GetFaceCell(false)), ceil(1), ceil(2), ceil(3), ceil(4));
 }
 
 } // namespace

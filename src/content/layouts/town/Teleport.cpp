@@ -11,6 +11,7 @@ constexpr float PriceGap = 24;
 constexpr float PurseHeight = 56;
 constexpr float PurseGoldWidth = 200;
 constexpr float ToggleWidth = 340;
+constexpr const char* GemsAdvice = "ジェムでお支払いなら、\n転送石もお仲間の賃金もいりません。";
 
 /// Two amounts stand side by side here, so each keeps close to its own icon.
 Text& nearIcon(Text& amount_) {
@@ -59,7 +60,7 @@ void BuildTeleport(DirectorMain& director_) {
     Box body = Window(screen, "転送サービス", [&screen] { screen.Hide(); });
     TextButton(Footer(body).Centered({ToggleWidth, Theme::ButtonHeight}), "支払い方法を切り替える",
                [&screen] { screen.OnPushChangeDisp(); });
-    screen.pTextInfo = &Keeper(body, Master::Npc::Type::Transmage, "");
+    screen.pTextInfo = &Keeper(body, Master::Npc::Type::Transmage, GemsAdvice);
     purse(screen, body.CutTop(PurseHeight));
     screen.pList = &List(body, ListGeometry::Lines(), {"転送できるフロアがまだありません", "Stairs"}, goldLine);
     screen.pGemsLinePrefab = EntryTemplate(*screen.pList, gemsLine);
