@@ -19,7 +19,11 @@ class Npc;
 ///     Script(npc).Say(Speaker::Buyer, {"こんにちは"}).Set(BuyerStatus, Idle).Do(openPicker).Play();
 ///
 /// A script that has a partner, or is between `Pause` and `Resume`, is cut off by a change of map and by the defeat of
-/// the party: it releases its pause and does nothing more. So its steps may rely on the leader and on the partner.
+/// the party, and one with a partner also once the partner is gone: it releases its pause and does nothing more.
+///
+/// This is checked before every step and before either answer of `Ask`, so what is given to `Do`, `Require`, `Await` or
+/// `Ask` may hold the partner's `Npc&` and the leader. A callback that outlives its step, such as one handed to a
+/// screen, is not covered: it holds a `Ref<Npc>`, and starts a new script with it.
 class Script {
 public:
     using Lines = std::vector<std::string>;

@@ -1,17 +1,24 @@
 #include "server/http/HttpsListener.hpp"
 
 #include "engine/base/Debug.hpp"
+#include "server/http/Admission.hpp"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/read_size.hpp>
 #include <boost/beast/http/empty_body.hpp>
-#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/parser.hpp>
 #include <fmt/core.h>
 
+#include <optional>
 #include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Market {
 namespace {
@@ -23,60 +30,114 @@ using ErrorCode = boost::system::error_code;
 
 /// Accepting fails while the process is out of descriptors; trying again at once would only spin.
 constexpr auto AcceptRetryDelay = std::chrono::milliseconds(100);
+/// What a request is read in at most at a time: one TLS record.
+constexpr std::size_t ReadChunkBytes = 16 << 10;
+/// How often the listener looks whether a crowd has gone, and the size of a crowd worth handing memory back for.
+constexpr auto TrimCheckPace = std::chrono::seconds(1);
+constexpr std::size_t CrowdMembers = 64;
+constexpr std::size_t CrowdBytes = 8 << 20;
+
+/// What the connections share with their listener.
+struct Venue {
+    asio::ssl::context& tls;
+    const HttpsListener::Handler& handler;
+    Admission& admission;
+};
 
 /// One client, from the handshake to the reply. Kept alive by its pending operation.
-class Connection : public std::enable_shared_from_this<Connection> {
+class Connection final : public std::enable_shared_from_this<Connection>, public Admission::Member {
 public:
-    Connection(Tcp::socket socket, asio::ssl::context& tls, const HttpsListener::Handler& handler)
-        : mHandler(handler), mDeadline(socket.get_executor()), mStream(std::move(socket), tls) {
+    Connection(Tcp::socket socket, const Venue& venue)
+        : Member(venue.admission), mVenue(venue), mDeadline(socket.get_executor()), mSocket(std::move(socket)) {
         ErrorCode ignored;
-        mStream.next_layer().set_option(Tcp::no_delay(true), ignored);
+        mSocket.set_option(Tcp::no_delay(true), ignored);
         mRequest.header_limit(HttpsListener::MaxRequestBytes);
     }
 
     void Start(std::chrono::milliseconds timeout) {
         mDeadline.expires_after(timeout);
         mDeadline.async_wait([weak = weak_from_this()](ErrorCode error) {
-            if (const auto self = weak.lock())
-                self->mStream.next_layer().close(error);
+            if (const auto self = weak.lock(); self && !error)
+                self->Close();
         });
-        mStream.async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](ErrorCode error) {
+        // Until the client says something, a connection costs no more than its socket.
+        mSocket.async_wait(Tcp::socket::wait_read, [self = shared_from_this()](ErrorCode error) {
+            if (!error)
+                self->handshake();
+        });
+    }
+
+    void Close() override {
+        ErrorCode ignored;
+        (mStream ? mStream->next_layer() : mSocket).close(ignored);
+    }
+
+private:
+    void handshake() {
+        mStream.emplace(std::move(mSocket), mVenue.tls);
+        mStream->async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](ErrorCode error) {
             if (!error)
                 self->receive();
         });
     }
 
-private:
     void receive() {
-        http::async_read_header(mStream, mBuffer, mRequest,
-                                [self = shared_from_this()](ErrorCode error, std::size_t) { self->answer(error); });
+        const auto space = mBuffer.prepare(boost::beast::read_size(mBuffer, ReadChunkBytes));
+        mStream->async_read_some(space, [self = shared_from_this()](ErrorCode error, std::size_t bytes) {
+            if (!error)
+                self->parse(bytes);
+        });
     }
 
-    /// A request that is not complete with its header has a body, which is never read.
-    void answer(const ErrorCode& error) {
+    /// The header is all that is read: a request that is not complete with it has a body, which is never read.
+    void parse(std::size_t bytes) {
+        mBuffer.commit(bytes);
+        if (!mVenue.admission.Hold(*this, mBuffer.capacity()))
+            return;
+        ErrorCode error;
+        try {
+            mBuffer.consume(mRequest.put(mBuffer.data(), error));
+        } catch (const std::length_error& outsize) {
+            // A header field of 64 KiB or more. Ends its connection only.
+            return Engine::Debug::Log("market: dropped a connection: {}", outsize.what());
+        }
+        if (error == http::error::need_more)
+            return receive();
+        mVenue.admission.Received(*this);
+        mBuffer.clear();
+        mBuffer.shrink_to_fit();
         if (error || !mRequest.is_done() || mRequest.get().method() != http::verb::get)
             send("400 Bad Request", "");
         else
-            send("200 OK", mHandler(mRequest.get().target()));
+            send("200 OK", mVenue.handler(mRequest.get().target()));
     }
 
     void send(std::string_view status, std::string_view body) {
         mReply = fmt::format("HTTP/1.1 {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
                              "Cache-Control: no-store\r\nConnection: close\r\n\r\n{}",
                              status, body.size(), body);
-        asio::async_write(mStream, asio::buffer(mReply), [self = shared_from_this()](ErrorCode error, std::size_t) {
+        asio::async_write(*mStream, asio::buffer(mReply), [self = shared_from_this()](ErrorCode error, std::size_t) {
             if (!error)
-                self->mStream.async_shutdown([self](ErrorCode) {});
+                self->mStream->async_shutdown([self](ErrorCode) {});
         });
     }
 
-    const HttpsListener::Handler& mHandler;
+    const Venue& mVenue;
     asio::steady_timer mDeadline;
-    asio::ssl::stream<Tcp::socket> mStream;
+    /// Until the handshake, after which it lies inside the stream.
+    Tcp::socket mSocket;
+    std::optional<asio::ssl::stream<Tcp::socket>> mStream;
     boost::beast::flat_buffer mBuffer{HttpsListener::MaxRequestBytes};
     http::request_parser<http::empty_body> mRequest;
     std::string mReply;
 };
+
+/// The allocator keeps what a crowd freed for the next one; once it has gone, that is memory nobody uses.
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -84,12 +145,14 @@ class HttpsListener::Acceptor {
 public:
     Acceptor(const Options& options, const std::string& identityFile, Handler handler)
         : mHandler(std::move(handler)), mTimeout(options.timeout),
+          mAdmission({.connections = options.maxConnections, .heldBytes = options.maxHeldBytes}),
           mSocket(mIo, Tcp::endpoint(asio::ip::make_address(options.address), options.port)),
           mPort(mSocket.local_endpoint().port()) {
         SSL_CTX_set_min_proto_version(mTls.native_handle(), TLS1_2_VERSION);
         mTls.use_certificate_file(identityFile, asio::ssl::context::pem);
         mTls.use_private_key_file(identityFile, asio::ssl::context::pem);
         accept();
+        checkForGoneCrowd();
         mThread = std::thread([this] { serve(); });
     }
 
@@ -101,7 +164,7 @@ public:
     std::uint16_t Port() const { return mPort; }
 
 private:
-    /// The parser throws on a header field of 64 KiB or more. That ends its connection, and must not end the server.
+    /// What a connection throws ends that connection only, never the server.
     void serve() {
         while (!mIo.stopped()) {
             try {
@@ -117,7 +180,25 @@ private:
             if (error)
                 return acceptLater();
             accept();
-            std::make_shared<Connection>(std::move(client), mTls, mHandler)->Start(mTimeout);
+            const auto connection = std::make_shared<Connection>(std::move(client), mVenue);
+            if (mAdmission.Admit(*connection))
+                connection->Start(mTimeout);
+        });
+    }
+
+    void checkForGoneCrowd() {
+        mTrimCheck.expires_after(TrimCheckPace);
+        mTrimCheck.async_wait([this](ErrorCode error) {
+            if (error)
+                return;
+            const auto gone = mAdmission.TakeGone();
+            mGone.members += gone.members;
+            mGone.heldBytes += gone.heldBytes;
+            if (mGone.members >= CrowdMembers || mGone.heldBytes >= CrowdBytes) {
+                returnFreeMemory();
+                mGone = {};
+            }
+            checkForGoneCrowd();
         });
     }
 
@@ -129,8 +210,13 @@ private:
     Handler mHandler;
     std::chrono::milliseconds mTimeout;
     asio::ssl::context mTls{asio::ssl::context::tls_server};
+    /// Before the context, whose end destroys the connections still open.
+    Admission mAdmission;
+    Venue mVenue{mTls, mHandler, mAdmission};
+    Admission::Gone mGone;
     asio::io_context mIo;
     asio::steady_timer mRetry{mIo};
+    asio::steady_timer mTrimCheck{mIo};
     Tcp::acceptor mSocket;
     std::uint16_t mPort;
     std::thread mThread;

@@ -10,6 +10,7 @@
 namespace Market {
 
 /// Answers HTTPS GET requests with JSON, one request per connection, from its construction to its destruction.
+/// Holds no more connections and bytes than its options allow, and hands memory back once a crowd has gone.
 class HttpsListener {
 public:
     struct Options {
@@ -18,6 +19,11 @@ public:
         std::uint16_t port = 0;
         /// For a whole connection, from the handshake to the last byte of the reply.
         std::chrono::milliseconds timeout = std::chrono::seconds(30);
+        /// Beyond it the oldest connection still sending its request is closed, or the new one when there is none.
+        std::size_t maxConnections = 512;
+        /// Over all requests not yet complete. Beyond it the largest of them is cut off, so that a request as large
+        /// as one may be still goes through.
+        std::size_t maxHeldBytes = 16 << 20;
     };
 
     /// From a request's path and query to the reply's body. Runs on the listener's one thread, so never twice at once.

@@ -1,0 +1,123 @@
+#include "server/http/HttpsListener.hpp"
+#include "server/http/Identity.hpp"
+#include "support/TempFolder.hpp"
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
+
+namespace Deepcall::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::size_t MiB = 1 << 20;
+
+/// A client of the listener: over TLS, or a bare connection that never says a word.
+class Client {
+public:
+    enum class Kind { Tls, Silent };
+
+    Client(std::uint16_t port, Kind kind) : mFd(socket(AF_INET, SOCK_STREAM, 0)) {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+        EXPECT_EQ(connect(mFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        if (kind == Kind::Silent)
+            return;
+        mSsl = SSL_new(mTls.get());
+        SSL_set_fd(mSsl, mFd);
+        EXPECT_EQ(SSL_connect(mSsl), 1);
+    }
+    Client(const Client&) = delete;
+    ~Client() {
+        SSL_free(mSsl);
+        close(mFd);
+    }
+
+    /// May fail halfway, once the server has hung up.
+    void Send(std::string_view bytes) { SSL_write(mSsl, bytes.data(), static_cast<int>(bytes.size())); }
+
+    std::string ReadToEnd() {
+        std::string all;
+        char chunk[4096];
+        for (int got = 0; (got = SSL_read(mSsl, chunk, sizeof chunk)) > 0;)
+            all.append(chunk, got);
+        return all;
+    }
+
+    bool HungUpWithin(std::chrono::milliseconds time) {
+        pollfd poller{mFd, POLLRDHUP, 0};
+        return poll(&poller, 1, static_cast<int>(time.count())) == 1;
+    }
+
+private:
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> mTls{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    int mFd;
+    SSL* mSsl = nullptr;
+};
+
+/// A listener with small bounds, which answers a request with the length of its target.
+class Bounds : public testing::Test {
+protected:
+    Bounds() { std::signal(SIGPIPE, SIG_IGN); }
+
+    void Open(const Market::HttpsListener::Options& options) {
+        mListener.emplace(options, Market::Identity::LoadOrCreate(mKeys.Path()).file,
+                          [](std::string_view target) { return std::to_string(target.size()); });
+    }
+
+    std::unique_ptr<Client> Connect(Client::Kind kind) { return std::make_unique<Client>(mListener->Port(), kind); }
+
+    /// A request line that is never ended: `bytes` of it.
+    std::unique_ptr<Client> Unfinished(std::size_t bytes) {
+        auto client = Connect(Client::Kind::Tls);
+        client->Send("GET /" + std::string(bytes - 5, 'x'));
+        return client;
+    }
+
+    /// The reply's status line and body.
+    std::string Ask(std::size_t targetBytes) {
+        const auto client = Connect(Client::Kind::Tls);
+        client->Send("GET /" + std::string(targetBytes - 1, 'x') + " HTTP/1.1\r\n\r\n");
+        const std::string reply = client->ReadToEnd();
+        return reply.substr(0, reply.find("\r\n")) + " " + reply.substr(reply.rfind('\n') + 1);
+    }
+
+private:
+    TempFolder mKeys;
+    std::optional<Market::HttpsListener> mListener;
+};
+
+constexpr auto Soon = 10s;
+
+TEST_F(Bounds, BeyondTheConnectionCapTheOldestStillSendingIsClosed) {
+    const auto silent = [this] { return Connect(Client::Kind::Silent); };
+    const auto slow = [this] { return Unfinished(100); };
+    for (const bool silentFirst : {true, false}) {
+        Open({.maxConnections = 2});
+        const auto oldest = silentFirst ? silent() : slow();
+        const auto newer = silentFirst ? slow() : silent();
+        EXPECT_EQ(Ask(20), "HTTP/1.1 200 OK 20");
+        EXPECT_TRUE(oldest->HungUpWithin(Soon)) << silentFirst;
+        EXPECT_FALSE(newer->HungUpWithin(0ms)) << silentFirst;
+    }
+}
+
+TEST_F(Bounds, BeyondTheHeldBytesTheOldestLargeRequestIsCutOffAndAFullHomeStillGoesThrough) {
+    Open({.maxHeldBytes = 5 * MiB});
+    // Each holds 2 MiB of buffer, so that the last of them is one too many.
+    const auto oldest = Unfinished(3 * MiB / 2);
+    const auto older = Unfinished(3 * MiB / 2);
+    const auto old = Unfinished(3 * MiB / 2);
+    EXPECT_TRUE(oldest->HungUpWithin(Soon));
+
+    EXPECT_EQ(Ask(2 * MiB), fmt::format("HTTP/1.1 200 OK {}", 2 * MiB));
+}
+
+} // namespace
+} // namespace Deepcall::Testing

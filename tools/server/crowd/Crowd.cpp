@@ -1,0 +1,365 @@
+// Measures the market under a crowd on this machine's loopback: the server's resident memory, and how fast it
+// answers a board request meanwhile. Starts a server of its own on a free port, in a fresh folder.
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int SlowSenderCount = 300;
+constexpr int IdleCount = 2000;
+constexpr int OutsizeCount = 25;
+/// Just under what one request may hold, so that only a bound over all connections can stop them.
+constexpr std::size_t OutsizeLineBytes = 3900 * 1024;
+/// How long each part of the crowd stands before the next one comes. All of it stays within the server's time-out.
+constexpr auto Hold = 3s;
+constexpr auto SlowSenderPace = 1s;
+constexpr auto ProbePace = 50ms;
+constexpr auto SamplePace = 10ms;
+/// For the memory to settle once the crowd has gone.
+constexpr auto Settle = 3s;
+
+constexpr std::string_view Usage = R"(Usage: crowd [SERVER]
+Starts the market SERVER (the server beside this program) on a free loopback port and puts a crowd on it:
+300 slow senders, then 2,000 idle connections, then 25 request lines of 3.9 MiB that never end. Prints the
+server's resident memory and the board request's median time in each part, and the memory once all have gone.
+)";
+
+struct Market {
+    pid_t pid = 0;
+    std::uint16_t port = 0;
+    std::string fingerprint;
+};
+
+std::string start(const std::string& program, const std::filesystem::path& folder, Market& market) {
+    int out[2];
+    if (pipe(out) != 0)
+        throw std::runtime_error("no pipe");
+    market.pid = fork();
+    if (market.pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        const std::string database = folder / "market.db", keys = folder / "keys";
+        execl(program.c_str(), program.c_str(), "--port", "0", "--database", database.c_str(), "--keys", keys.c_str(),
+              nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    std::string line;
+    char c = 0;
+    while (read(out[0], &c, 1) == 1 && c != '\n')
+        line += c;
+    close(out[0]);
+    return line;
+}
+
+/// "The market is open on 127.0.0.1 port 40123, fingerprint AB..."
+void readBanner(const std::string& line, Market& market) {
+    const auto port = line.find(" port "), print = line.find("fingerprint ");
+    if (port == std::string::npos || print == std::string::npos)
+        throw std::runtime_error("the server did not start: " + line);
+    market.port = static_cast<std::uint16_t>(std::stoi(line.substr(port + 6)));
+    market.fingerprint = line.substr(print + 12);
+}
+
+double residentMiB(pid_t pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+int connectTo(std::uint16_t port) {
+    const int socketFd = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+    if (socketFd >= 0 && connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return socketFd;
+    if (socketFd >= 0)
+        close(socketFd);
+    return -1;
+}
+
+/// Whether the server has hung up, without waiting.
+bool hungUp(int socketFd) {
+    pollfd poller{socketFd, POLLRDHUP, 0};
+    return poll(&poller, 1, 0) == 1 && (poller.revents & (POLLRDHUP | POLLHUP | POLLERR));
+}
+
+std::string fingerprintOf(SSL* ssl) {
+    X509* certificate = SSL_get1_peer_certificate(ssl);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned size = 0;
+    std::string hex;
+    if (certificate && X509_digest(certificate, EVP_sha1(), digest, &size))
+        for (unsigned i = 0; i < size; ++i)
+            hex += fmt::format("{:02X}", digest[i]);
+    X509_free(certificate);
+    return hex;
+}
+
+/// A TLS connection to the market, whose certificate is checked against the one the server announced.
+class Link {
+public:
+    Link(SSL_CTX* tls, const Market& market) : mFd(connectTo(market.port)), mSsl(SSL_new(tls)) {
+        SSL_set_fd(mSsl, mFd);
+        mOpen = mFd >= 0 && SSL_connect(mSsl) == 1 && fingerprintOf(mSsl) == market.fingerprint;
+    }
+    Link(const Link&) = delete;
+    ~Link() {
+        SSL_free(mSsl);
+        if (mFd >= 0)
+            close(mFd);
+    }
+
+    bool Open() const { return mOpen && !hungUp(mFd); }
+    bool Send(std::string_view bytes) {
+        mOpen = mOpen && SSL_write(mSsl, bytes.data(), static_cast<int>(bytes.size())) > 0;
+        return mOpen;
+    }
+    std::string ReadToEnd() {
+        std::string all;
+        char chunk[16384];
+        for (int got = 0; (got = SSL_read(mSsl, chunk, sizeof chunk)) > 0;)
+            all.append(chunk, got);
+        return all;
+    }
+
+private:
+    int mFd;
+    SSL* mSsl;
+    bool mOpen = false;
+};
+
+std::string ask(SSL_CTX* tls, const Market& market, std::string_view target) {
+    Link link(tls, market);
+    link.Send(fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", target));
+    return link.ReadToEnd();
+}
+
+std::string accessTokenOf(std::string_view reply) {
+    const auto at = reply.find(R"("at":")");
+    if (at == std::string::npos)
+        throw std::runtime_error(fmt::format("no token in '{}'", reply));
+    return std::string(reply.substr(at + 6, reply.find('"', at + 6) - at - 6));
+}
+
+struct Part {
+    std::string name;
+    double peakMiB = 0;
+    std::vector<double> boardMilliseconds;
+    int boardFailures = 0;
+    int hungUp = 0;
+};
+
+/// Watches the server from threads of its own while the crowd comes and goes.
+class Watch {
+public:
+    Watch(SSL_CTX* tls, const Market& market, std::string boardTarget)
+        : mSampler([this, &market] { sample(market.pid); }),
+          mProber([this, tls, &market, target = std::move(boardTarget)] { probe(tls, market, target); }) {}
+    ~Watch() {
+        mStop = true;
+        mSampler.join();
+        mProber.join();
+    }
+
+    void Begin(std::string name) {
+        const std::scoped_lock lock(mMutex);
+        mParts.push_back({std::move(name)});
+    }
+    std::vector<Part> Parts() {
+        const std::scoped_lock lock(mMutex);
+        return mParts;
+    }
+
+private:
+    void sample(pid_t pid) {
+        while (!mStop) {
+            const double now = residentMiB(pid);
+            {
+                const std::scoped_lock lock(mMutex);
+                if (!mParts.empty())
+                    mParts.back().peakMiB = std::max(mParts.back().peakMiB, now);
+            }
+            std::this_thread::sleep_for(SamplePace);
+        }
+    }
+
+    void probe(SSL_CTX* tls, const Market& market, const std::string& target) {
+        while (!mStop) {
+            const auto start = Clock::now();
+            const bool answered = ask(tls, market, target).find(R"({"r":"100")") != std::string::npos;
+            const std::chrono::duration<double, std::milli> took = Clock::now() - start;
+            {
+                const std::scoped_lock lock(mMutex);
+                if (!mParts.empty() && answered)
+                    mParts.back().boardMilliseconds.push_back(took.count());
+                else if (!mParts.empty())
+                    ++mParts.back().boardFailures;
+            }
+            std::this_thread::sleep_for(ProbePace);
+        }
+    }
+
+    std::mutex mMutex;
+    std::vector<Part> mParts;
+    std::atomic<bool> mStop = false;
+    std::thread mSampler;
+    std::thread mProber;
+};
+
+/// Each sends a request line a byte at a time and never ends it, until told to stop.
+class SlowCrowd {
+public:
+    SlowCrowd(SSL_CTX* tls, const Market& market) : mThread([this, tls, &market] { run(tls, market); }) {}
+    ~SlowCrowd() {
+        mStop = true;
+        mThread.join();
+    }
+
+    int HungUp() const { return mHungUp; }
+
+private:
+    void run(SSL_CTX* tls, const Market& market) {
+        std::vector<std::unique_ptr<Link>> links;
+        for (int i = 0; i < SlowSenderCount; ++i)
+            links.push_back(std::make_unique<Link>(tls, market));
+        for (auto& link : links)
+            link->Send("GET /api1/R0103?");
+        while (!mStop) {
+            std::this_thread::sleep_for(SlowSenderPace);
+            mHungUp = static_cast<int>(std::ranges::count_if(links, [](auto& link) { return !link->Send("x"); }));
+        }
+    }
+
+    std::atomic<bool> mStop = false;
+    std::atomic<int> mHungUp = 0;
+    std::thread mThread;
+};
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+void raiseDescriptorLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+void measure(const Market& market) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::string at = accessTokenOf(ask(tls.get(), market, "api1/R0001?ov=1&av=2&n=crowd"));
+    std::vector<Part> parts;
+    {
+        Watch watch(tls.get(), market, fmt::format("api1/R0103?ov=1&av=2&at={}", at));
+        watch.Begin("at rest");
+        std::this_thread::sleep_for(Hold);
+
+        watch.Begin(fmt::format("{} slow senders", SlowSenderCount));
+        std::optional<SlowCrowd> slow(std::in_place, tls.get(), market);
+        std::this_thread::sleep_for(Hold);
+
+        watch.Begin(fmt::format("and {} idle connections", IdleCount));
+        std::vector<int> idle;
+        for (int i = 0; i < IdleCount; ++i)
+            idle.push_back(connectTo(market.port));
+        std::this_thread::sleep_for(Hold);
+
+        watch.Begin(fmt::format("and {} outsize lines", OutsizeCount));
+        std::vector<std::unique_ptr<Link>> outsize;
+        const std::string line = "GET /api1/R0103?pad=" + std::string(OutsizeLineBytes, 'x');
+        for (int i = 0; i < OutsizeCount; ++i)
+            outsize.emplace_back(std::make_unique<Link>(tls.get(), market))->Send(line);
+        std::this_thread::sleep_for(Hold);
+
+        const int idleHungUp =
+            static_cast<int>(std::ranges::count_if(idle, [](int fd) { return fd < 0 || hungUp(fd); }));
+        const int outsizeHungUp =
+            static_cast<int>(std::ranges::count_if(outsize, [](auto& link) { return !link->Open(); }));
+        const int slowHungUp = slow->HungUp();
+
+        watch.Begin("after all have gone");
+        slow.reset();
+        for (const int fd : idle)
+            if (fd >= 0)
+                close(fd);
+        outsize.clear();
+        std::this_thread::sleep_for(Settle);
+        parts = watch.Parts();
+        parts[1].hungUp = slowHungUp;
+        parts[2].hungUp = idleHungUp;
+        parts[3].hungUp = outsizeHungUp;
+    }
+    const double rest = parts.front().peakMiB;
+    fmt::print("{:<28} {:>9} {:>12} {:>8} {:>10}\n", "crowd", "peak MiB", "board median", "failed", "hung up");
+    for (const auto& part : parts)
+        fmt::print("{:<28} {:>9.1f} {:>9.1f} ms {:>8} {:>10}\n", part.name, part.peakMiB,
+                   median(part.boardMilliseconds), part.boardFailures, part.hungUp);
+    fmt::print("resident now {:.1f} MiB, {:+.1f} MiB from rest\n", residentMiB(market.pid),
+               residentMiB(market.pid) - rest);
+}
+
+std::string besideThisProgram(std::string_view name) {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
+}
+
+} // namespace
+
+int main(int count, char** words) {
+    if (count > 2 || (count == 2 && std::string_view(words[1]).starts_with("-"))) {
+        fmt::print(stderr, "{}", Usage);
+        return 2;
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    raiseDescriptorLimit();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("crowd-{}", getpid());
+    std::filesystem::create_directories(folder);
+    Market market;
+    int status = EXIT_SUCCESS;
+    try {
+        readBanner(start(count == 2 ? words[1] : besideThisProgram("server"), folder, market), market);
+        measure(market);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "crowd: {}\n", error.what());
+        status = EXIT_FAILURE;
+    }
+    if (market.pid > 0) {
+        kill(market.pid, SIGTERM);
+        waitpid(market.pid, nullptr, 0);
+    }
+    std::filesystem::remove_all(folder);
+    return status;
+}
