@@ -181,6 +181,8 @@ private:
 
     Vec2 mCameraLookup{}; ///< The zero point means none.
     Tween mCameraMove;
+    /// The glide has ended this frame: its end is shown before the follow takes over.
+    bool mCameraMoveEnded = false;
     bool mVerusituLook = false;
 
     bool mIsRareBattle = false;

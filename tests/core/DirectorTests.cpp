@@ -264,6 +264,27 @@ TEST_F(DirectorTest, TheCameraLooksAwayAndComesBackToTheLeader) {
     EXPECT_EQ(camera.Position(), rest);
 }
 
+TEST_F(DirectorTest, TheLookAtIsSeenAtItsEndBeforeTheFollowTakesOver) {
+    const GameObject& camera = Director().pCamera->Object();
+    GameObject& leader = Leader().Object();
+    const Vec2 offset = camera.Position() - leader.Position();
+    const Vec2 boundFor = camera.Position();
+    Director().CameraLookup(leader.Position() + Vec2{4, 0}, 0.5f);
+    Wait(1);
+    // The glide back is bound for where the leader stood when it began.
+    Director().CameraLookup({}, 0.5f);
+    leader.SetPosition(leader.Position() + Vec2{0.5f, 0});
+    std::vector<Vec2> seen;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        seen.push_back(camera.Position());
+    }
+    const auto end = std::ranges::find_if(seen, [&](Vec2 at) { return Distance(at, boundFor) < 1e-4f; });
+    ASSERT_NE(end, seen.end()) << "the camera never stood where the glide ended";
+    EXPECT_EQ(end - seen.begin(), 11);
+    EXPECT_LT(Distance(*(end + 1), leader.Position() + offset), 1e-4f);
+}
+
 TEST_F(DirectorTest, FeedLinesStackUpAndLeave) {
     Logs& logs = *Director().pLogs;
     logs.Create("one");

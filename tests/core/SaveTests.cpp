@@ -6,8 +6,11 @@
 #include "masterdata/SW.hpp"
 #include "support/Mutate.hpp"
 #include "world/map/MapInfo.hpp"
+#include "world/objects/Drop.hpp"
+#include "world/objects/Drops.hpp"
 
 #include <filesystem>
+#include <set>
 
 namespace Deepcall::Testing {
 namespace {
@@ -141,6 +144,35 @@ TEST_F(SaveTest, APartySavedDeadStartsWithTheFirstHero) {
     Start();
     EXPECT_TRUE(Director().pParty->IsAlive(GameData::FirstHeroId));
     EXPECT_TRUE(Data().GetGraveList().empty());
+}
+
+TEST_F(SaveTest, WhatLayOnTheGroundIsGoneAfterARestartAndTheSaveKeepsItsSize) {
+    const GameItemPtr kept = Give(Resource::Log, 3);
+    const GameItemPtr thrown = Give(Resource::Stone);
+    const auto chest =
+        GameItem::CreateWithAddonNoStack(Master::Addon::Type::WoodenChest, 1, Data().GetHouseFloorContainer());
+    chest->pLocation = {47, 58, 0};
+    Press("Bag1");
+    Choose(thrown);
+    Press("捨てる");
+    Press("Close");
+    ASSERT_EQ(thrown->pContainerId, Data().GetGroundContainer()->id);
+    Data().Save();
+
+    std::vector<std::size_t> items;
+    for (int launch = 0; launch < 3; ++launch) {
+        Start();
+        items.push_back(Data().pItems.size());
+        std::set<std::int64_t> onTheMap;
+        for (const Drop* drop : Director().pDrops->GetList())
+            onTheMap.insert(drop->GetItem()->id);
+        for (const std::int64_t id : Data().GetGroundContainer()->pItemIds)
+            EXPECT_TRUE(onTheMap.contains(id)) << "item " << id << " lies nowhere, after launch " << launch;
+    }
+    EXPECT_EQ(items.front(), items.back());
+    EXPECT_FALSE(Data().GetItem(thrown->id));
+    EXPECT_EQ(Data().GetItem(kept->id)->pStack, 3);
+    EXPECT_EQ(Data().GetItem(chest->id)->pContainerId, Data().GetHouseFloorContainer()->id);
 }
 
 TEST_F(SaveTest, UnknownKindsAndImpossibleNumbersMakeATextUnreadable) {

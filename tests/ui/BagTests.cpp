@@ -1,8 +1,10 @@
+#include "engine/ui/RectTransform.hpp"
 #include "masterdata/Acc.hpp"
 #include "masterdata/Helm.hpp"
 #include "support/UiTest.hpp"
 #include "ui/dialogs/CanvasPriceTrash.hpp"
 #include "ui/items/ItemTexts.hpp"
+#include "ui/kit/ListView.hpp"
 #include "ui/screens/CanvasContainer.hpp"
 
 namespace Deepcall::Testing {
@@ -133,6 +135,26 @@ TEST_F(BagTest, FreePlacesAreMarkedUpToTheCapacity) {
     Press("整理");
     const ListView& list = *Grid().pList;
     EXPECT_EQ(list.Count() + list.pVacancies->ChildCount(), Master::Container::Capacity[Bag()->pType]);
+    Press("Close");
+}
+
+TEST_F(BagTest, AWobblingTapChoosesACellAndADragChoosesNothing) {
+    Give(Resource::Stone);
+    const GameItemPtr moss = Give(Resource::Moss);
+    Press("Bag1");
+    const Vec2 cell = RectOf(CellOf(moss).Object()).ScreenRect().Center();
+    const auto touch = [&](std::initializer_list<Vec2> path) {
+        FingerDown(cell);
+        for (const Vec2& offset : path)
+            FingerMove(cell + offset);
+        FingerUp(cell + std::data(path)[path.size() - 1]);
+        Step();
+    };
+    touch({{4, -3}, {8, 8}, {-6, 9}, {10, -10}});
+    EXPECT_EQ(Grid().pSelectedItemId, moss->id);
+    Press("整理");
+    touch({{0, 6}, {3, 11}, {0, 0}});
+    EXPECT_EQ(Grid().pSelectedItemId, 0);
     Press("Close");
 }
 

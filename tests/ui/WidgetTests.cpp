@@ -131,7 +131,7 @@ TEST_F(WidgetTest, ADraggedElementGoesBackIntoAZoneOrAway) {
     EXPECT_FALSE(dragged);
 }
 
-TEST_F(WidgetTest, AListScrollsToItsLastEntryAndADragChoosesNothing) {
+TEST_F(WidgetTest, AListScrollsToItsLastEntryAndOnlyATapChooses) {
     ListView& list =
         Layout::List(Box(mCanvas).Centered({338, 200}), ListGeometry::Grid(), "空です", Layout::FurnishCell);
     EXPECT_TRUE(Shows("空です"));
@@ -145,6 +145,13 @@ TEST_F(WidgetTest, AListScrollsToItsLastEntryAndADragChoosesNothing) {
     Drag(Middle, Middle + Vec2{0, 300});
     Tap(list.Entries<AssetButton>().back()->Object().Position());
     EXPECT_THAT(chosen, ElementsAre(22));
+    // A finger that wanders less than a drag on each axis still taps, though it has gone further on the diagonal.
+    const Vec2 before = list.Entries<AssetButton>()[21]->Object().Position();
+    FingerDown(before);
+    FingerMove(before + Vec2{8, 8});
+    FingerUp(before + Vec2{8, 8});
+    Step();
+    EXPECT_THAT(chosen, ElementsAre(22, 21));
 }
 
 } // namespace

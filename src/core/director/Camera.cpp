@@ -14,6 +14,8 @@
 #include "world/map/MapLoader.hpp"
 #include "world/objects/FieldTrees.hpp"
 
+#include <utility>
+
 namespace Deepcall {
 namespace {
 
@@ -35,7 +37,7 @@ Vec2 keepOverHome(Vec2 center_, const MapLoader& map_) {
 // Late, so that the camera shows where the leader is now and not where it was a frame ago. The camera moves within
 // its holder, which is what a screen shake displaces.
 void DirectorMain::LateUpdate() {
-    if (mCameraMove.IsPlaying())
+    if (mCameraMove.IsPlaying() || std::exchange(mCameraMoveEnded, false))
         return;
     const Vec2 target = getCameraTarget();
     // With nobody left to follow, the view fades out where the last hero fell.
@@ -69,7 +71,8 @@ void DirectorMain::CameraLookup(Vec2 vec_, float duration_) {
     const Vec2 center = keepOverHome(vec_ + getCameraOffset(*pGraySheetTop), *pMapLoader);
     mCameraMove = Tweens::Sequence(*this)
                       .Append(Tweens::LocalMove(pCamera->Object(), center, duration_))
-                      .Join(Tweens::Move(pLightMain->Object(), vec_, duration_));
+                      .Join(Tweens::Move(pLightMain->Object(), vec_, duration_))
+                      .OnComplete([this] { mCameraMoveEnded = true; });
 }
 
 Vec2 DirectorMain::ReverseYPos(Vec2 pos_) const {

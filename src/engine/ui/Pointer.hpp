@@ -42,7 +42,7 @@ public:
     virtual void OnPointerExit(const PointerEvent& /*event*/) {}
 };
 
-/// A drag begins when the finger has moved more than 10 pixels.
+/// A drag begins when the finger has moved more than 10 pixels along either axis.
 class DragHandler {
 public:
     virtual ~DragHandler() = default;

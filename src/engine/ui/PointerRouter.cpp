@@ -3,11 +3,14 @@
 #include "engine/input/Input.hpp"
 #include "engine/scene/GameObject.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Engine {
 namespace {
 
+/// Along either axis. A press that stays within it on both is still a tap, also over a list.
 constexpr float DragThreshold = 10;
 
 /// The nearest object from `object` upward that has a running handler.
@@ -82,7 +85,8 @@ void PointerRouter::begin(Finger& finger, GameObject* hit) {
 
 void PointerRouter::move(Finger& finger) {
     PointerEvent& event = finger.event;
-    if (finger.dragTarget && Distance(event.position, event.pressPosition) > DragThreshold) {
+    const Vec2 moved = event.position - event.pressPosition;
+    if (finger.dragTarget && std::max(std::abs(moved.x), std::abs(moved.y)) > DragThreshold) {
         event.dragged = std::exchange(finger.dragTarget, nullptr);
         send(event.dragged, &DragHandler::OnBeginDrag, event);
         if (finger.pressed != event.dragged)
