@@ -70,7 +70,7 @@ void GameData::Load() {
 void GameData::reset() {
     pFloor = Floors::Home;
     pGold = StartingGold;
-    ClearAll(pContainers, pItems, pEnemySpawnCoolTimers, mGameSwitches);
+    ClearAll(pContainers, pItems, pEnemySpawnCoolTimers, mGameSwitches, pMarketHolds);
     ResizeSwitches();
     CreateContainer(ContainerType::Ground, Place::Ground);
     CreateContainer(ContainerType::Ground, Place::HouseFloor);
