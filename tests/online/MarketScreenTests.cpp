@@ -222,6 +222,7 @@ TEST_F(RealMarket, AListingPressedBeforeARestartIsSettledByTheStall) {
     Open(Stall());
     HoldReplies(true);
     List(Give(Resource::Iron, 5), 3, 4);
+    PerGame<HttpClient>().WaitUntilIdle();
     PlayAs(folder);
     EXPECT_EQ(CountOf(Resource::Iron), 1);
     AnswerHeld();
@@ -256,6 +257,8 @@ TEST_F(RealMarket, APurchaseIsPaidWholeAtThePressAndSurvivesARestart) {
             HoldReplies(false);
             Answer();
         } else {
+            // The server has sold it, and the game goes before it hears so.
+            PerGame<HttpClient>().WaitUntilIdle();
             PlayAs(buyer);
             AnswerHeld();
         }
