@@ -1,3 +1,4 @@
+#include "core/Floors.hpp"
 #include "engine/net/HttpClient.hpp"
 #include "masterdata/SW.hpp"
 #include "online/AdController.hpp"
@@ -54,6 +55,15 @@ protected:
         Answer();
     }
 
+    /// Keeps replies from reaching the game.
+    static void HoldReplies(bool held) { Stall().pLink->SetEnabled(!held); }
+
+    /// A held trade, after its stall has been asked for again.
+    void AnswerHeld() {
+        Wait(MarketLink::RecheckSeconds);
+        Answer();
+    }
+
     static std::string Row(Resource kind, int price, int count, int advert = 0) {
         return fmt::format(R"({{"i":"0","sid":"7","si":"1","it":"3","id":"{}","p":"{}","n":"{}","bi":"0","ad":"{}"}})",
                            static_cast<int>(kind), price, count, advert);
@@ -75,6 +85,27 @@ protected:
         pOptions.dataFolder = folder;
         Start();
         PerGame<ServerEndpoint>() = pMarket.Endpoint();
+    }
+
+    /// Through the advert board to the home of the player who listed last.
+    void VisitSeller() {
+        SW::Set(SW::Index::TransmageStatus, SW::Transmage::Appeared);
+        Data().pHasReturnStone = true;
+        Open(*Director().pCanvasAdBoard);
+        Press("訪ねる");
+        Wait(1);
+        Answer();
+        Settle();
+        Open(*Director().pCanvasSeller);
+    }
+
+    /// With one stall slot sold out of it, and its goods gone, for a buyer in `buyer_`.
+    void ListForABuyer(const std::string& buyer_, std::int64_t price_, std::int64_t count_) {
+        Open(Stall());
+        List(Give(Resource::Iron, count_), static_cast<int>(price_), static_cast<int>(count_));
+        Answer();
+        Press("Close");
+        PlayAs(buyer_);
     }
 
     TestMarket pMarket;
@@ -159,6 +190,93 @@ TEST_F(RealMarket, ASlotCostsGemsAndRefusedListingsCostNothing) {
     EXPECT_EQ(CountOf(Resource::Iron), 1);
 }
 
+TEST_F(RealMarket, AListingTakesItsGoodsAndWholeFeeAtThePressWhateverIsDoneMeanwhile) {
+    const GameItemPtr chest =
+        GameItem::CreateWithAddonNoStack(Master::Addon::Type::WoodenChest, 1, Data().GetHouseFloorContainer());
+    const GameContainerPtr inside = Data().GetItemContainer(chest->id);
+    Data().pGold = 10;
+    Open(Stall());
+    HoldReplies(true);
+    List(Give(Resource::Iron, 5), 20, 5);
+    Press("Close");
+    EXPECT_EQ(CountOf(Resource::Iron), 0);
+    EXPECT_EQ(Data().pGold, 0) << "a fee of 10 is paid whole";
+    // As the chest screen would, and as a purchase elsewhere would.
+    for (const GameItemPtr& item : Bag()->GetItems())
+        Data().MoveItem(item, inside);
+    Data().pGold -= std::min<std::int64_t>(Data().pGold, 10);
+
+    HoldReplies(false);
+    Answer();
+    EXPECT_TRUE(inside->GetItems().empty());
+    EXPECT_EQ(CountOf(Resource::Iron), 0);
+    Open(Stall());
+    EXPECT_TRUE(Shows("Total: 100G"));
+    Trade("回収");
+    EXPECT_EQ(CountOf(Resource::Iron), 5) << "the goods come back once";
+    Press("Close");
+}
+
+TEST_F(RealMarket, AListingPressedBeforeARestartIsSettledByTheStall) {
+    const std::string folder = DataFolder();
+    Open(Stall());
+    HoldReplies(true);
+    List(Give(Resource::Iron, 5), 3, 4);
+    PerGame<HttpClient>().WaitUntilIdle();
+    PlayAs(folder);
+    EXPECT_EQ(CountOf(Resource::Iron), 1);
+    AnswerHeld();
+    EXPECT_EQ(CountOf(Resource::Iron), 1);
+    EXPECT_EQ(Data().pGold, 99);
+    EXPECT_TRUE(Data().pMarketHolds.empty());
+
+    PlayAs(folder);
+    Open(Stall());
+    EXPECT_TRUE(Shows("Total: 12G"));
+    Trade("回収");
+    PlayAs(folder);
+    EXPECT_EQ(CountOf(Resource::Iron), 5);
+    EXPECT_EQ(Data().pGold, 99);
+}
+
+TEST_F(RealMarket, APurchaseIsPaidWholeAtThePressAndSurvivesARestart) {
+    const std::string seller = DataFolder();
+    const TempFolder first;
+    const TempFolder second;
+    for (const std::string& buyer : {first.Path(), second.Path()}) {
+        SCOPED_TRACE(buyer);
+        PlayAs(seller);
+        ListForABuyer(buyer, 10, 10);
+        VisitSeller();
+        HoldReplies(true);
+        Press("購入");
+        EXPECT_EQ(Data().pGold, 0) << "the price is held from the press on";
+        if (buyer == first.Path()) {
+            Press("Close");
+            JumpTo(Floors::Home, 50, 68);
+            HoldReplies(false);
+            Answer();
+        } else {
+            // The server has sold it, and the game goes before it hears so.
+            PerGame<HttpClient>().WaitUntilIdle();
+            PlayAs(buyer);
+            AnswerHeld();
+        }
+        EXPECT_EQ(CountOf(Resource::Iron), 10);
+        EXPECT_EQ(Data().pGold, 0);
+        EXPECT_TRUE(Data().pMarketHolds.empty());
+        PlayAs(buyer);
+        EXPECT_EQ(CountOf(Resource::Iron), 10);
+    }
+
+    PlayAs(seller);
+    Open(Stall());
+    Trade("回収");
+    Trade("回収");
+    EXPECT_EQ(Data().pGold, 100 - 2 * 10 + 2 * 100);
+    Press("Close");
+}
+
 class ScriptedMarket : public MarketScreens {
 protected:
     void SetUp() override {
@@ -175,9 +293,6 @@ protected:
     }
 
     static std::string Code(int code) { return fmt::format(R"({{"r":"{}","d":{{"at":"new"}}}})", code); }
-
-    /// Keeps replies from reaching the game.
-    static void HoldReplies(bool held) { Stall().pLink->SetEnabled(!held); }
 
     ScriptedServer pServer;
 };
@@ -223,6 +338,14 @@ TEST_F(ScriptedMarket, APurchaseThatIsRefusedChangesNothing) {
     }
     EXPECT_EQ(Data().pGold, 100);
     EXPECT_EQ(CountOf(Resource::Iron), 0);
+
+    Data().pGold = 19;
+    Queue({StallOf(Row(Resource::Iron, 10, 2))});
+    Open(*Director().pCanvasSeller);
+    Trade("購入");
+    EXPECT_THAT(ReadMessages(), HasSubstr("お金が不足"));
+    EXPECT_THAT(pServer.Received().back(), HasSubstr("R0106")) << "nothing is sent for goods the purse cannot pay";
+    EXPECT_EQ(Data().pGold, 19);
 }
 
 TEST_F(ScriptedMarket, APendingTradeIsSentOnceAndSettledEvenAfterTheScreenIsClosed) {
@@ -242,6 +365,81 @@ TEST_F(ScriptedMarket, APendingTradeIsSentOnceAndSettledEvenAfterTheScreenIsClos
     Start();
     EXPECT_EQ(CountOf(Resource::Iron), 2);
     EXPECT_EQ(Data().pGold, 99);
+}
+
+TEST_F(ScriptedMarket, AListingWithoutAReplyWaitsForTheStallToTell) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> reply; ///< To the listing: none is lost.
+        std::vector<std::string> later; ///< Once the listing's reply is lost, to what the game asks.
+        std::int64_t iron;
+        std::int64_t gold;
+    };
+    const std::string listed = StallOf(Row(Resource::Iron, 2, 5));
+    PerGame<HttpClient>().SetTimeout(1s);
+    for (const Case& test : std::vector<Case>{
+             {"refused", {Code(900)}, {}, 5, 100},
+             {"not listed", {}, {std::string(EmptyStall)}, 5, 100},
+             {"listed", {}, {listed}, 0, 99},
+             {"listed, with an old access token", {}, {Code(302), Code(100), listed}, 0, 99},
+         }) {
+        SCOPED_TRACE(test.what);
+        Data().pGold = 100;
+        for (const GameItemPtr& item : Bag()->GetItems())
+            Data().RemoveItem(item);
+        Queue({std::string(EmptyStall)});
+        Queue(test.reply);
+        Open(Stall());
+        List(Give(Resource::Iron, 5), 2, 5);
+        Answer();
+        EXPECT_THAT(ReadMessages(), Not(IsEmpty()));
+        JumpTo(2, 0, 0);
+        Queue(test.later);
+        // Away from the monsters of the floor.
+        Director().Pause();
+        AnswerHeld();
+        Director().Resume();
+        EXPECT_EQ(CountOf(Resource::Iron), test.iron);
+        EXPECT_EQ(Data().pGold, test.gold);
+        Start();
+        EXPECT_EQ(CountOf(Resource::Iron), test.iron);
+        EXPECT_TRUE(Data().pMarketHolds.empty());
+        PerGame<ServerEndpoint>() = pServer.Endpoint();
+        PerGame<HttpClient>().SetTimeout(1s);
+    }
+}
+
+TEST_F(ScriptedMarket, APurchaseLostAtARestartIsRefundedWhileItsListingIsOnSale) {
+    PerGame<HttpClient>().SetTimeout(1s);
+    const std::string row = Row(Resource::Iron, 10, 2);
+    Queue({StallOf(row)});
+    Open(*Director().pCanvasSeller);
+    HoldReplies(true);
+    Press("購入");
+    EXPECT_EQ(Data().pGold, 80);
+    Start();
+    PerGame<ServerEndpoint>() = pServer.Endpoint();
+    Queue({StallOf(row)});
+    AnswerHeld();
+    EXPECT_EQ(Data().pGold, 100);
+    EXPECT_EQ(CountOf(Resource::Iron), 0);
+    EXPECT_TRUE(Data().pMarketHolds.empty());
+}
+
+TEST_F(ScriptedMarket, AnotherPlayersStallShowsNothingWhileItComes) {
+    PerGame<HttpClient>().SetTimeout(1s);
+    HoldReplies(true);
+    Director().pCanvasSeller->Show();
+    Step();
+    EXPECT_FALSE(Shows("通信中…"));
+    EXPECT_FALSE(Shows("このお店には商品がありません"));
+    Press("Close");
+    Stall().Show();
+    Step();
+    EXPECT_TRUE(Shows("通信中…"));
+    Press("Close");
+    HoldReplies(false);
+    Answer();
 }
 
 TEST_F(ScriptedMarket, ReopeningDuringTheRegistrationMakesOneAccount) {

@@ -65,6 +65,12 @@ void serverList(MarketScreen& screen_, MarketLink& link_, Box box_, ListGeometry
                 EntryBuilder line_) {
     screen_.pLink = &link_;
     screen_.pList = &List(box_, geometry_, std::move(hint_), std::move(line_));
+}
+
+/// With a cover that says the list is on its way.
+void connectingList(MarketScreen& screen_, MarketLink& link_, Box box_, ListGeometry geometry_, EmptyNote hint_,
+                    EntryBuilder line_) {
+    serverList(screen_, link_, box_, geometry_, std::move(hint_), std::move(line_));
     const Box cover = box_.Group("Connecting");
     Hint(Panel(cover), "通信中…");
     screen_.pConnectingView = &cover.Object();
@@ -83,7 +89,7 @@ CanvasShopkeeper& ownStall(MarketLink& link_) {
               Anchor::Left);
 
     screen.pItemDetail = &DetailPane(body.CutBottom(ListingDetailHeight));
-    serverList(screen, link_, body, ListGeometry::Lines(), {}, stallLine);
+    connectingList(screen, link_, body, ListGeometry::Lines(), {}, stallLine);
     screen.pShoptSlotBuyLinePrefab = EntryTemplate(*screen.pList, slotOfferLine);
     return screen;
 }
@@ -98,8 +104,8 @@ CanvasSeller& otherStall(MarketLink& link_) {
 
 CanvasAdBoard& advertBoard(MarketLink& link_) {
     auto& screen = NewScreen<CanvasAdBoard>("CanvasAdBoard");
-    serverList(screen, link_, Window(screen, "広告掲示板"), ListGeometry::Lines(AdvertLineHeight),
-               {"ほかのプレイヤーの広告はまだありません", "Scroll"}, advertLine);
+    connectingList(screen, link_, Window(screen, "広告掲示板"), ListGeometry::Lines(AdvertLineHeight),
+                   {"ほかのプレイヤーの広告はまだありません", "Scroll"}, advertLine);
     return screen;
 }
 

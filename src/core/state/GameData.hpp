@@ -2,6 +2,7 @@
 
 #include "core/state/GameContainer.hpp"
 #include "core/state/GameItem.hpp"
+#include "core/state/MarketHold.hpp"
 #include "core/state/MissionEnemy.hpp"
 #include "core/state/Quest.hpp"
 #include "engine/storage/SaveFile.hpp"
@@ -100,6 +101,8 @@ public:
     std::int64_t pQuestMaxId = 0;
     std::vector<QuestPtr> pQuestBoardList;
     std::vector<QuestPtr> pQuestReceivedList;
+    /// Market trades whose goods or gold are held aside, in the order they were made.
+    std::vector<MarketHoldPtr> pMarketHolds;
 
     // The save
 

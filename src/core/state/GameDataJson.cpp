@@ -92,6 +92,7 @@ void GameData::Fields(Visitor& field) {
     field("pQuestMaxId", pQuestMaxId);
     field("pQuestBoardList", pQuestBoardList);
     field("pQuestReceivedList", pQuestReceivedList);
+    field("pMarketHolds", pMarketHolds);
     field("mChaosEnemyTypes_keys", mChaosEnemyTypes_keys);
     field("mChaosEnemyTypes_vals", mChaosEnemyTypes_vals);
     field("mChaosEnemyLevels_keys", mChaosEnemyLevels_keys);

@@ -87,7 +87,7 @@ void GameData::discardGround() {
 void GameData::reset() {
     pFloor = Floors::Home;
     pGold = StartingGold;
-    ClearAll(pContainers, pItems, pEnemySpawnCoolTimers, mGameSwitches);
+    ClearAll(pContainers, pItems, pEnemySpawnCoolTimers, mGameSwitches, pMarketHolds);
     ResizeSwitches();
     CreateContainer(ContainerType::Ground, Place::Ground);
     CreateContainer(ContainerType::Ground, Place::HouseFloor);

@@ -73,6 +73,15 @@ bool sound(const Quest& quest_) {
     return target && reward;
 }
 
+bool sound(const MarketHold& hold_) {
+    using Trade = MarketHold::Trade;
+    const bool amounts = std::min({hold_.pPrice, hold_.pCount, hold_.pGold, hold_.pOwed}) >= 0 &&
+                         std::max({hold_.pPrice, hold_.pCount, hold_.pGold}) < CountLimit &&
+                         hold_.pOwed <= hold_.pCount;
+    return (hold_.pTrade == Trade::Listing || hold_.pTrade == Trade::Purchase) &&
+           GameItem::IsKnownKind(hold_.pCategory, hold_.pModel) && amounts;
+}
+
 bool hasLayout(const MapInfo& map_) {
     if (!within(map_.pFieldType, Master::Chaos::FieldNum.size()))
         return false;
@@ -134,7 +143,8 @@ bool GameData::isSound() const {
         std::max({pGold, pGems, pQuestMaxId, mItemIncrementValue, mContainerIncrementValue}) < CountLimit;
     return containers && floors && counts && spawns && areHeroesSound() && areShortcutsSound(*this) &&
            areUnlocksSound(*this) &&
-           allSound(pContainers, pItems, pFarms, pMissionEnemies, pQuestBoardList, pQuestReceivedList, mMaps);
+           allSound(pContainers, pItems, pFarms, pMissionEnemies, pQuestBoardList, pQuestReceivedList, mMaps,
+                    pMarketHolds);
 }
 
 bool GameData::areHeroesSound() const {

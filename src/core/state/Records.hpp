@@ -11,6 +11,7 @@ class GameItem;
 class CreatureStatus;
 struct FarmGrow;
 struct MapInfo;
+struct MarketHold;
 struct MissionEnemy;
 struct Quest;
 
@@ -21,6 +22,7 @@ using GameItemPtr = std::shared_ptr<GameItem>;
 using CreatureStatusPtr = std::shared_ptr<CreatureStatus>;
 using FarmGrowPtr = std::shared_ptr<FarmGrow>;
 using MapInfoPtr = std::shared_ptr<MapInfo>;
+using MarketHoldPtr = std::shared_ptr<MarketHold>;
 using MissionEnemyPtr = std::shared_ptr<MissionEnemy>;
 using QuestPtr = std::shared_ptr<Quest>;
 

@@ -11,28 +11,13 @@ namespace {
 
 using namespace MarketMessage;
 
-void putIntoBags(const Listing& goods_) {
-    const GameData& data = GameData::Instance();
-    switch (goods_.Category()) {
-    case Master::Item::Category::Soul:
-        if (const GameContainerPtr bag = data.FindNotFullBag())
-            GameItem::CreateWithSoul(goods_.Model(), bag);
-        break;
-    case Master::Item::Category::Resource:
-        GameItem::CreateWithResource(goods_.Model(), goods_.Count(), data.GetBagContainers());
-        break;
-    case Master::Item::Category::Addon:
-        GameItem::CreateWithAddon(goods_.Model(), goods_.Count(), data.GetBagContainers());
-        break;
-    default: break;
-    }
-}
-
 } // namespace
 
 void CanvasSeller::Refresh() {
     pItemDetail->Clear();
-    showConnecting(true);
+    pList->Clear();
+    // Nothing covers the list while it comes, and it is not known yet to be empty.
+    SetGroupShown(*pList->pEmptyHint, false);
     if (IsShown())
         fetch<APIListOther>(
             {NoConnection, NoServer}, [this](const APIListOther& reply) { buildView(reply.d); },
@@ -41,7 +26,7 @@ void CanvasSeller::Refresh() {
 
 void CanvasSeller::buildView(const APIListOther::Data& response_data_) {
     mRedrawData = response_data_;
-    showConnecting(false);
+    pList->Clear();
     for (const APIListOther::Data::Row& row : mRedrawData.rows) {
         auto& line = pList->Add<ShopItemLine>();
         line.pIndex = pList->Count() - 1;
@@ -53,7 +38,7 @@ void CanvasSeller::buildView(const APIListOther::Data& response_data_) {
     }
 }
 
-const Listing& CanvasSeller::rowOf(const ShopItemLine& line_obj_) const {
+const SaleListing& CanvasSeller::rowOf(const ShopItemLine& line_obj_) const {
     return mRedrawData.rows[static_cast<std::size_t>(line_obj_.pIndex)];
 }
 
@@ -76,12 +61,16 @@ void CanvasSeller::OnClickBuy(const ShopItemLine& line_obj_) {
                            {ResultCode::AlreadySold, "その商品は既に売れています"},
                            {ResultCode::NotEnoughGold, "お金が不足しています"}}};
     const auto receive = [this](const APIBuy& reply) {
-        pay(GameData::Instance().pGold, reply.d.item.Total());
-        putIntoBags(reply.d.item);
+        const Listing& goods = reply.d.item;
+        MarketHolds::PutIntoBags(goods.Category(), goods.Model(), goods.Count());
         Refresh();
         Tell("アイテムを購入してバッグにしまった");
     };
-    trade<APIBuy>(excuses, receive, line_obj_.pSellId, GameData::Instance().pGold);
+    const std::int64_t gold = GameData::Instance().pGold;
+    const MarketHoldPtr hold = MarketHolds::TakeForPurchase(rowOf(line_obj_), DirectorMain::Instance().pOtherMapId);
+    if (!hold)
+        return closeWith("お金が不足しています");
+    tradeHeld<APIBuy>(hold, excuses, receive, line_obj_.pSellId, gold);
 }
 
 } // namespace Deepcall

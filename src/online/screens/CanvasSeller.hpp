@@ -15,7 +15,7 @@ public:
 
 private:
     void buildView(const APIListOther::Data& response_data_);
-    const Listing& rowOf(const ShopItemLine& line_obj_) const;
+    const SaleListing& rowOf(const ShopItemLine& line_obj_) const;
     void OnPushedLine(const ShopItemLine& line_obj_);
     void OnClickBuy(const ShopItemLine& line_obj_);
 

@@ -131,17 +131,12 @@ void CanvasShopkeeper::list(int slot_, std::int64_t item_id_, std::int64_t price
     if (GameData::Instance().pGold < fee)
         return closeWith("手数料が不足しています");
 
-    const auto handOver = [=, this, category = item->pCategory, model = item->pModel](const APISell& reply) {
-        GameData& data = GameData::Instance();
-        pay(data.pGold, fee);
-        if (const GameItemPtr goods = data.GetItem(item_id_); goods && goods->pStack > num_)
-            goods->pStack -= num_;
-        else
-            data.DeleteItemFromBag(category, model, num_);
-        buildView(reply.d);
-    };
-    trade<APISell>(goodsExcuses(), handOver, slot_, static_cast<std::int64_t>(item->pCategory), item->pModel, price_,
-                   num_);
+    const MarketHoldPtr hold = MarketHolds::TakeForListing(slot_, item, price_, num_, fee);
+    if (!hold)
+        return;
+    tradeHeld<APISell>(
+        hold, goodsExcuses(), [this](const APISell& reply) { buildView(reply.d); }, slot_,
+        static_cast<std::int64_t>(hold->pCategory), std::int64_t{hold->pModel}, price_, num_);
 }
 
 void CanvasShopkeeper::OnClickCorrect(const ShopItemLine& line_obj_) {

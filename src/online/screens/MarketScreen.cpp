@@ -19,7 +19,8 @@ void MarketScreen::Show() {
 
 void MarketScreen::showConnecting(bool shown_) {
     pList->Clear();
-    pConnectingView->SetActive(shown_);
+    if (pConnectingView)
+        pConnectingView->SetActive(shown_);
 }
 
 void MarketScreen::closeWith(const char* message_) {

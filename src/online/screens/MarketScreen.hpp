@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/MarketHolds.hpp"
 #include "online/MarketLink.hpp"
 #include "online/MarketMessages.hpp"
 #include "ui/kit/ListView.hpp"
@@ -13,7 +14,7 @@ class MarketScreen : public MenuScreen {
 public:
     Ref<MarketLink> pLink;
     Ref<ListView> pList;
-    /// Covers the list while it is fetched.
+    /// Covers the list while it is fetched; none where the list shows nothing of the kind.
     Ref<GameObject> pConnectingView;
 
     void Show();
@@ -52,17 +53,34 @@ protected:
     /// A request that changes the game: `on_success_` runs even if the screen has been closed, and the game is saved.
     template <class API, class... Args>
     void trade(const Excuses& excuses_, std::function<void(const API&)> on_success_, Args... args_) {
+        tradeHeld<API>(nullptr, excuses_, std::move(on_success_), args_...);
+    }
+
+    /// Likewise for a trade whose goods or gold `hold_` has taken aside, and saved. A refusal gives them back and
+    /// success lets them go; without a usable reply, the market link settles them once a stall tells.
+    template <class API, class... Args>
+    void tradeHeld(const MarketHoldPtr& hold_, const Excuses& excuses_, std::function<void(const API&)> on_success_,
+                   Args... args_) {
         mIsTrading = true;
         const auto settle = [=, this](const API* reply) {
             mIsTrading = false;
-            if (const char* excuse = excuses_.For(reply))
+            if (hold_ && reply)
+                reply->r == ResultCode::Success ? MarketHolds::Release(hold_) : MarketHolds::GiveBack(hold_);
+            if (const char* excuse = excuses_.For(reply)) {
+                keepTrade();
                 return closeWith(excuse);
+            }
             // A list that was asked for before this trade no longer holds.
             endFetch();
             on_success_(*reply);
             keepTrade();
         };
-        pLink->Send<API>(settle, args_...);
+        if (hold_) {
+            keepTrade();
+            pLink->SendHeld<API>(hold_, settle, args_...);
+        } else {
+            pLink->Send<API>(settle, args_...);
+        }
     }
 
 private:

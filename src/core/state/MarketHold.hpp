@@ -1,0 +1,50 @@
+#pragma once
+
+#include "masterdata/Item.hpp"
+
+#include <cstdint>
+
+namespace Deepcall {
+
+/// Goods or gold that a market trade has taken from the player until the server's word on it is known. Held in the
+/// save, so that a restart while the reply is on its way loses nothing and keeps nothing twice.
+struct MarketHold {
+    enum class Trade : std::int8_t { Listing, Purchase };
+
+    Trade pTrade = Trade::Listing;
+    int pSlot = 0;              ///< Of a listing: its slot in the own stall.
+    std::int64_t pSaleId = 0;   ///< Of a purchase.
+    std::int64_t pSellerId = 0; ///< Of a purchase.
+    Master::Item::Category pCategory = Master::Item::Category::Resource;
+    int pModel = 0;
+    std::int64_t pPrice = 0; ///< A unit's.
+    std::int64_t pCount = 0;
+    std::int64_t pGold = 0; ///< Taken from the purse: a listing's fee, a purchase's price.
+    /// The server's word is known, and the hold only waits for room in the bags.
+    bool pIsSettled = false;
+    /// Of a settled trade: units that are the player's but have not fitted into the bags yet.
+    std::int64_t pOwed = 0;
+
+    // Not saved: this run's own request for the trade.
+    bool mIsSent = false;
+    std::uint64_t mAnsweredAt = 0; ///< When it ended without a usable reply, by the market link's count.
+
+    /// Whether a stall that was asked for at that count can tell what became of the trade.
+    bool IsAnsweredBy(std::uint64_t asked_at_) const { return !pIsSettled && !mIsSent && mAnsweredAt < asked_at_; }
+
+    void Fields(auto& field) {
+        field("pTrade", pTrade);
+        field("pSlot", pSlot);
+        field("pSaleId", pSaleId);
+        field("pSellerId", pSellerId);
+        field("pCategory", pCategory);
+        field("pModel", pModel);
+        field("pPrice", pPrice);
+        field("pCount", pCount);
+        field("pGold", pGold);
+        field("pIsSettled", pIsSettled);
+        field("pOwed", pOwed);
+    }
+};
+
+} // namespace Deepcall

@@ -1,0 +1,110 @@
+#include "online/MarketHolds.hpp"
+
+#include "core/state/GameData.hpp"
+#include "online/api/Listing.hpp"
+
+#include <algorithm>
+
+namespace Deepcall::MarketHolds {
+namespace {
+
+using Category = Master::Item::Category;
+
+void add(const MarketHoldPtr& hold_) {
+    GameData::Instance().pMarketHolds.push_back(hold_);
+}
+
+void settle(const MarketHoldPtr& hold_, std::int64_t owed_) {
+    hold_->pIsSettled = true;
+    hold_->pOwed = owed_;
+    HandOverOwed();
+}
+
+} // namespace
+
+MarketHoldPtr TakeForListing(int slot_, const GameItemPtr& item_, std::int64_t price_, std::int64_t num_,
+                             std::int64_t fee_) {
+    GameData& data = GameData::Instance();
+    if (!data.EnoughItemInBag(item_->pCategory, item_->pModel, num_) || data.pGold < fee_)
+        return nullptr;
+    const auto hold = std::make_shared<MarketHold>(MarketHold{.pTrade = MarketHold::Trade::Listing,
+                                                              .pSlot = slot_,
+                                                              .pCategory = item_->pCategory,
+                                                              .pModel = item_->pModel,
+                                                              .pPrice = price_,
+                                                              .pCount = num_,
+                                                              .pGold = fee_});
+    data.pGold -= fee_;
+    if (item_->pStack > num_)
+        item_->pStack -= num_;
+    else
+        data.DeleteItemFromBag(item_->pCategory, item_->pModel, num_);
+    add(hold);
+    return hold;
+}
+
+MarketHoldPtr TakeForPurchase(const SaleListing& row_, std::int64_t seller_id_) {
+    GameData& data = GameData::Instance();
+    if (data.pGold < row_.Total())
+        return nullptr;
+    const auto hold = std::make_shared<MarketHold>(MarketHold{.pTrade = MarketHold::Trade::Purchase,
+                                                              .pSaleId = row_.SaleId(),
+                                                              .pSellerId = seller_id_,
+                                                              .pCategory = row_.Category(),
+                                                              .pModel = row_.Model(),
+                                                              .pPrice = row_.Price(),
+                                                              .pCount = row_.Count(),
+                                                              .pGold = row_.Total()});
+    data.pGold -= hold->pGold;
+    add(hold);
+    return hold;
+}
+
+void Release(const MarketHoldPtr& hold_) {
+    std::erase(GameData::Instance().pMarketHolds, hold_);
+}
+
+void GiveBack(const MarketHoldPtr& hold_) {
+    if (hold_->pIsSettled)
+        return;
+    std::int64_t& purse = GameData::Instance().pGold;
+    purse += std::min(hold_->pGold, std::numeric_limits<std::int64_t>::max() - purse);
+    hold_->pGold = 0;
+    settle(hold_, hold_->pTrade == MarketHold::Trade::Listing ? hold_->pCount : 0);
+}
+
+void Deliver(const MarketHoldPtr& hold_) {
+    if (!hold_->pIsSettled)
+        settle(hold_, hold_->pCount);
+}
+
+bool HandOverOwed() {
+    bool came = false;
+    std::vector<MarketHoldPtr>& holds = GameData::Instance().pMarketHolds;
+    for (const MarketHoldPtr& hold : holds) {
+        if (!hold->pIsSettled || hold->pOwed == 0)
+            continue;
+        const std::int64_t left = PutIntoBags(hold->pCategory, hold->pModel, hold->pOwed);
+        came = came || left < hold->pOwed;
+        hold->pOwed = left;
+    }
+    std::erase_if(holds, [](const MarketHoldPtr& hold) { return hold->pIsSettled && hold->pOwed == 0; });
+    return came;
+}
+
+std::int64_t PutIntoBags(Category category_, int model_, std::int64_t count_) {
+    const GameData& data = GameData::Instance();
+    switch (category_) {
+    case Category::Soul:
+        if (const GameContainerPtr bag = data.FindNotFullBag()) {
+            GameItem::CreateWithSoul(model_, bag);
+            return 0;
+        }
+        return count_;
+    case Category::Resource: return GameItem::CreateWithResource(model_, count_, data.GetBagContainers());
+    case Category::Addon: return GameItem::CreateWithAddon(model_, count_, data.GetBagContainers());
+    default: return 0;
+    }
+}
+
+} // namespace Deepcall::MarketHolds

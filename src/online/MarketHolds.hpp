@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/state/MarketHold.hpp"
+#include "core/state/Records.hpp"
+
+namespace Deepcall {
+
+struct SaleListing;
+
+/// What a market trade takes from the player while the server decides, and what comes back. Each changes the game
+/// state only; the caller saves.
+namespace MarketHolds {
+
+/// Takes the fee and `num_` units of the item's kind out of the bags. None when the bags hold fewer.
+MarketHoldPtr TakeForListing(int slot_, const GameItemPtr& item_, std::int64_t price_, std::int64_t num_,
+                             std::int64_t fee_);
+/// Takes the whole price. None when the purse holds less.
+MarketHoldPtr TakeForPurchase(const SaleListing& row_, std::int64_t seller_id_);
+
+/// The trade stands: what the hold took is the server's now.
+void Release(const MarketHoldPtr& hold_);
+/// The trade did not happen: the gold comes back at once, goods as they fit into the bags.
+void GiveBack(const MarketHoldPtr& hold_);
+/// A purchase that stands but whose goods have not come: they come as they fit into the bags.
+void Deliver(const MarketHoldPtr& hold_);
+/// Puts settled goods into the bags where they fit now. Answers whether any came.
+bool HandOverOwed();
+
+/// As a purchase brings them: one soul, or stacks of resources or home objects. Answers the units that did not fit.
+std::int64_t PutIntoBags(Master::Item::Category category_, int model_, std::int64_t count_);
+
+} // namespace MarketHolds
+} // namespace Deepcall
