@@ -4,6 +4,8 @@
 #include "online/api/Listing.hpp"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace Deepcall::MarketHolds {
 namespace {
@@ -12,6 +14,10 @@ using Category = Master::Item::Category;
 
 void add(const MarketHoldPtr& hold_) {
     GameData::Instance().pMarketHolds.push_back(hold_);
+}
+
+void refund(std::int64_t& purse_, std::int64_t amount_) {
+    purse_ += std::min(amount_, std::numeric_limits<std::int64_t>::max() - purse_);
 }
 
 void settle(const MarketHoldPtr& hold_, std::int64_t owed_) {
@@ -60,6 +66,17 @@ MarketHoldPtr TakeForPurchase(const SaleListing& row_, std::int64_t seller_id_) 
     return hold;
 }
 
+MarketHoldPtr TakeForSlot(int slots_, std::int64_t gems_) {
+    GameData& data = GameData::Instance();
+    if (data.pGems < gems_)
+        return nullptr;
+    const auto hold = std::make_shared<MarketHold>(
+        MarketHold{.pTrade = MarketHold::Trade::Slot, .pSlot = slots_, .pGems = std::max<std::int64_t>(gems_, 0)});
+    data.pGems -= hold->pGems;
+    add(hold);
+    return hold;
+}
+
 void Release(const MarketHoldPtr& hold_) {
     std::erase(GameData::Instance().pMarketHolds, hold_);
 }
@@ -67,9 +84,8 @@ void Release(const MarketHoldPtr& hold_) {
 void GiveBack(const MarketHoldPtr& hold_) {
     if (hold_->pIsSettled)
         return;
-    std::int64_t& purse = GameData::Instance().pGold;
-    purse += std::min(hold_->pGold, std::numeric_limits<std::int64_t>::max() - purse);
-    hold_->pGold = 0;
+    refund(GameData::Instance().pGold, std::exchange(hold_->pGold, 0));
+    refund(GameData::Instance().pGems, std::exchange(hold_->pGems, 0));
     settle(hold_, hold_->pTrade == MarketHold::Trade::Listing ? hold_->pCount : 0);
 }
 

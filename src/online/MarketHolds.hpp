@@ -16,10 +16,12 @@ MarketHoldPtr TakeForListing(int slot_, const GameItemPtr& item_, std::int64_t p
                              std::int64_t fee_);
 /// Takes the whole price. None when the purse holds less.
 MarketHoldPtr TakeForPurchase(const SaleListing& row_, std::int64_t seller_id_);
+/// Takes the whole price of one more slot, for a stall of `slots_`. None when the gems are fewer.
+MarketHoldPtr TakeForSlot(int slots_, std::int64_t gems_);
 
 /// The trade stands: what the hold took is the server's now.
 void Release(const MarketHoldPtr& hold_);
-/// The trade did not happen: the gold comes back at once, goods as they fit into the bags.
+/// The trade did not happen: gold and gems come back at once, goods as they fit into the bags.
 void GiveBack(const MarketHoldPtr& hold_);
 /// A purchase that stands but whose goods have not come: they come as they fit into the bags.
 void Deliver(const MarketHoldPtr& hold_);

@@ -57,11 +57,11 @@ void MarketLink::Update() {
     askForUnsettled();
 }
 
-void MarketLink::settleListings(const APIList* stall_, std::uint64_t asked_at_) {
+void MarketLink::settleOwnStall(const APIList* stall_, std::uint64_t asked_at_) {
     if (!isSuccess(stall_))
         return;
-    const std::vector<MarketHoldPtr> holds = unsettled(Trade::Listing, asked_at_);
-    for (const MarketHoldPtr& hold : holds) {
+    const std::vector<MarketHoldPtr> listings = unsettled(Trade::Listing, asked_at_);
+    for (const MarketHoldPtr& hold : listings) {
         const auto stands = [&hold](const APIList::Data::Row& row) {
             return row.Slot() == hold->pSlot && row.Category() == hold->pCategory && row.Model() == hold->pModel &&
                    row.Price() == hold->pPrice && row.Count() == hold->pCount;
@@ -71,7 +71,15 @@ void MarketLink::settleListings(const APIList* stall_, std::uint64_t asked_at_) 
         else
             MarketHolds::GiveBack(hold);
     }
-    if (!holds.empty())
+    // One slot is bought at a time, from the stall as it last came.
+    const std::vector<MarketHoldPtr> slots = unsettled(Trade::Slot, asked_at_);
+    for (const MarketHoldPtr& hold : slots) {
+        if (stall_->d.SlotCount() > hold->pSlot)
+            MarketHolds::Release(hold);
+        else
+            MarketHolds::GiveBack(hold);
+    }
+    if (!listings.empty() || !slots.empty())
         keepSettled();
 }
 
@@ -111,10 +119,10 @@ void MarketLink::askForUnsettled() {
         if (reply && reply->r == ResultCode::TokenExpired)
             renewToken();
     };
-    if ((*hold)->pTrade == Trade::Listing)
-        Send<APIList>(asked);
-    else
+    if ((*hold)->pTrade == Trade::Purchase)
         Send<APIListOther>(asked, (*hold)->pSellerId);
+    else
+        Send<APIList>(asked);
 }
 
 void MarketLink::renewToken() {
@@ -132,6 +140,7 @@ void MarketLink::renewToken() {
 void MarketLink::keepSettled() {
     GameData::Instance().Save();
     DirectorMain::Instance().pCanvasControl->ForceRedrawGold();
+    DirectorMain::Instance().pCanvasControl->ForceRedrawGems();
 }
 
 } // namespace Deepcall

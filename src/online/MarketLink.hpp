@@ -19,7 +19,8 @@ namespace Deepcall {
 ///
 /// It also settles the trades that the game state holds (`GameData::pMarketHolds`) without knowing their outcome: one
 /// whose reply never came, or was sent before a restart. Every stall that arrives afterwards tells: a listing stands
-/// if its slot holds it, and a purchase did not happen if its listing is still on sale. Until one arrives, the link
+/// if its slot holds it, a bought slot if the stall has more slots than at the press, and a purchase did not happen if
+/// its listing is still on sale. Until one arrives, the link
 /// asks for the stall itself now and then.
 class MarketLink : public Component {
 public:
@@ -45,7 +46,7 @@ public:
                 return false;
             const API* reply = outcome == RequestOutcome::Replied ? &request->Reply() : nullptr;
             if constexpr (std::same_as<API, APIList>)
-                settleListings(reply, askedAt);
+                settleOwnStall(reply, askedAt);
             if constexpr (std::same_as<API, APIListOther>)
                 settlePurchases(reply, seller, askedAt);
             on_reply(reply);
@@ -72,7 +73,7 @@ public:
     void Update() override;
 
 private:
-    void settleListings(const APIList* stall_, std::uint64_t asked_at_);
+    void settleOwnStall(const APIList* stall_, std::uint64_t asked_at_);
     void settlePurchases(const APIListOther* stall_, std::int64_t seller_, std::uint64_t asked_at_);
     void askForUnsettled();
     void renewToken();

@@ -277,6 +277,36 @@ TEST_F(RealMarket, APurchaseIsPaidWholeAtThePressAndSurvivesARestart) {
     Press("Close");
 }
 
+TEST_F(RealMarket, ASlotIsPaidWholeAtThePressAndSurvivesARestart) {
+    const std::string folder = DataFolder();
+    Data().pGems = 300;
+    Open(Stall());
+    HoldReplies(true);
+    Press("AddSlot");
+    EXPECT_EQ(Data().pGems, 200) << "the price is held from the press on, where nothing else can spend it";
+    // The server adds the slot before the game goes.
+    PerGame<HttpClient>().WaitUntilIdle();
+    PlayAs(folder);
+    EXPECT_EQ(Data().pGems, 200);
+    AnswerHeld();
+    EXPECT_EQ(Data().pGems, 200);
+    EXPECT_TRUE(Data().pMarketHolds.empty());
+
+    Open(Stall());
+    EXPECT_EQ(Stall().pList->Entries<ShopItemLine>().size(), 4);
+    HoldReplies(true);
+    Press("AddSlot");
+    Press("Close");
+    HoldReplies(false);
+    Answer();
+    EXPECT_EQ(Data().pGems, 0);
+    PlayAs(folder);
+    EXPECT_EQ(Data().pGems, 0);
+    Open(Stall());
+    EXPECT_EQ(Stall().pList->Entries<ShopItemLine>().size(), 5);
+    Press("Close");
+}
+
 class ScriptedMarket : public MarketScreens {
 protected:
     void SetUp() override {
@@ -403,6 +433,39 @@ TEST_F(ScriptedMarket, AListingWithoutAReplyWaitsForTheStallToTell) {
         EXPECT_EQ(Data().pGold, test.gold);
         Start();
         EXPECT_EQ(CountOf(Resource::Iron), test.iron);
+        EXPECT_TRUE(Data().pMarketHolds.empty());
+        PerGame<ServerEndpoint>() = pServer.Endpoint();
+        PerGame<HttpClient>().SetTimeout(1s);
+    }
+}
+
+TEST_F(ScriptedMarket, ASlotWithoutAReplyWaitsForTheStallToTell) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> reply; ///< To the purchase of the slot: none is lost.
+        std::vector<std::string> later; ///< Once that reply is lost, to what the game asks.
+        std::int64_t gems;
+    };
+    PerGame<HttpClient>().SetTimeout(1s);
+    for (const Case& test : std::vector<Case>{
+             {"refused", {Code(900)}, {}, 300},
+             {"not added", {}, {StallOf("", 3)}, 300},
+             {"added", {}, {StallOf("", 4)}, 200},
+         }) {
+        SCOPED_TRACE(test.what);
+        Data().pGems = 300;
+        Queue({std::string(EmptyStall)});
+        Queue(test.reply);
+        Open(Stall());
+        Press("AddSlot");
+        Answer();
+        EXPECT_THAT(ReadMessages(), Not(IsEmpty()));
+        Queue(test.later);
+        AnswerHeld();
+        EXPECT_EQ(Data().pGems, test.gems);
+        EXPECT_THAT(pServer.Received().back(), HasSubstr(test.later.empty() ? "R0011" : "R0102"));
+        Start();
+        EXPECT_EQ(Data().pGems, test.gems);
         EXPECT_TRUE(Data().pMarketHolds.empty());
         PerGame<ServerEndpoint>() = pServer.Endpoint();
         PerGame<HttpClient>().SetTimeout(1s);

@@ -75,10 +75,10 @@ bool sound(const Quest& quest_) {
 
 bool sound(const MarketHold& hold_) {
     using Trade = MarketHold::Trade;
-    const bool amounts = std::min({hold_.pPrice, hold_.pCount, hold_.pGold, hold_.pOwed}) >= 0 &&
-                         std::max({hold_.pPrice, hold_.pCount, hold_.pGold}) < CountLimit &&
+    const bool amounts = std::min({hold_.pPrice, hold_.pCount, hold_.pGold, hold_.pGems, hold_.pOwed}) >= 0 &&
+                         std::max({hold_.pPrice, hold_.pCount, hold_.pGold, hold_.pGems}) < CountLimit &&
                          hold_.pOwed <= hold_.pCount;
-    return (hold_.pTrade == Trade::Listing || hold_.pTrade == Trade::Purchase) &&
+    return (hold_.pTrade == Trade::Listing || hold_.pTrade == Trade::Purchase || hold_.pTrade == Trade::Slot) &&
            GameItem::IsKnownKind(hold_.pCategory, hold_.pModel) && amounts;
 }
 

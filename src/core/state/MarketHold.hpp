@@ -9,10 +9,10 @@ namespace Deepcall {
 /// Goods or gold that a market trade has taken from the player until the server's word on it is known. Held in the
 /// save, so that a restart while the reply is on its way loses nothing and keeps nothing twice.
 struct MarketHold {
-    enum class Trade : std::int8_t { Listing, Purchase };
+    enum class Trade : std::int8_t { Listing, Purchase, Slot };
 
     Trade pTrade = Trade::Listing;
-    int pSlot = 0;              ///< Of a listing: its slot in the own stall.
+    int pSlot = 0;              ///< Of a listing: its slot in the own stall. Of a slot: the slots the stall had.
     std::int64_t pSaleId = 0;   ///< Of a purchase.
     std::int64_t pSellerId = 0; ///< Of a purchase.
     Master::Item::Category pCategory = Master::Item::Category::Resource;
@@ -20,6 +20,7 @@ struct MarketHold {
     std::int64_t pPrice = 0; ///< A unit's.
     std::int64_t pCount = 0;
     std::int64_t pGold = 0; ///< Taken from the purse: a listing's fee, a purchase's price.
+    std::int64_t pGems = 0; ///< Taken from the gems: a slot's price.
     /// The server's word is known, and the hold only waits for room in the bags.
     bool pIsSettled = false;
     /// Of a settled trade: units that are the player's but have not fitted into the bags yet.
@@ -42,6 +43,7 @@ struct MarketHold {
         field("pPrice", pPrice);
         field("pCount", pCount);
         field("pGold", pGold);
+        field("pGems", pGems);
         field("pIsSettled", pIsSettled);
         field("pOwed", pOwed);
     }

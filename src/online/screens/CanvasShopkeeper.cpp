@@ -163,15 +163,16 @@ void CanvasShopkeeper::collect(const Listing& row_, const APICorrect& reply_) {
 }
 
 void CanvasShopkeeper::OnClickAddBox(int current_box_num_) {
-    const std::int64_t price = slotPrice(current_box_num_);
-    if (isBusy() || GameData::Instance().pGems < price)
+    if (isBusy())
         return;
-    trade<APIAddBoxnum>({NoServer, NoConnection, {{ResultCode::NeedsUpdate, NeedsUpdate}}},
-                        [this, price](const APIAddBoxnum&) {
-                            pay(GameData::Instance().pGems, price);
-                            getSellItemList();
-                            Tell("販売枠が一つ増えました");
-                        });
+    const MarketHoldPtr hold = MarketHolds::TakeForSlot(current_box_num_, slotPrice(current_box_num_));
+    if (!hold)
+        return;
+    tradeHeld<APIAddBoxnum>(hold, {NoServer, NoConnection, {{ResultCode::NeedsUpdate, NeedsUpdate}}},
+                            [this](const APIAddBoxnum&) {
+                                getSellItemList();
+                                Tell("販売枠が一つ増えました");
+                            });
 }
 
 void CanvasShopkeeper::OnPushedChangeAvatar() {

@@ -26,10 +26,6 @@ protected:
     bool isBusy() const { return mIsFetching || mIsTrading; }
     void showConnecting(bool shown_);
     void closeWith(const char* message_);
-    /// Never below 0: the purse may have shrunk since the request was sent, if the screen was closed meanwhile.
-    static void pay(std::int64_t& purse_, std::int64_t amount_) {
-        purse_ = std::max<std::int64_t>(purse_ - amount_, 0);
-    }
 
     /// Registers the player if need be, and renews an expired access token once, as `renewal_` excuses.
     template <class API>
