@@ -94,6 +94,17 @@ void Deliver(const MarketHoldPtr& hold_) {
         settle(hold_, hold_->pCount);
 }
 
+void Receive(Category category_, int model_, std::int64_t count_) {
+    const std::int64_t left = PutIntoBags(category_, model_, count_);
+    if (left > 0)
+        add(std::make_shared<MarketHold>(MarketHold{.pTrade = MarketHold::Trade::Purchase,
+                                                    .pCategory = category_,
+                                                    .pModel = model_,
+                                                    .pCount = left,
+                                                    .pIsSettled = true,
+                                                    .pOwed = left}));
+}
+
 bool HandOverOwed() {
     bool came = false;
     std::vector<MarketHoldPtr>& holds = GameData::Instance().pMarketHolds;

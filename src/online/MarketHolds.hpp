@@ -25,6 +25,8 @@ void Release(const MarketHoldPtr& hold_);
 void GiveBack(const MarketHoldPtr& hold_);
 /// A purchase that stands but whose goods have not come: they come as they fit into the bags.
 void Deliver(const MarketHoldPtr& hold_);
+/// Goods that a reply gives the player: into the bags, and what does not fit there now waits in the save for room.
+void Receive(Master::Item::Category category_, int model_, std::int64_t count_);
 /// Puts settled goods into the bags where they fit now. Answers whether any came.
 bool HandOverOwed();
 

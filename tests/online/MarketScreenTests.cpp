@@ -472,6 +472,26 @@ TEST_F(ScriptedMarket, ASlotWithoutAReplyWaitsForTheStallToTell) {
     }
 }
 
+TEST_F(ScriptedMarket, BoughtGoodsThatNoLongerFitWaitForRoomAcrossARestart) {
+    const std::string row = Row(Resource::Iron, 10, 2);
+    Queue({StallOf(row), fmt::format(R"({{"r":"100","d":{{"item":{}}}}})", row)});
+    Open(*Director().pCanvasSeller);
+    HoldReplies(true);
+    Press("購入");
+    Press("Close");
+    FillBags();
+    HoldReplies(false);
+    Answer();
+    EXPECT_EQ(Data().pGold, 80);
+    EXPECT_EQ(CountOf(Resource::Iron), 0);
+
+    Start();
+    Data().RemoveItem(Bag()->GetItems().back());
+    Step();
+    EXPECT_EQ(CountOf(Resource::Iron), 2) << "paid whole, so delivered whole";
+    EXPECT_TRUE(Data().pMarketHolds.empty());
+}
+
 TEST_F(ScriptedMarket, APurchaseLostAtARestartIsRefundedWhileItsListingIsOnSale) {
     PerGame<HttpClient>().SetTimeout(1s);
     const std::string row = Row(Resource::Iron, 10, 2);

@@ -62,7 +62,8 @@ void CanvasSeller::OnClickBuy(const ShopItemLine& line_obj_) {
                            {ResultCode::NotEnoughGold, "お金が不足しています"}}};
     const auto receive = [this](const APIBuy& reply) {
         const Listing& goods = reply.d.item;
-        MarketHolds::PutIntoBags(goods.Category(), goods.Model(), goods.Count());
+        // The bags may have filled since the press, when they had room for all of it.
+        MarketHolds::Receive(goods.Category(), goods.Model(), goods.Count());
         Refresh();
         Tell("アイテムを購入してバッグにしまった");
     };
