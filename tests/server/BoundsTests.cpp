@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -12,12 +13,22 @@
 #include <csignal>
 #include <optional>
 
+// Present when the program is built with a sanitizer, whose allocator the C library's figures then miss.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
 namespace Deepcall::Testing {
 namespace {
 
 using namespace std::chrono_literals;
 
 constexpr std::size_t MiB = 1 << 20;
+
+/// What the process has allocated and not yet freed.
+std::size_t allocatedBytes() {
+    if (__sanitizer_get_current_allocated_bytes)
+        return __sanitizer_get_current_allocated_bytes();
+    return mallinfo2().uordblks;
+}
 
 /// A client of the listener: over TLS, or a bare connection that never says a word.
 class Client {
@@ -61,14 +72,16 @@ private:
     SSL* mSsl = nullptr;
 };
 
-/// A listener with small bounds, which answers a request with the length of its target.
+/// A listener with small bounds, which answers a request with the length of its target, or with the target itself
+/// when it begins with /echo.
 class Bounds : public testing::Test {
 protected:
     Bounds() { std::signal(SIGPIPE, SIG_IGN); }
 
     void Open(const Market::HttpsListener::Options& options) {
-        mListener.emplace(options, Market::Identity::LoadOrCreate(mKeys.Path()).file,
-                          [](std::string_view target) { return std::to_string(target.size()); });
+        mListener.emplace(options, Market::Identity::LoadOrCreate(mKeys.Path()).file, [](std::string_view target) {
+            return target.starts_with("/echo") ? std::string(target) : std::to_string(target.size());
+        });
     }
 
     std::unique_ptr<Client> Connect(Client::Kind kind) { return std::make_unique<Client>(mListener->Port(), kind); }
@@ -80,12 +93,14 @@ protected:
         return client;
     }
 
-    /// The reply's status line and body.
+    /// The reply's status line and the end of its body.
+    static std::string Ask(Client& client, std::string_view target) {
+        client.Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", target));
+        const std::string reply = client.ReadToEnd();
+        return reply.substr(0, reply.find("\r\n")) + " " + reply.substr(std::min(reply.rfind('\n') + 1, reply.size()));
+    }
     std::string Ask(std::size_t targetBytes) {
-        const auto client = Connect(Client::Kind::Tls);
-        client->Send("GET /" + std::string(targetBytes - 1, 'x') + " HTTP/1.1\r\n\r\n");
-        const std::string reply = client->ReadToEnd();
-        return reply.substr(0, reply.find("\r\n")) + " " + reply.substr(reply.rfind('\n') + 1);
+        return Ask(*Connect(Client::Kind::Tls), "/" + std::string(targetBytes - 1, 'x'));
     }
 
 private:
@@ -117,6 +132,23 @@ TEST_F(Bounds, BeyondTheHeldBytesTheOldestLargeRequestIsCutOffAndAFullHomeStillG
     EXPECT_TRUE(oldest->HungUpWithin(Soon));
 
     EXPECT_EQ(Ask(2 * MiB), fmt::format("HTTP/1.1 200 OK {}", 2 * MiB));
+}
+
+TEST_F(Bounds, AConnectionThatHasHadItsReplyMakesRoomAndKeepsNeitherRequestNorReply) {
+    Open({.maxConnections = 4});
+    const std::string echo = "/echo" + std::string(3 * MiB, 'x');
+    const auto before = static_cast<std::ptrdiff_t>(allocatedBytes());
+    // Each takes its whole reply, and then keeps its end open.
+    std::vector<std::unique_ptr<Client>> lingering;
+    for (int i = 0; i < 4; ++i) {
+        lingering.push_back(Connect(Client::Kind::Tls));
+        EXPECT_TRUE(Ask(*lingering.back(), echo) == "HTTP/1.1 200 OK " + echo);
+    }
+    EXPECT_LT(static_cast<std::ptrdiff_t>(allocatedBytes()) - before, 4 * MiB);
+
+    EXPECT_EQ(Ask(20), "HTTP/1.1 200 OK 20");
+    EXPECT_TRUE(lingering.front()->HungUpWithin(Soon));
+    EXPECT_FALSE(lingering.back()->HungUpWithin(0ms));
 }
 
 } // namespace

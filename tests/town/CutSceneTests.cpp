@@ -215,6 +215,19 @@ TEST_F(CutSceneTest, ACrystalSceneThatWasCutOffCanBePlayedAgain) {
     EXPECT_EQ(SW::Get(VerusituStatus), SW::Verusitu::Complete);
 }
 
+TEST_F(CutSceneTest, AGateThatGoesBeforeItOpensCutsItsSceneOff) {
+    PlaceGoldTreasureGate();
+    Give(Res::TreasureKeyGold, 1);
+    TalkTo(Who::TreasureGate);
+    Press("はい");
+    // Within the moment before the scene opens the gate, whose steps hold it by reference.
+    Director().pNpcs->RemoveNPC(*Find(Who::TreasureGate));
+    Wait(10);
+    EXPECT_EQ(Data().pFloor, 6);
+    EXPECT_EQ(Bags::Count(Res::TreasureKeyGold), 1);
+    EXPECT_EQ(Pauses(), 0);
+}
+
 TEST_F(CutSceneTest, AChangeOfMapCutsTheDragonsGlowOff) {
     Enter(3);
     Data().pGold = 400;

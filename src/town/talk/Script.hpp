@@ -42,7 +42,7 @@ public:
     Script& Say(std::string_view speaker_, Lines lines_);
     Script& Narrate(std::string line_) { return Say({}, {std::move(line_)}); }
     Script& Dialogue(const std::vector<Line>& lines_);
-    /// The script ends in the answer.
+    /// The script ends in the answer, and its pause before the question.
     Script& Ask(std::string_view speaker_, Lines lines_, Action yes_, Action no_ = {});
 
     Script& Do(Action action_);
@@ -58,7 +58,7 @@ public:
     Script& Await(std::function<void(Action done)> start_);
     /// Ends the script here unless the condition holds by then.
     Script& Require(std::function<bool()> condition_);
-    /// Stops the world until `Resume` or the script's end.
+    /// Stops the world until `Resume`, an `Ask` or the script's end.
     Script& Pause();
     Script& Resume();
 

@@ -12,19 +12,22 @@ constexpr std::size_t LargeRequestBytes = 64 << 10;
 
 bool Admission::Admit(Member& member) {
     while (mOpen >= mLimits.connections) {
-        if (mSending.empty())
+        if (!mAnswered.empty())
+            cut(*mAnswered.front());
+        else if (!mSending.empty())
+            cut(*mSending.front());
+        else
             return false;
-        cut(*mSending.front());
     }
     ++mOpen;
     member.mCounted = true;
-    member.mSending = true;
+    member.mStage = Member::Stage::Sending;
     member.mPlace = mSending.insert(mSending.end(), &member);
     return true;
 }
 
 bool Admission::Hold(Member& member, std::size_t bytes) {
-    if (!member.mSending)
+    if (member.mStage != Member::Stage::Sending)
         return false;
     mHeldBytes = mHeldBytes - member.mHeld + bytes;
     member.mHeld = bytes;
@@ -46,12 +49,19 @@ Admission::Member& Admission::heaviest() const {
 }
 
 void Admission::Received(Member& member) {
-    if (!member.mSending)
+    if (member.mStage != Member::Stage::Sending)
         return;
     mSending.erase(member.mPlace);
-    member.mSending = false;
+    member.mStage = Member::Stage::Answering;
     mHeldBytes -= member.mHeld;
     mGone.heldBytes += std::exchange(member.mHeld, 0);
+}
+
+void Admission::Answered(Member& member) {
+    if (!member.mCounted || member.mStage != Member::Stage::Answering)
+        return;
+    member.mStage = Member::Stage::Answered;
+    member.mPlace = mAnswered.insert(mAnswered.end(), &member);
 }
 
 void Admission::cut(Member& member) {
@@ -61,6 +71,10 @@ void Admission::cut(Member& member) {
 
 void Admission::leave(Member& member) {
     Received(member);
+    if (member.mStage == Member::Stage::Answered) {
+        mAnswered.erase(member.mPlace);
+        member.mStage = Member::Stage::Answering;
+    }
     if (std::exchange(member.mCounted, false)) {
         --mOpen;
         ++mGone.members;

@@ -7,8 +7,9 @@
 namespace Market {
 
 /// Keeps the listener's connections within their bounds: how many are open at once, and how many bytes their
-/// unfinished requests hold together. When a bound is passed, someone still sending a request is cut off: for a new
-/// connection the oldest, for bytes the oldest of the large requests, so that small ones are the last to go.
+/// unfinished requests hold together. When a bound is passed, someone is cut off: for a new connection the oldest that
+/// has had its whole reply, else the oldest still sending; for bytes the oldest of the large requests, so that small
+/// ones are the last to go. One between its request and the end of its reply is never cut off.
 /// Used on the listener's one thread only.
 class Admission {
 public:
@@ -33,21 +34,27 @@ public:
     private:
         friend class Admission;
 
+        enum class Stage { Sending, Answering, Answered };
+
         Admission& mAdmission;
         bool mCounted = false;
-        bool mSending = false;
+        Stage mStage = Stage::Answering;
         std::size_t mHeld = 0;
+        /// In `mSending` or `mAnswered`, by its stage.
         std::list<Member*>::iterator mPlace;
     };
 
     explicit Admission(Limits limits) : mLimits(limits) {}
 
-    /// Makes room by cutting off the oldest member still sending. False when every open one is being answered.
+    /// Makes room by cutting off the oldest member that has had its reply, else the oldest still sending. False when
+    /// every open one is being answered.
     bool Admit(Member& member);
     /// The member now holds `bytes` of its request. False when it had to be cut off itself.
     bool Hold(Member& member, std::size_t bytes);
     /// The member's request is complete: it holds nothing and can no longer be cut off.
     void Received(Member& member);
+    /// The member's reply has gone out whole: all it waits for is its client to hang up, so it may make room.
+    void Answered(Member& member);
 
     /// What has gone since the last call: whole members, and bytes of requests, complete or cut off.
     struct Gone {
@@ -65,8 +72,9 @@ private:
     void leave(Member& member);
 
     Limits mLimits;
-    /// The members still sending their request, oldest first.
+    /// The members still sending their request, and those whose reply is out, oldest first.
     std::list<Member*> mSending;
+    std::list<Member*> mAnswered;
     std::size_t mOpen = 0;
     std::size_t mHeldBytes = 0;
     Gone mGone;

@@ -51,7 +51,7 @@ public:
         : Member(venue.admission), mVenue(venue), mDeadline(socket.get_executor()), mSocket(std::move(socket)) {
         ErrorCode ignored;
         mSocket.set_option(Tcp::no_delay(true), ignored);
-        mRequest.header_limit(HttpsListener::MaxRequestBytes);
+        mRequest->header_limit(HttpsListener::MaxRequestBytes);
     }
 
     void Start(std::chrono::milliseconds timeout) {
@@ -96,7 +96,7 @@ private:
             return;
         ErrorCode error;
         try {
-            mBuffer.consume(mRequest.put(mBuffer.data(), error));
+            mBuffer.consume(mRequest->put(mBuffer.data(), error));
         } catch (const std::length_error& outsize) {
             // A header field of 64 KiB or more. Ends its connection only.
             return Engine::Debug::Log("market: dropped a connection: {}", outsize.what());
@@ -106,19 +106,25 @@ private:
         mVenue.admission.Received(*this);
         mBuffer.clear();
         mBuffer.shrink_to_fit();
-        if (error || !mRequest.is_done() || mRequest.get().method() != http::verb::get)
+        if (error || !mRequest->is_done() || mRequest->get().method() != http::verb::get)
             send("400 Bad Request", "");
         else
-            send("200 OK", mVenue.handler(mRequest.get().target()));
+            send("200 OK", mVenue.handler(mRequest->get().target()));
     }
 
+    /// Once the reply is made, the request, which may be megabytes long, is let go; and so is the reply once it is out,
+    /// so that a client that keeps its end open keeps no more than its connection.
     void send(std::string_view status, std::string_view body) {
         mReply = fmt::format("HTTP/1.1 {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
                              "Cache-Control: no-store\r\nConnection: close\r\n\r\n{}",
                              status, body.size(), body);
+        mRequest.reset();
         asio::async_write(*mStream, asio::buffer(mReply), [self = shared_from_this()](ErrorCode error, std::size_t) {
-            if (!error)
-                self->mStream->async_shutdown([self](ErrorCode) {});
+            std::string().swap(self->mReply);
+            if (error)
+                return;
+            self->mVenue.admission.Answered(*self);
+            self->mStream->async_shutdown([self](ErrorCode) {});
         });
     }
 
@@ -128,7 +134,7 @@ private:
     Tcp::socket mSocket;
     std::optional<asio::ssl::stream<Tcp::socket>> mStream;
     boost::beast::flat_buffer mBuffer{HttpsListener::MaxRequestBytes};
-    http::request_parser<http::empty_body> mRequest;
+    std::optional<http::request_parser<http::empty_body>> mRequest{std::in_place};
     std::string mReply;
 };
 

@@ -19,7 +19,8 @@ public:
         std::uint16_t port = 0;
         /// For a whole connection, from the handshake to the last byte of the reply.
         std::chrono::milliseconds timeout = std::chrono::seconds(30);
-        /// Beyond it the oldest connection still sending its request is closed, or the new one when there is none.
+        /// Beyond it the oldest connection whose reply is out is closed, else the oldest still sending its request, or
+        /// the new one when every one is being answered.
         std::size_t maxConnections = 512;
         /// Over all requests not yet complete. Beyond it the largest of them is cut off, so that a request as large
         /// as one may be still goes through.
