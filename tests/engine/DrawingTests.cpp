@@ -95,6 +95,34 @@ TEST_F(DrawingTest, AGroupSortsAsOneAndBatchingKeepsTheOrder) {
     EXPECT_EQ(seenAt({}), Green);
 }
 
+TEST_F(DrawingTest, WhatStaysTheSameIsDrawnOnceAndWhatChangesLeavesNoTrace) {
+    const auto ground = Texture::FromPicture(Picture(32, 32));
+    const Sprite groundSprite{"Ground", ground, {{0, 0}, {32, 32}}, {16, 16}};
+    auto& floor = GameObject::Create("Ground").Add<SpriteRenderer>(&groundSprite);
+    floor.Object().SetLocalScale(30);
+    auto& mover = square({}, Red);
+
+    // Each picture after the first reuses the ground from the one before, while it is the same.
+    const std::array places{Vec2{0, 0}, Vec2{3, 0}, Vec2{-3, 0}};
+    for (const Vec2& at : places) {
+        mover.Object().SetPosition(at);
+        EXPECT_EQ(seenAt(at), Red);
+        EXPECT_EQ(seenAt(at + Vec2{0, 2}), White);
+        for (const Vec2& other : places) {
+            if (other != at) {
+                EXPECT_EQ(seenAt(other), White);
+            }
+        }
+    }
+
+    floor.pColor = Green.ToColor();
+    EXPECT_EQ(seenAt({0, 2}), Green);
+    EXPECT_EQ(seenAt({0, 2}), Green);
+    ground->Edit() = Picture(32, 32, Black);
+    EXPECT_EQ(seenAt({0, 2}), Black);
+    EXPECT_EQ(seenAt({-3, 0}), Red);
+}
+
 TEST_F(DrawingTest, WorldParticlesStayBehindAndLocalOnesComeAlong) {
     GameObject& effect = GameObject::Create("Effect");
     ParticleSettings settings{
