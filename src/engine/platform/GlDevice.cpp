@@ -86,8 +86,8 @@ void store(glm::ivec2 size, const Color32* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void premultiply(Picture& picture) {
-    for (Color32& pixel : picture.pixels) {
+void premultiply(std::span<Color32> pixels) {
+    for (Color32& pixel : pixels) {
         const auto times = [alpha = pixel.a](std::uint8_t value) {
             return static_cast<std::uint8_t>((value * alpha + 127) / 255);
         };
@@ -296,11 +296,14 @@ void GlDevice::bind(const std::shared_ptr<const Texture>& texture) {
     if (std::exchange(upload.revision, texture->Revision()) == texture->Revision())
         return;
 
-    Picture picture = texture->Pixels();
-    if (picture.pixels.empty())
+    // Band by band into storage made beforehand, so that a large sheet is never in memory twice.
+    store({texture->Width(), texture->Height()}, nullptr);
+    const bool read = texture->ReadRows([width = texture->Width()](int top, int rows, std::span<Color32> pixels) {
+        premultiply(pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    });
+    if (!read)
         Debug::Error("a texture cannot be decoded");
-    premultiply(picture);
-    store({picture.width, picture.height}, picture.pixels.data());
 }
 
 } // namespace Engine
