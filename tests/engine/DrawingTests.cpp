@@ -9,6 +9,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "support/StageTest.hpp"
+#include "support/TempFolder.hpp"
+
+#include <fstream>
 
 namespace Deepcall::Testing {
 namespace {
@@ -121,6 +124,32 @@ TEST_F(DrawingTest, WhatStaysTheSameIsDrawnOnceAndWhatChangesLeavesNoTrace) {
     ground->Edit() = Picture(32, 32, Black);
     EXPECT_EQ(seenAt({0, 2}), Black);
     EXPECT_EQ(seenAt({-3, 0}), Red);
+}
+
+TEST(TextureTest, AFileIsReadInBandsOfRowsThatMakeUpTheWholePicture) {
+    const TempFolder folder;
+    Picture drawn(7, 70);
+    for (int y = 0; y < drawn.height; ++y)
+        for (int x = 0; x < drawn.width; ++x)
+            drawn.At(x, y) = {static_cast<std::uint8_t>(x * 30), static_cast<std::uint8_t>(y * 3), 90,
+                              static_cast<std::uint8_t>(255 - y)};
+    const std::string path = folder.Path() + "/sheet.png";
+    ASSERT_TRUE(drawn.SavePng(path));
+
+    Picture read(drawn.width, drawn.height, Black);
+    int bands = 0;
+    EXPECT_TRUE(Texture::FromFile(path)->ReadRows([&](int top, int rows, std::span<Color32> pixels) {
+        ++bands;
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(rows * read.width));
+        std::ranges::copy(pixels, &read.At(0, top));
+    }));
+    EXPECT_GT(bands, 1);
+    EXPECT_EQ(read, drawn);
+
+    // A file that breaks off after its header.
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\7\0\0\0\x46", 24);
+    EXPECT_FALSE(Texture::FromFile(path)->ReadRows([](int, int, std::span<Color32>) {}));
 }
 
 TEST_F(DrawingTest, WorldParticlesStayBehindAndLocalOnesComeAlong) {

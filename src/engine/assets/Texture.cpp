@@ -31,7 +31,10 @@ using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 /// the decoder reports errors by jumping back to the start.
 bool readPng(std::FILE* file, std::vector<Color32>& pixels,
              const std::function<void(int top, int rows, std::span<Color32> pixels)>& band) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    // The caller tells of a file that cannot be read; the decoder says nothing itself.
+    const auto fail = [](png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); };
+    const auto warn = [](png_structp /*png*/, png_const_charp /*message*/) {};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, warn);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
