@@ -12,6 +12,7 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 find_library(CLIPPER_LIBRARY polyclipping REQUIRED)
 find_file(DEEPCALL_FONT VL-PGothic-Regular.ttf PATHS /usr/share/fonts/truetype/vlgothic REQUIRED)

@@ -9,6 +9,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "support/StageTest.hpp"
+#include "support/TempFolder.hpp"
+
+#include <fstream>
 
 namespace Deepcall::Testing {
 namespace {
@@ -93,6 +96,60 @@ TEST_F(DrawingTest, AGroupSortsAsOneAndBatchingKeepsTheOrder) {
     EXPECT_EQ(OffscreenWindow().LastFrame().Interface().Batches().size(), 2);
     RectTransform::Create("Cover", canvas).Object().Add<Image>(nullptr, Green.ToColor());
     EXPECT_EQ(seenAt({}), Green);
+}
+
+TEST_F(DrawingTest, WhatStaysTheSameIsDrawnOnceAndWhatChangesLeavesNoTrace) {
+    const auto ground = Texture::FromPicture(Picture(32, 32));
+    const Sprite groundSprite{"Ground", ground, {{0, 0}, {32, 32}}, {16, 16}};
+    auto& floor = GameObject::Create("Ground").Add<SpriteRenderer>(&groundSprite);
+    floor.Object().SetLocalScale(30);
+    auto& mover = square({}, Red);
+
+    // Each picture after the first reuses the ground from the one before, while it is the same.
+    const std::array places{Vec2{0, 0}, Vec2{3, 0}, Vec2{-3, 0}};
+    for (const Vec2& at : places) {
+        mover.Object().SetPosition(at);
+        EXPECT_EQ(seenAt(at), Red);
+        EXPECT_EQ(seenAt(at + Vec2{0, 2}), White);
+        for (const Vec2& other : places) {
+            if (other != at) {
+                EXPECT_EQ(seenAt(other), White);
+            }
+        }
+    }
+
+    floor.pColor = Green.ToColor();
+    EXPECT_EQ(seenAt({0, 2}), Green);
+    EXPECT_EQ(seenAt({0, 2}), Green);
+    ground->Edit() = Picture(32, 32, Black);
+    EXPECT_EQ(seenAt({0, 2}), Black);
+    EXPECT_EQ(seenAt({-3, 0}), Red);
+}
+
+TEST(TextureTest, AFileIsReadInBandsOfRowsThatMakeUpTheWholePicture) {
+    const TempFolder folder;
+    Picture drawn(7, 70);
+    for (int y = 0; y < drawn.height; ++y)
+        for (int x = 0; x < drawn.width; ++x)
+            drawn.At(x, y) = {static_cast<std::uint8_t>(x * 30), static_cast<std::uint8_t>(y * 3), 90,
+                              static_cast<std::uint8_t>(255 - y)};
+    const std::string path = folder.Path() + "/sheet.png";
+    ASSERT_TRUE(drawn.SavePng(path));
+
+    Picture read(drawn.width, drawn.height, Black);
+    int bands = 0;
+    EXPECT_TRUE(Texture::FromFile(path)->ReadRows([&](int top, int rows, std::span<Color32> pixels) {
+        ++bands;
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(rows * read.width));
+        std::ranges::copy(pixels, &read.At(0, top));
+    }));
+    EXPECT_GT(bands, 1);
+    EXPECT_EQ(read, drawn);
+
+    // A file that breaks off after its header.
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\7\0\0\0\x46", 24);
+    EXPECT_FALSE(Texture::FromFile(path)->ReadRows([](int, int, std::span<Color32>) {}));
 }
 
 TEST_F(DrawingTest, WorldParticlesStayBehindAndLocalOnesComeAlong) {

@@ -1,8 +1,11 @@
 #include "engine/assets/Texture.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <array>
+#include <csetjmp>
+#include <cstdio>
 #include <fstream>
 
 namespace Engine {
@@ -17,6 +20,55 @@ Surface surfaceOver(const Picture& picture) {
                                                picture.height, 8 * BytesPerPixel, picture.width * BytesPerPixel,
                                                SDL_PIXELFORMAT_RGBA32),
             SDL_FreeSurface};
+}
+
+/// Rows decoded at a time, each as wide as the picture.
+constexpr int RowsPerBand = 32;
+
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+/// Fills `pixels`, which holds `RowsPerBand` rows, band after band. Nothing with a destructor may live in here:
+/// the decoder reports errors by jumping back to the start.
+bool readPng(std::FILE* file, std::vector<Color32>& pixels,
+             const std::function<void(int top, int rows, std::span<Color32> pixels)>& band) {
+    // The caller tells of a file that cannot be read; the decoder says nothing itself.
+    const auto fail = [](png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); };
+    const auto warn = [](png_structp /*png*/, png_const_charp /*message*/) {};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, warn);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_init_io(png, file);
+    png_read_info(png, info);
+    const auto width = static_cast<int>(png_get_image_width(png, info));
+    const auto height = static_cast<int>(png_get_image_height(png, info));
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    // An interlaced file has to be whole before its first row is final.
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const int bandHeight = passes > 1 ? height : RowsPerBand;
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::min(bandHeight, height)));
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int top = 0; top < height; top += bandHeight) {
+            const int rows = std::min(bandHeight, height - top);
+            for (int row = 0; row < rows; ++row)
+                png_read_row(png, reinterpret_cast<png_bytep>(&pixels[static_cast<std::size_t>(row * width)]), nullptr);
+            if (pass == passes - 1)
+                band(top, rows, std::span(pixels).first(static_cast<std::size_t>(rows * width)));
+        }
+    }
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
 }
 
 } // namespace
@@ -82,6 +134,22 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 Picture Texture::Pixels() const {
     return mPath.empty() ? mPicture : Picture::Load(mPath);
+}
+
+bool Texture::ReadRows(const std::function<void(int top, int rows, std::span<Color32> pixels)>& band) const {
+    if (mPath.empty()) {
+        std::vector<Color32> pixels;
+        for (int top = 0; top < mPicture.height; top += RowsPerBand) {
+            const int rows = std::min(RowsPerBand, mPicture.height - top);
+            const auto first = mPicture.pixels.begin() + static_cast<std::ptrdiff_t>(top * mPicture.width);
+            pixels.assign(first, first + static_cast<std::ptrdiff_t>(rows * mPicture.width));
+            band(top, rows, pixels);
+        }
+        return true;
+    }
+    const File file(std::fopen(mPath.c_str(), "rb"), std::fclose);
+    std::vector<Color32> pixels;
+    return file && readPng(file.get(), pixels, band);
 }
 
 Picture& Texture::Edit() {

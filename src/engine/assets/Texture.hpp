@@ -2,7 +2,9 @@
 
 #include "engine/base/Color.hpp"
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,9 @@ public:
     Filter GetFilter() const { return mFilter; }
 
     Picture Pixels() const;
+    /// Hands its pixels over a band of rows at a time, from the top, so that a large file is never whole in memory.
+    /// The rows may be changed in place. False when the file cannot be read.
+    bool ReadRows(const std::function<void(int top, int rows, std::span<Color32> pixels)>& band) const;
     /// For a texture made from a picture: the pixels to change, which are then uploaded again.
     Picture& Edit();
     int Revision() const { return mRevision; }

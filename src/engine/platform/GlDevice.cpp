@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <glm/vec4.hpp>
+
 #include <array>
 #include <utility>
 
@@ -84,8 +86,8 @@ void store(glm::ivec2 size, const Color32* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void premultiply(Picture& picture) {
-    for (Color32& pixel : picture.pixels) {
+void premultiply(std::span<Color32> pixels) {
+    for (Color32& pixel : pixels) {
         const auto times = [alpha = pixel.a](std::uint8_t value) {
             return static_cast<std::uint8_t>((value * alpha + 127) / 255);
         };
@@ -107,6 +109,27 @@ void clear(GLuint framebuffer, Color color) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// Blackens the letterbox. The world covers the viewport, so what the target held there need not even be read.
+void clearOutside(GLuint framebuffer, glm::ivec2 size, const GlDevice::Viewport& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const GLenum color = framebuffer == 0 ? GL_COLOR : GL_COLOR_ATTACHMENT0;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &color);
+
+    const glm::ivec2 end = viewport.origin + viewport.size;
+    const std::array bands{glm::ivec4{0, 0, viewport.origin.x, size.y}, glm::ivec4{end.x, 0, size.x - end.x, size.y},
+                           glm::ivec4{viewport.origin.x, 0, viewport.size.x, viewport.origin.y},
+                           glm::ivec4{viewport.origin.x, end.y, viewport.size.x, size.y - end.y}};
+    glClearColor(0, 0, 0, 1);
+    glEnable(GL_SCISSOR_TEST);
+    for (const glm::ivec4& band : bands) {
+        if (band.z > 0 && band.w > 0) {
+            glScissor(band.x, band.y, band.z, band.w);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 } // namespace
@@ -132,6 +155,8 @@ GlDevice::~GlDevice() {
     for (const auto& [source, upload] : mUploads)
         glDeleteTextures(1, &upload.texture);
     release(mWorld);
+    if (mStill.framebuffer != 0)
+        release(mStill);
     glDeleteBuffers(1, &mVertexBuffer);
     glDeleteVertexArrays(1, &mVertexArray);
     glDeleteProgram(mSpriteProgram);
@@ -158,7 +183,7 @@ void GlDevice::Finish() {
 
 Picture GlDevice::Capture(const Frame& frame, glm::ivec2 size) {
     const Target target = makeTarget(size);
-    draw(frame, target.framebuffer, {{}, size});
+    draw(frame, target.framebuffer, size, {{}, size});
     Picture picture(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     release(target);
@@ -168,28 +193,78 @@ Picture GlDevice::Capture(const Frame& frame, glm::ivec2 size) {
     return picture;
 }
 
-void GlDevice::draw(const Frame& frame, unsigned framebuffer, const Viewport& viewport) {
+void GlDevice::draw(const Frame& frame, unsigned framebuffer, glm::ivec2 size, const Viewport& viewport) {
     std::erase_if(mUploads, [](const auto& entry) {
         if (entry.second.source.expired())
             glDeleteTextures(1, &entry.second.texture);
         return entry.second.source.expired();
     });
 
-    const glm::ivec2 worldSize = Frame::WorldSize;
-    clear(mWorld.framebuffer, frame.Background());
-    glViewport(0, 0, worldSize.x, worldSize.y);
-    drawList(frame.World(), worldSize);
+    drawWorld(frame);
 
-    clear(framebuffer, Colors::Black);
+    clearOutside(framebuffer, size, viewport);
     glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
     enlargeWorld(viewport);
-    drawList(frame.Interface(), viewport.size);
+    drawBatches(frame.Interface().Batches(), viewport.size);
 }
 
-void GlDevice::drawList(const DrawList& list, Vec2 targetSize) {
+bool GlDevice::DrawnBatch::Matches(const DrawList::Batch& batch) const {
+    // Compared by owner, so that a texture made where a freed one was is not taken for it.
+    const bool sameTexture = !texture.owner_before(batch.texture) && !batch.texture.owner_before(texture);
+    return sameTexture && revision == batch.texture->Revision() && blend == batch.blend &&
+           std::ranges::equal(vertices, batch.vertices, [](const Vertex& a, const Vertex& b) {
+               return a.position == b.position && a.uv == b.uv && a.color == b.color;
+           });
+}
+
+void GlDevice::drawWorld(const Frame& frame) {
+    const std::span<const DrawList::Batch> batches = frame.World().Batches();
+    const glm::ivec2 worldSize = Frame::WorldSize;
+
+    std::size_t same = 0;
+    if (frame.Background() == mLastBackground)
+        while (same < std::min(batches.size(), mLastWorld.size()) && mLastWorld[same].Matches(batches[same]))
+            ++same;
+    if (same < mStillCount)
+        mStillCount = 0;
+    if (same > mStillCount) {
+        if (mStill.framebuffer == 0)
+            mStill = makeTarget(worldSize);
+        if (mStillCount == 0)
+            clear(mStill.framebuffer, frame.Background());
+        glBindFramebuffer(GL_FRAMEBUFFER, mStill.framebuffer);
+        glViewport(0, 0, worldSize.x, worldSize.y);
+        drawBatches(batches.subspan(mStillCount, same - mStillCount), worldSize);
+        mStillCount = same;
+    }
+
+    if (mStillCount > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, mStill.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mWorld.framebuffer);
+        glBlitFramebuffer(0, 0, worldSize.x, worldSize.y, 0, 0, worldSize.x, worldSize.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, mWorld.framebuffer);
+    } else {
+        clear(mWorld.framebuffer, frame.Background());
+    }
+    glViewport(0, 0, worldSize.x, worldSize.y);
+    drawBatches(batches.subspan(mStillCount), worldSize);
+
+    mLastBackground = frame.Background();
+    mLastWorld.resize(batches.size());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        DrawnBatch& drawn = mLastWorld[i];
+        drawn.texture = batches[i].texture;
+        drawn.revision = batches[i].texture->Revision();
+        drawn.blend = batches[i].blend;
+        drawn.vertices.assign(batches[i].vertices.begin(), batches[i].vertices.end());
+    }
+}
+
+void GlDevice::drawBatches(std::span<const DrawList::Batch> batches, Vec2 targetSize) {
     use(mSpriteProgram, targetSize);
     glEnable(GL_BLEND);
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const DrawList::Batch& batch : batches) {
         if (batch.blend == DrawList::Blend::Multiply)
             glBlendFunc(GL_DST_COLOR, GL_ZERO);
         else
@@ -221,11 +296,14 @@ void GlDevice::bind(const std::shared_ptr<const Texture>& texture) {
     if (std::exchange(upload.revision, texture->Revision()) == texture->Revision())
         return;
 
-    Picture picture = texture->Pixels();
-    if (picture.pixels.empty())
+    // Band by band into storage made beforehand, so that a large sheet is never in memory twice.
+    store({texture->Width(), texture->Height()}, nullptr);
+    const bool read = texture->ReadRows([width = texture->Width()](int top, int rows, std::span<Color32> pixels) {
+        premultiply(pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    });
+    if (!read)
         Debug::Error("a texture cannot be decoded");
-    premultiply(picture);
-    store({picture.width, picture.height}, picture.pixels.data());
 }
 
 } // namespace Engine

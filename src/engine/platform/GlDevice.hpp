@@ -20,8 +20,8 @@ public:
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
 
-    /// Into the window, which is black outside the viewport.
-    void Draw(const Frame& frame, const Viewport& viewport) { draw(frame, 0, viewport); }
+    /// Into the window, `size` pixels large, which is black outside the viewport.
+    void Draw(const Frame& frame, glm::ivec2 size, const Viewport& viewport) { draw(frame, 0, size, viewport); }
     /// Into memory.
     Picture Capture(const Frame& frame, glm::ivec2 size);
     /// Waits until everything has been drawn.
@@ -37,12 +37,22 @@ private:
         unsigned texture = 0;
         int revision = -1;
     };
+    /// A batch of the world as it was drawn last frame. It does not keep its texture.
+    struct DrawnBatch {
+        std::weak_ptr<const Texture> texture;
+        int revision = 0;
+        DrawList::Blend blend = DrawList::Blend::Over;
+        std::vector<DrawList::Vertex> vertices;
+
+        bool Matches(const DrawList::Batch& batch) const;
+    };
 
     static Target makeTarget(glm::ivec2 size);
     static void release(const Target& target);
 
-    void draw(const Frame& frame, unsigned framebuffer, const Viewport& viewport);
-    void drawList(const DrawList& list, Vec2 targetSize);
+    void draw(const Frame& frame, unsigned framebuffer, glm::ivec2 size, const Viewport& viewport);
+    void drawWorld(const Frame& frame);
+    void drawBatches(std::span<const DrawList::Batch> batches, Vec2 targetSize);
     void enlargeWorld(const Viewport& viewport) const;
     void bind(const std::shared_ptr<const Texture>& texture);
 
@@ -51,6 +61,12 @@ private:
     unsigned mVertexArray = 0;
     unsigned mVertexBuffer = 0;
     Target mWorld;
+    /// The world's background and its first `mStillCount` batches, which have not changed for a frame or more. What
+    /// holds still, such as the ground while nobody walks, is then drawn once and copied.
+    Target mStill;
+    std::size_t mStillCount = 0;
+    Color mLastBackground;
+    std::vector<DrawnBatch> mLastWorld;
     std::unordered_map<const Texture*, Upload> mUploads;
 };
 

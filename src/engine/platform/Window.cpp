@@ -103,7 +103,7 @@ void Window::Present() {
     SDL_GL_GetDrawableSize(mWindow.get(), &pixels.x, &pixels.y);
     const GlDevice::Viewport viewport = viewportIn(pixels);
     mFrame.Compose(viewport.size);
-    mDevice->Draw(mFrame, viewport);
+    mDevice->Draw(mFrame, pixels, viewport);
     SDL_GL_SwapWindow(mWindow.get());
 }
 
