@@ -11,6 +11,7 @@
 #include "support/StageTest.hpp"
 #include "support/TempFolder.hpp"
 
+#include <filesystem>
 #include <fstream>
 
 namespace Deepcall::Testing {
@@ -150,6 +151,25 @@ TEST(TextureTest, AFileIsReadInBandsOfRowsThatMakeUpTheWholePicture) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\7\0\0\0\x46", 24);
     EXPECT_FALSE(Texture::FromFile(path)->ReadRows([](int, int, std::span<Color32>) {}));
+}
+
+TEST_F(DrawingTest, ASheetThatBreaksOffIsNotShownInPart) {
+    // Noise, so that the file's rows lie evenly along it and its first bands are read before it breaks off.
+    Picture drawn(32, 512);
+    unsigned noise = 1;
+    for (Color32& pixel : drawn.pixels) {
+        noise = noise * 1103515245U + 12345U;
+        pixel = {static_cast<std::uint8_t>(200 + (noise >> 16U) % 56), 0, static_cast<std::uint8_t>(noise >> 24U)};
+    }
+    const TempFolder folder;
+    const std::string path = folder.Path() + "/sheet.png";
+    ASSERT_TRUE(drawn.SavePng(path));
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) * 3 / 4);
+
+    const Sprite sheet{"Sheet", Texture::FromFile(path), {{0, 0}, {32, 512}}, {16, 256}};
+    GameObject::Create("Sheet").Add<SpriteRenderer>(&sheet);
+    EXPECT_EQ(seenAt({0, 6}), seenAt({0, -6}));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be decoded")));
 }
 
 TEST_F(DrawingTest, WorldParticlesStayBehindAndLocalOnesComeAlong) {

@@ -302,8 +302,11 @@ void GlDevice::bind(const std::shared_ptr<const Texture>& texture) {
         premultiply(pixels);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     });
-    if (!read)
+    if (!read) {
+        // Not the bands read before the file broke off: it is drawn as one that could not be read at all.
+        store({}, nullptr);
         Debug::Error("a texture cannot be decoded");
+    }
 }
 
 } // namespace Engine
