@@ -53,7 +53,7 @@ void MarketLink::Update() {
     for (auto pending = mPending.begin(); pending != mPending.end();)
         pending = (*pending)() ? mPending.erase(pending) : std::next(pending);
     if (MarketHolds::HandOverOwed())
-        keepSettled();
+        KeepTrade();
     askForUnsettled();
 }
 
@@ -80,7 +80,7 @@ void MarketLink::settleOwnStall(const APIList* stall_, std::uint64_t asked_at_) 
             MarketHolds::GiveBack(hold);
     }
     if (!listings.empty() || !slots.empty())
-        keepSettled();
+        KeepTrade();
 }
 
 void MarketLink::settlePurchases(const APIListOther* stall_, std::int64_t seller_, std::uint64_t asked_at_) {
@@ -99,7 +99,7 @@ void MarketLink::settlePurchases(const APIListOther* stall_, std::int64_t seller
         settled = true;
     }
     if (settled)
-        keepSettled();
+        KeepTrade();
 }
 
 void MarketLink::askForUnsettled() {
@@ -137,7 +137,7 @@ void MarketLink::renewToken() {
     });
 }
 
-void MarketLink::keepSettled() {
+void MarketLink::KeepTrade() {
     GameData::Instance().Save();
     DirectorMain::Instance().pCanvasControl->ForceRedrawGold();
     DirectorMain::Instance().pCanvasControl->ForceRedrawGems();

@@ -68,6 +68,8 @@ public:
 
     /// Makes the player's account and saves its tokens. A call during a registration waits for that one.
     void Register(OnReply<APIRegist> on_reply_);
+    /// Saves what a trade or its settling changed, and shows the purse and the gems anew.
+    static void KeepTrade();
     bool IsIdle() const { return mPending.empty(); }
 
     void Update() override;
@@ -77,7 +79,6 @@ private:
     void settlePurchases(const APIListOther* stall_, std::int64_t seller_, std::uint64_t asked_at_);
     void askForUnsettled();
     void renewToken();
-    static void keepSettled();
 
     /// Each looks after one request, and answers whether that is done.
     std::list<std::function<bool()>> mPending;

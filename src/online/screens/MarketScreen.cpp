@@ -1,9 +1,7 @@
 #include "online/screens/MarketScreen.hpp"
 
-#include "core/DirectorMain.hpp"
 #include "core/state/GameData.hpp"
 #include "online/api/APIRefresh.hpp"
-#include "ui/hud/CanvasControl.hpp"
 #include "ui/kit/Controls.hpp"
 #include "ui/kit/Feedback.hpp"
 
@@ -30,13 +28,6 @@ void MarketScreen::closeWith(const char* message_) {
 
 Excuses MarketScreen::listExcuses() {
     return {NoConnection, NoServer, {{ResultCode::NeedsUpdate, NeedsUpdate}}};
-}
-
-void MarketScreen::keepTrade() {
-    GameData::Instance().Save();
-    CanvasControl& hud = *DirectorMain::Instance().pCanvasControl;
-    hud.ForceRedrawGold();
-    hud.ForceRedrawGems();
 }
 
 int MarketScreen::beginFetch() {

@@ -63,16 +63,16 @@ protected:
             if (hold_ && reply)
                 reply->r == ResultCode::Success ? MarketHolds::Release(hold_) : MarketHolds::GiveBack(hold_);
             if (const char* excuse = excuses_.For(reply)) {
-                keepTrade();
+                MarketLink::KeepTrade();
                 return closeWith(excuse);
             }
             // A list that was asked for before this trade no longer holds.
             endFetch();
             on_success_(*reply);
-            keepTrade();
+            MarketLink::KeepTrade();
         };
         if (hold_) {
-            keepTrade();
+            MarketLink::KeepTrade();
             pLink->SendHeld<API>(hold_, settle, args_...);
         } else {
             pLink->Send<API>(settle, args_...);
@@ -92,7 +92,6 @@ private:
     }
 
     static Excuses listExcuses();
-    static void keepTrade();
     /// Answers the fetch's number. Only the latest fetch of a shown screen is heeded.
     int beginFetch();
     void endFetch();
