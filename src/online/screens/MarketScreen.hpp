@@ -63,7 +63,9 @@ protected:
             if (hold_ && reply)
                 reply->r == ResultCode::Success ? MarketHolds::Release(hold_) : MarketHolds::GiveBack(hold_);
             if (const char* excuse = excuses_.For(reply)) {
-                MarketLink::KeepTrade();
+                // Only a refusal of a held trade has changed the game: the hold came back.
+                if (hold_ && reply)
+                    MarketLink::KeepTrade();
                 return closeWith(excuse);
             }
             // A list that was asked for before this trade no longer holds.
