@@ -12,6 +12,22 @@ namespace {
 
 using Category = Master::Item::Category;
 
+/// As a purchase brings them: one soul, or stacks of resources or home objects. Answers the units that did not fit.
+std::int64_t putIntoBags(Category category_, int model_, std::int64_t count_) {
+    const GameData& data = GameData::Instance();
+    switch (category_) {
+    case Category::Soul:
+        if (const GameContainerPtr bag = data.FindNotFullBag()) {
+            GameItem::CreateWithSoul(model_, bag);
+            return 0;
+        }
+        return count_;
+    case Category::Resource: return GameItem::CreateWithResource(model_, count_, data.GetBagContainers());
+    case Category::Addon: return GameItem::CreateWithAddon(model_, count_, data.GetBagContainers());
+    default: return 0;
+    }
+}
+
 void add(const MarketHoldPtr& hold_) {
     GameData::Instance().pMarketHolds.push_back(hold_);
 }
@@ -95,7 +111,7 @@ void Deliver(const MarketHoldPtr& hold_) {
 }
 
 void Receive(Category category_, int model_, std::int64_t count_) {
-    const std::int64_t left = PutIntoBags(category_, model_, count_);
+    const std::int64_t left = putIntoBags(category_, model_, count_);
     if (left > 0)
         add(std::make_shared<MarketHold>(MarketHold{.pTrade = MarketHold::Trade::Purchase,
                                                     .pCategory = category_,
@@ -111,27 +127,12 @@ bool HandOverOwed() {
     for (const MarketHoldPtr& hold : holds) {
         if (!hold->pIsSettled || hold->pOwed == 0)
             continue;
-        const std::int64_t left = PutIntoBags(hold->pCategory, hold->pModel, hold->pOwed);
+        const std::int64_t left = putIntoBags(hold->pCategory, hold->pModel, hold->pOwed);
         came = came || left < hold->pOwed;
         hold->pOwed = left;
     }
     std::erase_if(holds, [](const MarketHoldPtr& hold) { return hold->pIsSettled && hold->pOwed == 0; });
     return came;
-}
-
-std::int64_t PutIntoBags(Category category_, int model_, std::int64_t count_) {
-    const GameData& data = GameData::Instance();
-    switch (category_) {
-    case Category::Soul:
-        if (const GameContainerPtr bag = data.FindNotFullBag()) {
-            GameItem::CreateWithSoul(model_, bag);
-            return 0;
-        }
-        return count_;
-    case Category::Resource: return GameItem::CreateWithResource(model_, count_, data.GetBagContainers());
-    case Category::Addon: return GameItem::CreateWithAddon(model_, count_, data.GetBagContainers());
-    default: return 0;
-    }
 }
 
 } // namespace Deepcall::MarketHolds

@@ -30,8 +30,5 @@ void Receive(Master::Item::Category category_, int model_, std::int64_t count_);
 /// Puts settled goods into the bags where they fit now. Answers whether any came.
 bool HandOverOwed();
 
-/// As a purchase brings them: one soul, or stacks of resources or home objects. Answers the units that did not fit.
-std::int64_t PutIntoBags(Master::Item::Category category_, int model_, std::int64_t count_);
-
 } // namespace MarketHolds
 } // namespace Deepcall
