@@ -252,7 +252,8 @@ void GlDevice::drawWorld(const Frame& frame) {
 
     mLastBackground = frame.Background();
     mLastWorld.resize(batches.size());
-    for (std::size_t i = 0; i < batches.size(); ++i) {
+    // The first `same` are stored as they are already.
+    for (std::size_t i = same; i < batches.size(); ++i) {
         DrawnBatch& drawn = mLastWorld[i];
         drawn.texture = batches[i].texture;
         drawn.revision = batches[i].texture->Revision();
