@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace Bake {
 namespace {
 
@@ -124,12 +126,25 @@ TEST_F(Pictures, TheIndexLeadsBackToEachPicture) {
     const Atlas atlas = Engine::Required(PackAtlas(sprites));
     const auto lines = Split(atlas.index, "\n");
     ASSERT_EQ(lines.size(), sprites.size());
-    EXPECT_THAT(lines[0], testing::EndsWith(" 5 44 2.5 22 1 2 3 4"));
+    EXPECT_THAT(lines[0], testing::EndsWith(" 5 44 2.5 22 1 2 3 4 0"));
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const auto fields = Split(lines[index]);
         const Area area{stoi(fields[1]), stoi(fields[2]), stoi(fields[3]), stoi(fields[4])};
         EXPECT_EQ(atlas.image.Cropped(area), sprites[index].image) << lines[index];
     }
+}
+
+TEST_F(Pictures, TheIndexSaysWhetherTheMiddleSliceAndTheRingThatSmoothingReadsAreOpaque) {
+    const auto sprites = Draw(R"(<g box="0 0 8 8" outline="none">
+        <sprite name="Whole" border="2 2 2 2"><rect width="8" height="8" fill="red"/></sprite>
+        <sprite name="ClearRim" border="2 2 2 2"><rect x="1" y="1" width="6" height="6" fill="red"/></sprite>
+        <sprite name="ClearRing" border="2 2 2 2"><rect x="2" y="2" width="4" height="4" fill="red"/></sprite>
+        <sprite name="Unbordered"><rect width="7" height="8" fill="red"/></sprite></g>)");
+    std::map<std::string, std::string> opaque;
+    for (const auto& line : Split(Engine::Required(PackAtlas(sprites)).index, "\n"))
+        opaque[Split(line).front()] = Split(line).back();
+    EXPECT_THAT(opaque, ElementsAre(testing::Pair("ClearRim", "1"), testing::Pair("ClearRing", "0"),
+                                    testing::Pair("Unbordered", "0"), testing::Pair("Whole", "1")));
 }
 
 TEST_F(Pictures, OnlyWhatChangedIsBakedAgainAndWhatLostItsSourceIsRemoved) {

@@ -127,6 +127,70 @@ TEST_F(DrawingTest, WhatStaysTheSameIsDrawnOnceAndWhatChangesLeavesNoTrace) {
     EXPECT_EQ(seenAt({-3, 0}), Red);
 }
 
+// Under an opaque part of the interface the world is not enlarged; everywhere else it must still show.
+TEST_F(DrawingTest, TheWorldShowsUpToTheEdgesOfAnOpaquePanelAndThroughWhatIsNotOpaque) {
+    square({}, Red).Object().SetLocalScale(40);
+    GameObject& canvas = Canvas::Create("Canvas", 0).Object();
+    const auto pixelAt = [this](int x, int y) { return Screenshot().At(x, Screen::Height - 1 - y); };
+
+    // A fraction of a pixel past the right edge is not covered, so that pixel shows the world.
+    auto& panel = RectTransform::Create("Panel", canvas)
+                      .Place(Anchor::BottomLeft, {100, 200}, {300.4f, 400.4f})
+                      .Object()
+                      .Add<Image>(nullptr, Green.ToColor());
+    for (const auto& [x, y, seen] : {std::tuple{99, 300, Red},
+                                     {100, 300, Green},
+                                     {399, 300, Green},
+                                     {400, 300, Red},
+                                     {250, 199, Red},
+                                     {250, 599, Green},
+                                     {250, 600, Red}})
+        EXPECT_EQ(pixelAt(x, y), seen) << x << ", " << y;
+
+    panel.pColor = Green.ToColor().WithAlpha(0.5f);
+    EXPECT_THAT(pixelAt(250, 400), testing::Field(&Color32::r, testing::AllOf(testing::Gt(100), testing::Lt(160))));
+
+    // A nine-slice panel whose rim is clear and whose middle is opaque, with slices large enough to matter.
+    Picture framed(64, 64);
+    for (Color32& pixel : framed.pixels)
+        pixel.a = 0;
+    for (int y = 20; y < 44; ++y)
+        for (int x = 20; x < 44; ++x)
+            framed.At(x, y) = Green;
+    const Sprite sprite{.name = "Framed",
+                        .texture = Texture::FromPicture(framed),
+                        .area = {{0, 0}, {64, 64}},
+                        .border = {24, 24, 24, 24},
+                        .opaqueMiddle = true};
+    panel.pSprite = &sprite;
+    panel.pColor = Colors::White;
+    for (const auto& [x, y, seen] :
+         {std::tuple{120, 400, Red}, {145, 400, Green}, {250, 400, Green}, {380, 400, Red}, {250, 580, Red}})
+        EXPECT_EQ(pixelAt(x, y), seen) << x << ", " << y;
+
+    panel.Object().Destroy();
+    EXPECT_EQ(pixelAt(250, 400), Red);
+}
+
+// Behind a screen that covers the whole window the world is not drawn at all, and comes back as it is by then.
+TEST_F(DrawingTest, AWorldHiddenBehindAScreenComesBackAsItIsThen) {
+    const auto ground = Texture::FromPicture(Picture(32, 32));
+    const Sprite groundSprite{"Ground", ground, {{0, 0}, {32, 32}}, {16, 16}};
+    GameObject::Create("Ground").Add<SpriteRenderer>(&groundSprite).Object().SetLocalScale(30);
+    auto& mover = square({}, Red);
+    EXPECT_EQ(seenAt({}), Red);
+
+    GameObject& screen = RectTransform::Create("Screen", Canvas::Create("Canvas", 0).Object()).Stretch().Object();
+    screen.Add<Image>(nullptr, Green.ToColor());
+    EXPECT_EQ(seenAt({}), Green);
+    mover.Object().SetPosition({3, 0});
+    EXPECT_EQ(seenAt({}), Green);
+
+    screen.Destroy();
+    EXPECT_EQ(seenAt({}), White);
+    EXPECT_EQ(seenAt({3, 0}), Red);
+}
+
 TEST(TextureTest, AFileIsReadInBandsOfRowsThatMakeUpTheWholePicture) {
     const TempFolder folder;
     Picture drawn(7, 70);

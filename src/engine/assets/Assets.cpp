@@ -32,7 +32,7 @@ std::optional<SpriteAtlas> readAtlas(std::string_view path) {
         Vec2 size;
         auto& [left, top, right, bottom] = sprite.border;
         if (!(rows >> sprite.area.min.x >> sprite.area.min.y >> size.x >> size.y >> sprite.pivot.x >> sprite.pivot.y >>
-              left >> top >> right >> bottom)) {
+              left >> top >> right >> bottom >> sprite.opaqueMiddle)) {
             Debug::Error("{}: row {} ({}) cannot be read", file, sprites.size() + 1, sprite.name);
             return std::nullopt;
         }

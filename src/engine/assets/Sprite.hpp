@@ -25,6 +25,9 @@ struct Sprite {
     Vec2 pivot;
     /// The margins that nine-slice drawing does not stretch.
     Border border;
+    /// Every texel of the middle slice (the whole sprite when it has no border) is opaque, as is every texel that
+    /// smooth sampling at its edge may read.
+    bool opaqueMiddle = false;
 
     /// In art pixels.
     Vec2 Size() const { return area.Size(); }

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <glm/common.hpp>
 #include <glm/vec4.hpp>
 
 #include <array>
@@ -35,6 +36,20 @@ in vec2 uv;
 in vec4 color;
 out vec4 pixel;
 void main() { pixel = texture(sheet, uv) * color; })";
+
+// The same, for batches that need only one of the two: the software renderer then reads less for every pixel.
+constexpr const char* SheetShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D sheet;
+in vec2 uv;
+out vec4 pixel;
+void main() { pixel = texture(sheet, uv); })";
+
+constexpr const char* ColourShader = R"(#version 300 es
+precision highp float;
+in vec4 color;
+out vec4 pixel;
+void main() { pixel = color; })";
 
 // Point sampling, but a window pixel that straddles two art pixels mixes them. Without that, art pixels would be of
 // unequal widths at most window sizes, and would crawl as the view scrolls. `uv` counts art pixels.
@@ -132,10 +147,39 @@ void clearOutside(GLuint framebuffer, glm::ivec2 size, const GlDevice::Viewport&
     glDisable(GL_SCISSOR_TEST);
 }
 
+/// `whole` less the holes, in whole pixels, as rectangles that do not overlap. Holes too small to be worth a cut stay.
+std::vector<Rect> uncovered(const Rect& whole, std::span<const Rect> holes) {
+    const float smallest = whole.Size().x * whole.Size().y / 64;
+    std::vector<Rect> pieces{whole};
+    for (Rect hole : holes) {
+        // Inward to whole pixels: a pixel is left out only when the hole certainly fills it.
+        hole = Rect{glm::ceil(hole.min), glm::floor(hole.max)}.Intersection(whole);
+        if (hole.IsEmpty() || hole.Size().x * hole.Size().y < smallest)
+            continue;
+        std::vector<Rect> cut;
+        for (const Rect& piece : pieces) {
+            if (!piece.Overlaps(hole)) {
+                cut.push_back(piece);
+                continue;
+            }
+            const Rect middle = piece.Intersection(hole);
+            for (const Rect& part :
+                 {Rect{piece.min, {piece.max.x, middle.min.y}}, Rect{{piece.min.x, middle.max.y}, piece.max},
+                  Rect{{piece.min.x, middle.min.y}, {middle.min.x, middle.max.y}},
+                  Rect{{middle.max.x, middle.min.y}, {piece.max.x, middle.max.y}}})
+                if (!part.IsEmpty())
+                    cut.push_back(part);
+        }
+        pieces = std::move(cut);
+    }
+    return pieces;
+}
+
 } // namespace
 
 GlDevice::GlDevice()
-    : mSpriteProgram(makeProgram(SpriteShader)), mEnlargeProgram(makeProgram(EnlargeShader)),
+    : mSpriteProgram(makeProgram(SpriteShader)), mSheetProgram(makeProgram(SheetShader)),
+      mColourProgram(makeProgram(ColourShader)), mEnlargeProgram(makeProgram(EnlargeShader)),
       mWorld(makeTarget(Frame::WorldSize)) {
     glGenVertexArrays(1, &mVertexArray);
     glBindVertexArray(mVertexArray);
@@ -159,7 +203,8 @@ GlDevice::~GlDevice() {
         release(mStill);
     glDeleteBuffers(1, &mVertexBuffer);
     glDeleteVertexArrays(1, &mVertexArray);
-    glDeleteProgram(mSpriteProgram);
+    for (const GLuint program : {mSpriteProgram, mSheetProgram, mColourProgram})
+        glDeleteProgram(program);
     glDeleteProgram(mEnlargeProgram);
 }
 
@@ -200,11 +245,14 @@ void GlDevice::draw(const Frame& frame, unsigned framebuffer, glm::ivec2 size, c
         return entry.second.source.expired();
     });
 
-    drawWorld(frame);
+    // Where the interface is opaque, the world need not be enlarged; behind a screen that covers it all, not drawn.
+    const std::vector<Rect> shown = uncovered({{}, viewport.size}, frame.Interface().Opaque());
+    if (!shown.empty())
+        drawWorld(frame);
 
     clearOutside(framebuffer, size, viewport);
     glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
-    enlargeWorld(viewport);
+    enlargeWorld(viewport, shown);
     drawBatches(frame.Interface().Batches(), viewport.size);
 }
 
@@ -263,30 +311,44 @@ void GlDevice::drawWorld(const Frame& frame) {
 }
 
 void GlDevice::drawBatches(std::span<const DrawList::Batch> batches, Vec2 targetSize) {
-    use(mSpriteProgram, targetSize);
     glEnable(GL_BLEND);
+    unsigned used = 0;
     for (const DrawList::Batch& batch : batches) {
+        // The white pixel and a white vertex change nothing they multiply.
+        const bool plainColour = batch.texture == Texture::White();
+        const bool untinted =
+            std::ranges::all_of(batch.vertices, [](const Vertex& vertex) { return vertex.color == Color32{}; });
+        const unsigned program = plainColour ? mColourProgram : untinted ? mSheetProgram : mSpriteProgram;
+        if (std::exchange(used, program) != program)
+            use(program, targetSize);
         if (batch.blend == DrawList::Blend::Multiply)
             glBlendFunc(GL_DST_COLOR, GL_ZERO);
         else
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        bind(batch.texture);
+        if (!plainColour)
+            bind(batch.texture);
         drawTriangles(batch.vertices);
     }
 }
 
-void GlDevice::enlargeWorld(const Viewport& viewport) const {
+void GlDevice::enlargeWorld(const Viewport& viewport, std::span<const Rect> shown) const {
     const float scale = static_cast<float>(viewport.size.x) / Frame::WorldSize.x;
-    use(mEnlargeProgram, {1, 1});
+    use(mEnlargeProgram, viewport.size);
     glUniform2f(glGetUniformLocation(mEnlargeProgram, "worldSize"), Frame::WorldSize.x, Frame::WorldSize.y);
     glUniform1f(glGetUniformLocation(mEnlargeProgram, "scale"), scale);
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, mWorld.texture);
     setFilter(scale == std::floor(scale) ? GL_NEAREST : GL_LINEAR);
 
-    // One triangle that covers the viewport.
-    const auto corner = [](Vec2 share) { return Vertex{share, share * Frame::WorldSize, {}}; };
-    drawTriangles(std::array{corner({0, 0}), corner({2, 0}), corner({0, 2})});
+    const Vec2 toWorld = Frame::WorldSize / Vec2(viewport.size);
+    const auto corner = [toWorld](Vec2 pixel) { return Vertex{pixel, pixel * toWorld, {}}; };
+    std::vector<Vertex> vertices;
+    for (const Rect& piece : shown) {
+        const std::array corners{corner(piece.min), corner({piece.max.x, piece.min.y}), corner(piece.max),
+                                 corner({piece.min.x, piece.max.y})};
+        vertices.insert(vertices.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+    }
+    drawTriangles(vertices);
 }
 
 void GlDevice::bind(const std::shared_ptr<const Texture>& texture) {

@@ -53,10 +53,13 @@ private:
     void draw(const Frame& frame, unsigned framebuffer, glm::ivec2 size, const Viewport& viewport);
     void drawWorld(const Frame& frame);
     void drawBatches(std::span<const DrawList::Batch> batches, Vec2 targetSize);
-    void enlargeWorld(const Viewport& viewport) const;
+    /// Into the parts of the viewport that `shown` lists, in its pixels.
+    void enlargeWorld(const Viewport& viewport, std::span<const Rect> shown) const;
     void bind(const std::shared_ptr<const Texture>& texture);
 
     unsigned mSpriteProgram;
+    unsigned mSheetProgram;
+    unsigned mColourProgram;
     unsigned mEnlargeProgram;
     unsigned mVertexArray = 0;
     unsigned mVertexBuffer = 0;

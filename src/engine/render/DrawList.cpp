@@ -31,6 +31,7 @@ void DrawList::Clear() {
         batch.covered.clear();
     }
     mCount = 0;
+    mOpaque.clear();
 }
 
 } // namespace Engine

@@ -30,6 +30,10 @@ public:
     std::vector<Vertex>& VerticesFor(const Texture& texture, const Rect& area, Blend blend = Blend::Over);
 
     std::span<const Batch> Batches() const { return std::span(mBatches).first(mCount); }
+    /// Marks an area that the list's triangles fill with an opaque colour, so that nothing drawn before the list shows
+    /// there.
+    void NoteOpaque(const Rect& area) { mOpaque.push_back(area); }
+    std::span<const Rect> Opaque() const { return mOpaque; }
     /// Keeps the memory for the next frame.
     void Clear();
 
@@ -38,6 +42,7 @@ private:
 
     std::vector<Batch> mBatches;
     std::size_t mCount = 0;
+    std::vector<Rect> mOpaque;
 };
 
 } // namespace Engine

@@ -28,6 +28,15 @@ void Painter::DrawQuad(const Affine& toWorld, const Rect& area, const Texture& t
     quad(pView * toWorld, area, texture, source, premultiplied(color * pTint, additive));
 }
 
+void Painter::DrawOpaqueQuad(const Affine& toWorld, const Rect& area, const Texture& texture, const Rect& source,
+                             Color color) {
+    const Affine toTarget = pView * toWorld;
+    const Color32 drawn = premultiplied(color * pTint, false);
+    const Rect covered = quad(toTarget, area, texture, source, drawn);
+    if (drawn.a == 255 && toTarget.IsUpright() && !covered.IsEmpty())
+        mList->NoteOpaque(covered);
+}
+
 void Painter::DrawSprite(const Affine& toWorld, const Sprite& sprite, Color color, bool additive) {
     Affine toTarget = pView * toWorld;
     const Rect area = sprite.Bounds();
@@ -38,12 +47,12 @@ void Painter::DrawSprite(const Affine& toWorld, const Sprite& sprite, Color colo
     quad(toTarget, area, *sprite.texture, sprite.area, premultiplied(color * pTint, additive));
 }
 
-void Painter::quad(const Affine& toTarget, const Rect& area, const Texture& texture, const Rect& source,
+Rect Painter::quad(const Affine& toTarget, const Rect& area, const Texture& texture, const Rect& source,
                    Color32 color) {
     const Rect bounds = toTarget.Bounds(area);
     const Rect visible = bounds.Intersection(pClip);
     if (visible.IsEmpty() || area.IsEmpty() || color == Color32{0, 0, 0, 0})
-        return;
+        return {};
 
     // Only an upright quad is cut to the clip.
     const Rect part = visible != bounds && toTarget.IsUpright() ? toTarget.Inverse().Bounds(visible) : area;
@@ -56,6 +65,7 @@ void Painter::quad(const Affine& toTarget, const Rect& area, const Texture& text
                              vertex({part.min.x, part.max.y})};
     auto& vertices = mList->VerticesFor(texture, visible);
     vertices.insert(vertices.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+    return visible;
 }
 
 void Painter::DrawMesh(const Affine& toWorld, const Mesh& mesh, const Material& material, Color color) {

@@ -26,13 +26,17 @@ public:
     /// Fills `area`, placed by `toWorld`, with the texels `source` (counted from the texture's top left).
     void DrawQuad(const Affine& toWorld, const Rect& area, const Texture& texture, const Rect& source, Color color,
                   bool additive = false);
+    /// The same for texels that are all opaque: where the colour is too, nothing drawn before the list shows there.
+    void DrawOpaqueQuad(const Affine& toWorld, const Rect& area, const Texture& texture, const Rect& source,
+                        Color color);
     /// With its pivot on the origin of `toWorld`, on a whole pixel so that it does not shimmer as it moves.
     void DrawSprite(const Affine& toWorld, const Sprite& sprite, Color color, bool additive = false);
     /// Triangles outside the clip are dropped; those across its edge are not cut.
     void DrawMesh(const Affine& toWorld, const Mesh& mesh, const Material& material, Color color);
 
 private:
-    void quad(const Affine& toTarget, const Rect& area, const Texture& texture, const Rect& source, Color32 color);
+    /// Answers the pixels of the target that it covers, which are empty when it is not drawn at all.
+    Rect quad(const Affine& toTarget, const Rect& area, const Texture& texture, const Rect& source, Color32 color);
 
     DrawList* mList;
 };

@@ -43,9 +43,14 @@ void drawSlices(Painter& painter, const Affine& toScreen, const Rect& area, cons
     const auto us = cuts(sprite.area.min.x, sprite.area.max.x, left, right);
     const auto vs = cuts(sprite.area.min.y, sprite.area.max.y, top, bottom);
     for (std::size_t row = 0; row < 3; ++row)
-        for (std::size_t column = 0; column < 3; ++column)
-            painter.DrawQuad(toScreen, {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}}, *sprite.texture,
-                             {{us[column], vs[2 - row]}, {us[column + 1], vs[3 - row]}}, color);
+        for (std::size_t column = 0; column < 3; ++column) {
+            const Rect area{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+            const Rect source{{us[column], vs[2 - row]}, {us[column + 1], vs[3 - row]}};
+            if (row == 1 && column == 1 && sprite.opaqueMiddle)
+                painter.DrawOpaqueQuad(toScreen, area, *sprite.texture, source, color);
+            else
+                painter.DrawQuad(toScreen, area, *sprite.texture, source, color);
+        }
 }
 
 } // namespace
@@ -72,7 +77,7 @@ void Image::Draw(Painter& painter) const {
     if (sprite)
         drawSlices(exact, toTarget, area, *sprite, pColor);
     else
-        exact.DrawQuad(toTarget, area, *Texture::White(), {{0, 0}, {1, 1}}, pColor);
+        exact.DrawOpaqueQuad(toTarget, area, *Texture::White(), {{0, 0}, {1, 1}}, pColor);
 }
 
 } // namespace Engine

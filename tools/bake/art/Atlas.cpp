@@ -41,6 +41,22 @@ void drawWithBleed(Image& sheet, const Image& image, Area area) {
                       image.Get(std::clamp(x, 0, area.width - 1), std::clamp(y, 0, area.height - 1)));
 }
 
+/// Whether every pixel of the middle slice, and of the ring around it that smooth sampling at its edge reads, is
+/// opaque. The bleed repeats the picture's outermost pixels, so the ring ends at the picture's edge.
+bool hasOpaqueMiddle(const Sprite& sprite) {
+    const auto [left, top, right, bottom] = sprite.border;
+    const Image& image = sprite.image;
+    const int fromX = std::max(left - 1, 0), toX = std::min(image.Width() - right + 1, image.Width());
+    const int fromY = std::max(top - 1, 0), toY = std::min(image.Height() - bottom + 1, image.Height());
+    if (fromX >= toX || fromY >= toY)
+        return false;
+    for (int y = fromY; y < toY; ++y)
+        for (int x = fromX; x < toX; ++x)
+            if (AlphaOf(image.Get(x, y)) != 255)
+                return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<Atlas> PackAtlas(const std::vector<Sprite>& sprites) {
@@ -59,8 +75,9 @@ std::optional<Atlas> PackAtlas(const std::vector<Sprite>& sprites) {
         drawWithBleed(atlas.image, image, area);
     for (const Sprite& sprite : sprites) {
         const Area area = places.at(sprite.image);
-        atlas.index += fmt::format("{} {} {} {} {} {:g} {:g} {}\n", sprite.name, area.x, area.y, area.width,
-                                   area.height, sprite.pivotX, sprite.pivotY, fmt::join(sprite.border, " "));
+        atlas.index += fmt::format("{} {} {} {} {} {:g} {:g} {} {:d}\n", sprite.name, area.x, area.y, area.width,
+                                   area.height, sprite.pivotX, sprite.pivotY, fmt::join(sprite.border, " "),
+                                   static_cast<int>(hasOpaqueMiddle(sprite)));
     }
     return atlas;
 }
