@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <glm/common.hpp>
 #include <glm/vec4.hpp>
 
 #include <array>
@@ -14,6 +15,13 @@ namespace Engine {
 namespace {
 
 using Vertex = DrawList::Vertex;
+
+/// A change to the kept picture that covers more than this share of it is drawn whole again.
+constexpr int LargestPartOfStillRedrawn = 4;
+
+bool sameVertex(const Vertex& a, const Vertex& b) {
+    return a.position == b.position && a.uv == b.uv && a.color == b.color;
+}
 
 constexpr const char* VertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
@@ -208,25 +216,80 @@ void GlDevice::draw(const Frame& frame, unsigned framebuffer, glm::ivec2 size, c
     drawBatches(frame.Interface().Batches(), viewport.size);
 }
 
-bool GlDevice::DrawnBatch::Matches(const DrawList::Batch& batch) const {
+bool GlDevice::DrawnBatch::SameSource(const DrawList::Batch& batch) const {
     // Compared by owner, so that a texture made where a freed one was is not taken for it.
     const bool sameTexture = !texture.owner_before(batch.texture) && !batch.texture.owner_before(texture);
     return sameTexture && revision == batch.texture->Revision() && blend == batch.blend &&
-           std::ranges::equal(vertices, batch.vertices, [](const Vertex& a, const Vertex& b) {
-               return a.position == b.position && a.uv == b.uv && a.color == b.color;
-           });
+           vertices.size() == batch.vertices.size();
+}
+
+bool GlDevice::DrawnBatch::Matches(const DrawList::Batch& batch) const {
+    return SameSource(batch) && std::ranges::equal(vertices, batch.vertices, sameVertex);
+}
+
+std::optional<GlDevice::Viewport> GlDevice::changedInStill(std::span<const DrawList::Batch> batches,
+                                                           std::size_t first) const {
+    if (batches.size() < mStillCount)
+        return std::nullopt;
+    std::optional<Rect> changed;
+    const auto cover = [&changed](std::span<const Vertex> triangle) {
+        for (const Vertex& corner : triangle)
+            changed = changed ? changed->Union(Rect::At(corner.position)) : Rect::At(corner.position);
+    };
+    for (std::size_t i = first; i < mStillCount; ++i) {
+        const std::span<const Vertex> before = mLastWorld[i].vertices;
+        const std::span<const Vertex> now = batches[i].vertices;
+        if (!mLastWorld[i].SameSource(batches[i]))
+            return std::nullopt;
+        for (std::size_t start = 0; start < now.size(); start += 3) {
+            const std::size_t count = std::min<std::size_t>(3, now.size() - start);
+            if (!std::ranges::equal(before.subspan(start, count), now.subspan(start, count), sameVertex)) {
+                cover(before.subspan(start, count));
+                cover(now.subspan(start, count));
+            }
+        }
+    }
+    if (!changed)
+        return Viewport{};
+
+    // Rounded outward, and a pixel more for the rasteriser's own rounding of corners.
+    const glm::ivec2 worldSize = Frame::WorldSize;
+    const glm::ivec2 min = glm::clamp(glm::ivec2(glm::floor(changed->min)) - 1, glm::ivec2(0), worldSize);
+    const glm::ivec2 max = glm::clamp(glm::ivec2(glm::ceil(changed->max)) + 1, glm::ivec2(0), worldSize);
+    const glm::ivec2 size = max - min;
+    if (size.x * size.y > worldSize.x * worldSize.y / LargestPartOfStillRedrawn)
+        return std::nullopt;
+    return Viewport{min, size};
 }
 
 void GlDevice::drawWorld(const Frame& frame) {
     const std::span<const DrawList::Batch> batches = frame.World().Batches();
     const glm::ivec2 worldSize = Frame::WorldSize;
-
-    std::size_t same = 0;
-    if (frame.Background() == mLastBackground)
+    const bool sameBackground = frame.Background() == mLastBackground;
+    const auto matchingFrom = [&](std::size_t first) {
+        std::size_t same = first;
         while (same < std::min(batches.size(), mLastWorld.size()) && mLastWorld[same].Matches(batches[same]))
             ++same;
-    if (same < mStillCount)
-        mStillCount = 0;
+        return same;
+    };
+
+    const std::size_t unchanged = sameBackground ? matchingFrom(0) : 0;
+    std::size_t same = unchanged;
+    if (same < mStillCount) {
+        if (const std::optional<Viewport> changed = sameBackground ? changedInStill(batches, same) : std::nullopt) {
+            // Outside that area the kept picture is right already. Within it, the kept batches are drawn as they are
+            // now, from the background up, so that it is the same as drawn whole.
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(changed->origin.x, changed->origin.y, changed->size.x, changed->size.y);
+            clear(mStill.framebuffer, frame.Background());
+            glViewport(0, 0, worldSize.x, worldSize.y);
+            drawBatches(batches.first(mStillCount), worldSize);
+            glDisable(GL_SCISSOR_TEST);
+            same = matchingFrom(mStillCount);
+        } else {
+            mStillCount = 0;
+        }
+    }
     if (same > mStillCount) {
         if (mStill.framebuffer == 0)
             mStill = makeTarget(worldSize);
@@ -252,8 +315,8 @@ void GlDevice::drawWorld(const Frame& frame) {
 
     mLastBackground = frame.Background();
     mLastWorld.resize(batches.size());
-    // The first `same` are stored as they are already.
-    for (std::size_t i = same; i < batches.size(); ++i) {
+    // The first `unchanged` are stored as they are already.
+    for (std::size_t i = unchanged; i < batches.size(); ++i) {
         DrawnBatch& drawn = mLastWorld[i];
         drawn.texture = batches[i].texture;
         drawn.revision = batches[i].texture->Revision();
