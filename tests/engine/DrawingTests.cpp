@@ -174,7 +174,11 @@ TEST_F(DrawingTest, AKeptTileThatAnimatesIsDrawnAgainAsIfTheWholePictureWere) {
         {"a frame on", [this] { Wait(1.0f / 3); }},
         {"and on", [this] { Wait(1.0f / 3); }},
         {"back to the first", [this] { Wait(1.0f / 3); }},
-        {"a tile moved", moveTile},
+        {"a tile moved as another changed frame, far from it",
+         [&] {
+             moveTile();
+             Wait(1.0f / 3);
+         }},
     };
     Picture before = drawnFromScratch();
     for (const auto& [change, make] : changes) {

@@ -9,6 +9,8 @@
 #include <glm/vec4.hpp>
 
 #include <array>
+#include <functional>
+#include <numeric>
 #include <utility>
 
 namespace Engine {
@@ -18,6 +20,8 @@ using Vertex = DrawList::Vertex;
 
 /// A change to the kept picture that covers more than this share of it is drawn whole again.
 constexpr int LargestPartOfStillRedrawn = 4;
+/// Beyond this many separate areas of change, one that covers them all is drawn again.
+constexpr std::size_t MostAreasRedrawn = 8;
 
 bool sameVertex(const Vertex& a, const Vertex& b) {
     return a.position == b.position && a.uv == b.uv && a.color == b.color;
@@ -227,14 +231,32 @@ bool GlDevice::DrawnBatch::Matches(const DrawList::Batch& batch) const {
     return SameSource(batch) && std::ranges::equal(vertices, batch.vertices, sameVertex);
 }
 
-std::optional<GlDevice::Viewport> GlDevice::changedInStill(std::span<const DrawList::Batch> batches,
-                                                           std::size_t first) const {
+std::optional<std::vector<GlDevice::Viewport>> GlDevice::changedInStill(std::span<const DrawList::Batch> batches,
+                                                                        std::size_t first) const {
     if (batches.size() < mStillCount)
         return std::nullopt;
-    std::optional<Rect> changed;
-    const auto cover = [&changed](std::span<const Vertex> triangle) {
-        for (const Vertex& corner : triangle)
-            changed = changed ? changed->Union(Rect::At(corner.position)) : Rect::At(corner.position);
+    const glm::ivec2 worldSize = Frame::WorldSize;
+    // Each changed triangle where it was and where it is, rounded outward, and a pixel more for the rasteriser's own
+    // rounding of corners. Areas that overlap become one, so that a row of animated tiles is one area.
+    std::vector<Rect> areas;
+    const auto cover = [&](std::span<const Vertex> before, std::span<const Vertex> now) {
+        Rect area = Rect::At(now.front().position);
+        for (const std::span<const Vertex> corners : {before, now})
+            for (const Vertex& corner : corners)
+                area = area.Union(Rect::At(corner.position));
+        area = {glm::max(glm::floor(area.min) - 1.0f, Vec2(0)), glm::min(glm::ceil(area.max) + 1.0f, Vec2(worldSize))};
+        for (auto overlapping = areas.begin(); overlapping != areas.end();) {
+            if (overlapping->Overlaps(area)) {
+                area = area.Union(*overlapping);
+                areas.erase(overlapping);
+                overlapping = areas.begin();
+            } else {
+                ++overlapping;
+            }
+        }
+        areas.push_back(area);
+        if (areas.size() > MostAreasRedrawn)
+            areas = {std::accumulate(areas.begin(), areas.end(), areas.front(), std::mem_fn(&Rect::Union))};
     };
     for (std::size_t i = first; i < mStillCount; ++i) {
         const std::span<const Vertex> before = mLastWorld[i].vertices;
@@ -243,23 +265,20 @@ std::optional<GlDevice::Viewport> GlDevice::changedInStill(std::span<const DrawL
             return std::nullopt;
         for (std::size_t start = 0; start < now.size(); start += 3) {
             const std::size_t count = std::min<std::size_t>(3, now.size() - start);
-            if (!std::ranges::equal(before.subspan(start, count), now.subspan(start, count), sameVertex)) {
-                cover(before.subspan(start, count));
-                cover(now.subspan(start, count));
-            }
+            if (!std::ranges::equal(before.subspan(start, count), now.subspan(start, count), sameVertex))
+                cover(before.subspan(start, count), now.subspan(start, count));
         }
     }
-    if (!changed)
-        return Viewport{};
 
-    // Rounded outward, and a pixel more for the rasteriser's own rounding of corners.
-    const glm::ivec2 worldSize = Frame::WorldSize;
-    const glm::ivec2 min = glm::clamp(glm::ivec2(glm::floor(changed->min)) - 1, glm::ivec2(0), worldSize);
-    const glm::ivec2 max = glm::clamp(glm::ivec2(glm::ceil(changed->max)) + 1, glm::ivec2(0), worldSize);
-    const glm::ivec2 size = max - min;
-    if (size.x * size.y > worldSize.x * worldSize.y / LargestPartOfStillRedrawn)
+    std::vector<Viewport> changed;
+    int pixels = 0;
+    for (const Rect& area : areas) {
+        changed.push_back({glm::ivec2(area.min), glm::ivec2(area.Size())});
+        pixels += changed.back().size.x * changed.back().size.y;
+    }
+    if (pixels > worldSize.x * worldSize.y / LargestPartOfStillRedrawn)
         return std::nullopt;
-    return Viewport{min, size};
+    return changed;
 }
 
 void GlDevice::drawWorld(const Frame& frame) {
@@ -276,14 +295,16 @@ void GlDevice::drawWorld(const Frame& frame) {
     const std::size_t unchanged = sameBackground ? matchingFrom(0) : 0;
     std::size_t same = unchanged;
     if (same < mStillCount) {
-        if (const std::optional<Viewport> changed = sameBackground ? changedInStill(batches, same) : std::nullopt) {
-            // Outside that area the kept picture is right already. Within it, the kept batches are drawn as they are
-            // now, from the background up, so that it is the same as drawn whole.
+        if (const auto changed = sameBackground ? changedInStill(batches, same) : std::nullopt) {
+            // Outside those areas the kept picture is right already. Within them, the kept batches are drawn as they
+            // are now, from the background up, so that it is the same as drawn whole.
             glEnable(GL_SCISSOR_TEST);
-            glScissor(changed->origin.x, changed->origin.y, changed->size.x, changed->size.y);
-            clear(mStill.framebuffer, frame.Background());
-            glViewport(0, 0, worldSize.x, worldSize.y);
-            drawBatches(batches.first(mStillCount), worldSize);
+            for (const Viewport& area : *changed) {
+                glScissor(area.origin.x, area.origin.y, area.size.x, area.size.y);
+                clear(mStill.framebuffer, frame.Background());
+                glViewport(0, 0, worldSize.x, worldSize.y);
+                drawBatches(batches.first(mStillCount), worldSize);
+            }
             glDisable(GL_SCISSOR_TEST);
             same = matchingFrom(mStillCount);
         } else {

@@ -55,9 +55,10 @@ private:
 
     void draw(const Frame& frame, unsigned framebuffer, glm::ivec2 size, const Viewport& viewport);
     void drawWorld(const Frame& frame);
-    /// The pixels of the kept picture that differ once its batches from `first` on are drawn as they are now; none
+    /// The areas of the kept picture that differ once its batches from `first` on are drawn as they are now; none
     /// when they differ in more than their vertices, or in too large an area to draw again in part.
-    std::optional<Viewport> changedInStill(std::span<const DrawList::Batch> batches, std::size_t first) const;
+    std::optional<std::vector<Viewport>> changedInStill(std::span<const DrawList::Batch> batches,
+                                                        std::size_t first) const;
     void drawBatches(std::span<const DrawList::Batch> batches, Vec2 targetSize);
     void enlargeWorld(const Viewport& viewport) const;
     void bind(const std::shared_ptr<const Texture>& texture);
