@@ -273,6 +273,8 @@ std::optional<std::vector<GlDevice::Viewport>> GlDevice::changedInStill(std::spa
     std::vector<Viewport> changed;
     int pixels = 0;
     for (const Rect& area : areas) {
+        if (area.IsEmpty())
+            continue;
         changed.push_back({glm::ivec2(area.min), glm::ivec2(area.Size())});
         pixels += changed.back().size.x * changed.back().size.y;
     }
