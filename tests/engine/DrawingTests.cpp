@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 
 namespace Deepcall::Testing {
 namespace {
@@ -189,6 +190,69 @@ TEST_F(DrawingTest, AWorldHiddenBehindAScreenComesBackAsItIsThen) {
     screen.Destroy();
     EXPECT_EQ(seenAt({}), White);
     EXPECT_EQ(seenAt({3, 0}), Red);
+}
+
+TEST_F(DrawingTest, AKeptTileThatAnimatesIsDrawnAgainAsIfTheWholePictureWere) {
+    Picture sheet(3, 1, Red);
+    sheet.At(1, 0) = Green;
+    sheet.At(2, 0) = Black;
+    auto& ground = square({}, Green);
+    ground.Object().SetLocalScale(8);
+    ground.pSortingOrder = -1;
+    std::vector<MeshVertex> corners;
+    for (const Vec2& corner : {Vec2{-3, -3}, {-1, -3}, {-1, -1}})
+        corners.push_back({corner, White, {2.5f / 3, 0.5f}, {}, {}});
+    // Half see-through, off the pixel grid, away from the middle, over the edge of the ground and under a square
+    // drawn after it.
+    for (const Vec2& corner : {Vec2{3.32f, 2.2f}, {5.08f, 2.2f}, {3.32f, 4.46f}})
+        corners.push_back({corner, {255, 255, 255, 128}, {0.5f / 3, 0.5f}, {2, 1.0f / 3}, {3, 0}});
+    auto& tiles = GameObject::Create("Tiles").Add<MeshRenderer>();
+    tiles.pMaterial = std::make_shared<Material>(Material{.mainTexture = Texture::FromPicture(sheet)});
+    tiles.pMesh = std::make_shared<Mesh>();
+    std::vector<int> indices(corners.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    tiles.pMesh->Set(corners, indices);
+    const Sprite coverSprite{"Cover", Texture::FromPicture(Picture(32, 32)), {{0, 0}, {32, 32}}, {16, 16}};
+    auto& cover = GameObject::Create("Cover").Add<SpriteRenderer>(&coverSprite);
+    cover.Object().SetPosition({3.9f, 2.9f});
+    cover.pColor = {1, 0, 0, 0.5f};
+    cover.pSortingOrder = 1;
+
+    // A change of background keeps nothing of the picture before, and so does the change back.
+    const auto drawnFromScratch = [this] {
+        pCamera.pBackground = Colors::White;
+        Screenshot();
+        pCamera.pBackground = Colors::Black;
+        return Screenshot();
+    };
+    const auto differing = [](const Picture& a, const Picture& b) {
+        return std::inner_product(a.pixels.begin(), a.pixels.end(), b.pixels.begin(), 0, std::plus<>(),
+                                  std::not_equal_to<>());
+    };
+    const auto moveTile = [&] {
+        for (std::size_t i = 0; i < 3; ++i)
+            corners[i].position += Vec2{2.4f, 1.3f};
+        tiles.pMesh->Set(corners, indices);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a frame on", [this] { Wait(1.0f / 3); }},
+        {"and on", [this] { Wait(1.0f / 3); }},
+        {"back to the first", [this] { Wait(1.0f / 3); }},
+        {"a tile moved as another changed frame, far from it",
+         [&] {
+             moveTile();
+             Wait(1.0f / 3);
+         }},
+    };
+    Picture before = drawnFromScratch();
+    for (const auto& [change, make] : changes) {
+        Screenshot();
+        make();
+        const Picture inPart = Screenshot();
+        EXPECT_GT(differing(inPart, before), 0) << change;
+        before = drawnFromScratch();
+        EXPECT_EQ(differing(inPart, before), 0) << change;
+    }
 }
 
 TEST(TextureTest, AFileIsReadInBandsOfRowsThatMakeUpTheWholePicture) {

@@ -9,12 +9,23 @@
 #include <glm/vec4.hpp>
 
 #include <array>
+#include <functional>
+#include <numeric>
 #include <utility>
 
 namespace Engine {
 namespace {
 
 using Vertex = DrawList::Vertex;
+
+/// A change to the kept picture that covers more than this share of it is drawn whole again.
+constexpr int LargestPartOfStillRedrawn = 4;
+/// Beyond this many separate areas of change, one that covers them all is drawn again.
+constexpr std::size_t MostAreasRedrawn = 8;
+
+bool sameVertex(const Vertex& a, const Vertex& b) {
+    return a.position == b.position && a.uv == b.uv && a.color == b.color;
+}
 
 constexpr const char* VertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
@@ -256,25 +267,99 @@ void GlDevice::draw(const Frame& frame, unsigned framebuffer, glm::ivec2 size, c
     drawBatches(frame.Interface().Batches(), viewport.size);
 }
 
-bool GlDevice::DrawnBatch::Matches(const DrawList::Batch& batch) const {
+bool GlDevice::DrawnBatch::SameSource(const DrawList::Batch& batch) const {
     // Compared by owner, so that a texture made where a freed one was is not taken for it.
     const bool sameTexture = !texture.owner_before(batch.texture) && !batch.texture.owner_before(texture);
     return sameTexture && revision == batch.texture->Revision() && blend == batch.blend &&
-           std::ranges::equal(vertices, batch.vertices, [](const Vertex& a, const Vertex& b) {
-               return a.position == b.position && a.uv == b.uv && a.color == b.color;
-           });
+           vertices.size() == batch.vertices.size();
+}
+
+bool GlDevice::DrawnBatch::Matches(const DrawList::Batch& batch) const {
+    return SameSource(batch) && std::ranges::equal(vertices, batch.vertices, sameVertex);
+}
+
+std::optional<std::vector<GlDevice::Viewport>> GlDevice::changedInStill(std::span<const DrawList::Batch> batches,
+                                                                        std::size_t first) const {
+    if (batches.size() < mStillCount)
+        return std::nullopt;
+    const glm::ivec2 worldSize = Frame::WorldSize;
+    // Each changed triangle where it was and where it is, rounded outward, and a pixel more for the rasteriser's own
+    // rounding of corners. Areas that overlap become one, so that a row of animated tiles is one area.
+    std::vector<Rect> areas;
+    const auto cover = [&](std::span<const Vertex> before, std::span<const Vertex> now) {
+        Rect area = Rect::At(now.front().position);
+        for (const std::span<const Vertex> corners : {before, now})
+            for (const Vertex& corner : corners)
+                area = area.Union(Rect::At(corner.position));
+        area = {glm::max(glm::floor(area.min) - 1.0f, Vec2(0)), glm::min(glm::ceil(area.max) + 1.0f, Vec2(worldSize))};
+        for (auto overlapping = areas.begin(); overlapping != areas.end();) {
+            if (overlapping->Overlaps(area)) {
+                area = area.Union(*overlapping);
+                areas.erase(overlapping);
+                overlapping = areas.begin();
+            } else {
+                ++overlapping;
+            }
+        }
+        areas.push_back(area);
+        if (areas.size() > MostAreasRedrawn)
+            areas = {std::accumulate(areas.begin(), areas.end(), areas.front(), std::mem_fn(&Rect::Union))};
+    };
+    for (std::size_t i = first; i < mStillCount; ++i) {
+        const std::span<const Vertex> before = mLastWorld[i].vertices;
+        const std::span<const Vertex> now = batches[i].vertices;
+        if (!mLastWorld[i].SameSource(batches[i]))
+            return std::nullopt;
+        for (std::size_t start = 0; start < now.size(); start += 3) {
+            const std::size_t count = std::min<std::size_t>(3, now.size() - start);
+            if (!std::ranges::equal(before.subspan(start, count), now.subspan(start, count), sameVertex))
+                cover(before.subspan(start, count), now.subspan(start, count));
+        }
+    }
+
+    std::vector<Viewport> changed;
+    int pixels = 0;
+    for (const Rect& area : areas) {
+        if (area.IsEmpty())
+            continue;
+        changed.push_back({glm::ivec2(area.min), glm::ivec2(area.Size())});
+        pixels += changed.back().size.x * changed.back().size.y;
+    }
+    if (pixels > worldSize.x * worldSize.y / LargestPartOfStillRedrawn)
+        return std::nullopt;
+    return changed;
 }
 
 void GlDevice::drawWorld(const Frame& frame) {
     const std::span<const DrawList::Batch> batches = frame.World().Batches();
     const glm::ivec2 worldSize = Frame::WorldSize;
-
-    std::size_t same = 0;
-    if (frame.Background() == mLastBackground)
+    const bool sameBackground = frame.Background() == mLastBackground;
+    const auto matchingFrom = [&](std::size_t first) {
+        std::size_t same = first;
         while (same < std::min(batches.size(), mLastWorld.size()) && mLastWorld[same].Matches(batches[same]))
             ++same;
-    if (same < mStillCount)
-        mStillCount = 0;
+        return same;
+    };
+
+    const std::size_t unchanged = sameBackground ? matchingFrom(0) : 0;
+    std::size_t same = unchanged;
+    if (same < mStillCount) {
+        if (const auto changed = sameBackground ? changedInStill(batches, same) : std::nullopt) {
+            // Outside those areas the kept picture is right already. Within them, the kept batches are drawn as they
+            // are now, from the background up, so that it is the same as drawn whole.
+            glEnable(GL_SCISSOR_TEST);
+            for (const Viewport& area : *changed) {
+                glScissor(area.origin.x, area.origin.y, area.size.x, area.size.y);
+                clear(mStill.framebuffer, frame.Background());
+                glViewport(0, 0, worldSize.x, worldSize.y);
+                drawBatches(batches.first(mStillCount), worldSize);
+            }
+            glDisable(GL_SCISSOR_TEST);
+            same = matchingFrom(mStillCount);
+        } else {
+            mStillCount = 0;
+        }
+    }
     if (same > mStillCount) {
         if (mStill.framebuffer == 0)
             mStill = makeTarget(worldSize);
@@ -300,8 +385,8 @@ void GlDevice::drawWorld(const Frame& frame) {
 
     mLastBackground = frame.Background();
     mLastWorld.resize(batches.size());
-    // The first `same` are stored as they are already.
-    for (std::size_t i = same; i < batches.size(); ++i) {
+    // The first `unchanged` are stored as they are already.
+    for (std::size_t i = unchanged; i < batches.size(); ++i) {
         DrawnBatch& drawn = mLastWorld[i];
         drawn.texture = batches[i].texture;
         drawn.revision = batches[i].texture->Revision();

@@ -2,6 +2,7 @@
 
 #include "engine/render/Frame.hpp"
 
+#include <optional>
 #include <unordered_map>
 
 namespace Engine {
@@ -44,6 +45,8 @@ private:
         DrawList::Blend blend = DrawList::Blend::Over;
         std::vector<DrawList::Vertex> vertices;
 
+        /// The same texture, revision and blend, and as many vertices, so that it differs only where they do.
+        bool SameSource(const DrawList::Batch& batch) const;
         bool Matches(const DrawList::Batch& batch) const;
     };
 
@@ -52,6 +55,10 @@ private:
 
     void draw(const Frame& frame, unsigned framebuffer, glm::ivec2 size, const Viewport& viewport);
     void drawWorld(const Frame& frame);
+    /// The areas of the kept picture that differ once its batches from `first` on are drawn as they are now; none
+    /// when they differ in more than their vertices, or in too large an area to draw again in part.
+    std::optional<std::vector<Viewport>> changedInStill(std::span<const DrawList::Batch> batches,
+                                                        std::size_t first) const;
     void drawBatches(std::span<const DrawList::Batch> batches, Vec2 targetSize);
     /// Into the parts of the viewport that `shown` lists, in its pixels.
     void enlargeWorld(const Viewport& viewport, std::span<const Rect> shown) const;
