@@ -7,10 +7,18 @@ namespace Bake {
 namespace {
 
 constexpr int SmallestSide = 64, LargestSide = 2048;
-/// Each picture's outermost pixels are repeated this far, so that sampling at its rim never meets a neighbour.
+/// Each picture's outermost pixels are repeated this far, so that sampling at its rim never meets a neighbour. Where
+/// the picture was cut out of a clear rim, the clear is what lies beyond, and sampling there must find it.
 constexpr int Bleed = 1;
 
-using Places = std::map<Image, Area>;
+/// A picture, and which of its sides (left, top, right, bottom) were cut out of a clear rim.
+using Placed = std::pair<Image, std::array<bool, 4>>;
+using Places = std::map<Placed, Area>;
+
+Placed placedOf(const Sprite& sprite) {
+    const auto [left, top, right, bottom] = sprite.rim;
+    return {sprite.image, {left > 0, top > 0, right > 0, bottom > 0}};
+}
 
 /// Fills shelves of the given width, tallest pictures first, and answers the height used.
 int shelve(Places& places, int width) {
@@ -34,11 +42,17 @@ int shelve(Places& places, int width) {
     return bottom;
 }
 
-void drawWithBleed(Image& sheet, const Image& image, Area area) {
+void drawWithBleed(Image& sheet, const Placed& placed, Area area) {
+    const auto& [image, isCut] = placed;
+    const auto [left, top, right, bottom] = isCut;
     for (int y = -Bleed; y < area.height + Bleed; ++y)
-        for (int x = -Bleed; x < area.width + Bleed; ++x)
+        for (int x = -Bleed; x < area.width + Bleed; ++x) {
+            const bool isClear =
+                (x < 0 && left) || (y < 0 && top) || (x >= area.width && right) || (y >= area.height && bottom);
             sheet.Set(area.x + x, area.y + y,
-                      image.Get(std::clamp(x, 0, area.width - 1), std::clamp(y, 0, area.height - 1)));
+                      isClear ? Pixel{}
+                              : image.Get(std::clamp(x, 0, area.width - 1), std::clamp(y, 0, area.height - 1)));
+        }
 }
 
 } // namespace
@@ -46,7 +60,7 @@ void drawWithBleed(Image& sheet, const Image& image, Area area) {
 std::optional<Atlas> PackAtlas(const std::vector<Sprite>& sprites) {
     Places places;
     for (const Sprite& sprite : sprites)
-        places[sprite.image] = {0, 0, sprite.image.Width(), sprite.image.Height()};
+        places[placedOf(sprite)] = {0, 0, sprite.image.Width(), sprite.image.Height()};
     int width = SmallestSide;
     while (shelve(places, width) > width) {
         width *= 2;
@@ -55,12 +69,13 @@ std::optional<Atlas> PackAtlas(const std::vector<Sprite>& sprites) {
     }
 
     Atlas atlas{Image(width, shelve(places, width))};
-    for (const auto& [image, area] : places)
-        drawWithBleed(atlas.image, image, area);
+    for (const auto& [placed, area] : places)
+        drawWithBleed(atlas.image, placed, area);
     for (const Sprite& sprite : sprites) {
-        const Area area = places.at(sprite.image);
-        atlas.index += fmt::format("{} {} {} {} {} {:g} {:g} {}\n", sprite.name, area.x, area.y, area.width,
-                                   area.height, sprite.pivotX, sprite.pivotY, fmt::join(sprite.border, " "));
+        const Area area = places.at(placedOf(sprite));
+        atlas.index +=
+            fmt::format("{} {} {} {} {} {:g} {:g} {} {}\n", sprite.name, area.x, area.y, area.width, area.height,
+                        sprite.pivotX, sprite.pivotY, fmt::join(sprite.border, " "), fmt::join(sprite.rim, " "));
     }
     return atlas;
 }

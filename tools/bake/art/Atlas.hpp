@@ -8,7 +8,7 @@ namespace Bake {
 
 struct Atlas {
     Image image;
-    /// A line per sprite: name x y w h pivotX pivotY left top right bottom.
+    /// A line per sprite: name x y w h pivotX pivotY, then the border and the clear rim, each left top right bottom.
     std::string index;
 };
 
