@@ -174,7 +174,7 @@ TEST_F(DrawingTest, ASheetThatBreaksOffIsNotShownInPart) {
 
 TEST_F(DrawingTest, ASpriteWithoutItsClearRimLooksAndMeasuresAsTheWholeOne) {
     // A block of 2 × 3 with its lower left corner at (3, 3) in a box of 8 × 8, pivoted in the box's middle.
-    Picture box(8, 8);
+    Picture box(8, 8, Color32{0, 0, 0, 0});
     for (int y = 2; y < 5; ++y)
         for (int x = 3; x < 5; ++x)
             box.At(x, y) = Red;
