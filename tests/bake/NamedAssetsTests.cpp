@@ -78,6 +78,9 @@ protected:
             bytes += colour + ',';
             colours.insert(colour);
         }
+        // A clear rim left out of the sheet is still part of the picture.
+        if (sprite->BoxBounds() != sprite->Bounds())
+            colours.insert("");
         EXPECT_GE(colours.size(), leastColours) << sprite->name;
         EXPECT_NE(sprite, Director().pAtlasLoader->pDefaultImage);
         return bytes;

@@ -4,6 +4,7 @@
 #include "engine/base/Required.hpp"
 #include "support/TempFolder.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -87,6 +88,45 @@ TEST_F(Pictures, FramesMoveAndRecolourASharedPartAroundAFixedPivot) {
     EXPECT_EQ(sprites[3].pivotY, -1);
 }
 
+TEST_F(Pictures, ATightSpriteStoresWhatIsVisibleAndKeepsItsBoxAndPivot) {
+    struct Case {
+        const char* setting;
+        int width, height;
+        double pivotX, pivotY;
+        std::array<int, 4> rim;
+    };
+    // A 2 × 3 block at (3, 2) of an 8 × 8 box, pivoted at its middle.
+    const Case cases[] = {
+        {"", 8, 8, 4, 4, {}},
+        {R"(trim="1")", 2, 3, 1, 1, {}},
+        {R"(tight="1")", 2, 3, 1, 1, {3, 2, 3, 3}},
+    };
+    for (const auto& [setting, width, height, pivotX, pivotY, rim] : cases) {
+        const auto sprites = Draw(fmt::format(R"(<sprite name="A" box="0 0 8 8" outline="none" {}>
+                                                   <rect x="3" y="2" width="2" height="3" fill="red2"/></sprite>)",
+                                              setting));
+        const Sprite& sprite = sprites.at(0);
+        EXPECT_EQ(sprite.image.Width(), width) << setting;
+        EXPECT_EQ(sprite.image.Height(), height) << setting;
+        EXPECT_EQ(sprite.pivotX, pivotX) << setting;
+        EXPECT_EQ(sprite.pivotY, pivotY) << setting;
+        EXPECT_EQ(sprite.rim, rim) << setting;
+    }
+}
+
+TEST_F(Pictures, BeyondACutSideTheSheetIsClearAndBeyondAWholeSideItRepeatsTheEdge) {
+    auto sprites =
+        Draw(R"(<sprite name="A" box="0 0 2 2" outline="none"><rect width="2" height="2" fill="red2"/></sprite>)");
+    sprites[0].rim = {1, 0, 0, 0};
+    const Atlas atlas = Engine::Required(PackAtlas(sprites));
+    const auto fields = Split(Split(atlas.index, "\n").at(0));
+    EXPECT_THAT(atlas.index, testing::EndsWith(" 1 0 0 0\n"));
+    const int x = stoi(fields[1]), y = stoi(fields[2]);
+    EXPECT_EQ(atlas.image.Get(x - 1, y), 0u);
+    EXPECT_EQ(atlas.image.Get(x + 2, y), red(2));
+    EXPECT_EQ(atlas.image.Get(x, y - 1), red(2));
+}
+
 TEST_F(Pictures, BlendsAndEdgesActOnWhatLiesBeneath) {
     const Image image = Draw(R"(<sprite name="A" outline="none"><pixels key="r=red2">rrrrr</pixels>
         <pixels key="b=blue2" edge="2">b</pixels><pixels key="b=blue2" blend="erase">...b</pixels>
@@ -126,7 +166,7 @@ TEST_F(Pictures, TheIndexLeadsBackToEachPicture) {
     const Atlas atlas = Engine::Required(PackAtlas(sprites));
     const auto lines = Split(atlas.index, "\n");
     ASSERT_EQ(lines.size(), sprites.size());
-    EXPECT_THAT(lines[0], testing::EndsWith(" 5 44 2.5 22 1 2 3 4 0"));
+    EXPECT_THAT(lines[0], testing::EndsWith(" 5 44 2.5 22 1 2 3 4 0 0 0 0 0"));
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const auto fields = Split(lines[index]);
         const Area area{stoi(fields[1]), stoi(fields[2]), stoi(fields[3]), stoi(fields[4])};

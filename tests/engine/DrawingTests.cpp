@@ -300,6 +300,35 @@ TEST_F(DrawingTest, ASheetThatBreaksOffIsNotShownInPart) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be decoded")));
 }
 
+TEST_F(DrawingTest, ASpriteWithoutItsClearRimLooksAndMeasuresAsTheWholeOne) {
+    // A block of 2 × 3 with its lower left corner at (3, 3) in a box of 8 × 8, pivoted in the box's middle.
+    Picture box(8, 8, Color32{0, 0, 0, 0});
+    for (int y = 2; y < 5; ++y)
+        for (int x = 3; x < 5; ++x)
+            box.At(x, y) = Red;
+    const Sprite whole{"Whole", Texture::FromPicture(box), {{0, 0}, {8, 8}}, {4, 4}};
+    const Sprite cut{"Cut", Texture::FromPicture(Picture(2, 3, Red)), {{0, 0}, {2, 3}}, {1, 1}, {}, {3, 2, 3, 3}};
+    EXPECT_EQ(cut.BoxBounds(), whole.Bounds());
+
+    auto& renderer = GameObject::Create("Block").Add<SpriteRenderer>(&whole);
+    const std::pair<Vec2, Vec2> placements[] = {
+        {{0.3f, 0.2f}, {1, 1}}, {{0.3f, 0.2f}, {1.5f, 1.5f}}, {{-1.1f, 0.7f}, {-2.5f, 2.5f}}};
+    for (const auto& [position, scale] : placements) {
+        renderer.Object().SetPosition(position);
+        renderer.Object().SetLocalScale(scale);
+        renderer.pSprite = &whole;
+        const Picture seen = Screenshot();
+        renderer.pSprite = &cut;
+        EXPECT_TRUE(Screenshot() == seen) << scale.x;
+    }
+
+    const auto& system = GameObject::Create("Effect").Add<ParticleSystem>(
+        ParticleSettings{.frames = {&cut}, .bursts = {{0, 1}}, .lifetime = 2});
+    Wait(0.1f);
+    ASSERT_EQ(system.Particles().size(), 1);
+    EXPECT_EQ(system.Particles()[0].size, whole.Bounds().Size().x);
+}
+
 TEST_F(DrawingTest, WorldParticlesStayBehindAndLocalOnesComeAlong) {
     GameObject& effect = GameObject::Create("Effect");
     ParticleSettings settings{

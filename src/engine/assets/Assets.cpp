@@ -31,8 +31,9 @@ std::optional<SpriteAtlas> readAtlas(std::string_view path) {
     for (Sprite sprite{.texture = texture}; rows >> sprite.name;) {
         Vec2 size;
         auto& [left, top, right, bottom] = sprite.border;
+        auto& [rimLeft, rimTop, rimRight, rimBottom] = sprite.rim;
         if (!(rows >> sprite.area.min.x >> sprite.area.min.y >> size.x >> size.y >> sprite.pivot.x >> sprite.pivot.y >>
-              left >> top >> right >> bottom >> sprite.opaqueMiddle)) {
+              left >> top >> right >> bottom >> rimLeft >> rimTop >> rimRight >> rimBottom >> sprite.opaqueMiddle)) {
             Debug::Error("{}: row {} ({}) cannot be read", file, sprites.size() + 1, sprite.name);
             return std::nullopt;
         }

@@ -25,14 +25,21 @@ struct Sprite {
     Vec2 pivot;
     /// The margins that nine-slice drawing does not stretch.
     Border border;
+    /// Art pixels of its box that are clear and left out of `area`: the box reaches this far beyond it.
+    Border rim;
     /// Every texel of the middle slice (the whole sprite when it has no border) is opaque, as is every texel that
     /// smooth sampling at its edge may read.
     bool opaqueMiddle = false;
 
     /// In art pixels.
     Vec2 Size() const { return area.Size(); }
-    /// In world units round the pivot.
+    /// What `area` covers, in world units round the pivot.
     Rect Bounds() const { return {-pivot / Screen::ArtPixelsPerUnit, (Size() - pivot) / Screen::ArtPixelsPerUnit}; }
+    /// The whole box it was drawn in, clear rim and all, in world units round the pivot.
+    Rect BoxBounds() const {
+        return {(-pivot - Vec2{rim.left, rim.bottom}) / Screen::ArtPixelsPerUnit,
+                (Size() - pivot + Vec2{rim.right, rim.top}) / Screen::ArtPixelsPerUnit};
+    }
 };
 
 class SpriteAtlas {

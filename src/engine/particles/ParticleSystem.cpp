@@ -116,7 +116,7 @@ void ParticleSystem::emit() {
         particle.frame = static_cast<std::size_t>(random.Range(0, static_cast<int>(pSettings.frames.size())));
     particle.startSize = draw(random, pSettings.size);
     if (const Sprite* sprite = frameOf(particle); sprite && pSettings.size.most == 0)
-        particle.startSize = sprite->Bounds().Size().x;
+        particle.startSize = sprite->BoxBounds().Size().x;
     particle.size = particle.startSize * pSettings.sizeOverLife.At(0);
 
     if (pSettings.space == Settings::Space::World) {
@@ -141,7 +141,7 @@ Affine ParticleSystem::spaceToWorld() const {
 
 Affine ParticleSystem::placementOf(const Particle& particle, const Sprite& sprite) const {
     const float turn = pSettings.alignToVelocity ? AngleOf(particle.velocity) : 0;
-    return Affine::From(particle.position, particle.rotation + turn, Vec2(particle.size / sprite.Bounds().Size().x));
+    return Affine::From(particle.position, particle.rotation + turn, Vec2(particle.size / sprite.BoxBounds().Size().x));
 }
 
 Rect ParticleSystem::Bounds() const {

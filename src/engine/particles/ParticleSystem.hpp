@@ -95,7 +95,7 @@ struct ParticleSettings {
     /// Degrees a second about `offset`, for local particles.
     float orbit = 0;
 
-    /// The drawn width; 0 for the sprite's own.
+    /// The drawn width of the sprite's box; 0 for the box's own.
     Between size = 0;
     OverLife<float> sizeOverLife{{0, 1}};
     Between rotation = 0;

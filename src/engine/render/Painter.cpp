@@ -40,10 +40,11 @@ void Painter::DrawOpaqueQuad(const Affine& toWorld, const Rect& area, const Text
 void Painter::DrawSprite(const Affine& toWorld, const Sprite& sprite, Color color, bool additive) {
     Affine toTarget = pView * toWorld;
     const Rect area = sprite.Bounds();
-    // Turned sprites are not on the grid anyway; an upright one gets its corner there, wherever its pivot is.
+    // Turned sprites are not on the grid anyway; an upright one gets the corner of its box there, wherever its pivot
+    // is, so that leaving out a clear rim moves nothing.
     toTarget.origin = Rounded(toTarget.origin);
-    if (toTarget.IsUpright())
-        toTarget.origin += Rounded(toTarget.Vector(area.min)) - toTarget.Vector(area.min);
+    if (const Vec2 corner = sprite.BoxBounds().min; toTarget.IsUpright())
+        toTarget.origin += Rounded(toTarget.Vector(corner)) - toTarget.Vector(corner);
     quad(toTarget, area, *sprite.texture, sprite.area, premultiplied(color * pTint, additive));
 }
 

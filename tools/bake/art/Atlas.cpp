@@ -7,10 +7,18 @@ namespace Bake {
 namespace {
 
 constexpr int SmallestSide = 64, LargestSide = 2048;
-/// Each picture's outermost pixels are repeated this far, so that sampling at its rim never meets a neighbour.
+/// Each picture's outermost pixels are repeated this far, so that sampling at its rim never meets a neighbour. Where
+/// the picture was cut out of a clear rim, the clear is what lies beyond, and sampling there must find it.
 constexpr int Bleed = 1;
 
-using Places = std::map<Image, Area>;
+/// A picture, and which of its sides (left, top, right, bottom) were cut out of a clear rim.
+using Placed = std::pair<Image, std::array<bool, 4>>;
+using Places = std::map<Placed, Area>;
+
+Placed placedOf(const Sprite& sprite) {
+    const auto [left, top, right, bottom] = sprite.rim;
+    return {sprite.image, {left > 0, top > 0, right > 0, bottom > 0}};
+}
 
 /// Fills shelves of the given width, tallest pictures first, and answers the height used.
 int shelve(Places& places, int width) {
@@ -34,16 +42,25 @@ int shelve(Places& places, int width) {
     return bottom;
 }
 
-void drawWithBleed(Image& sheet, const Image& image, Area area) {
+void drawWithBleed(Image& sheet, const Placed& placed, Area area) {
+    const auto& [image, isCut] = placed;
+    const auto [left, top, right, bottom] = isCut;
     for (int y = -Bleed; y < area.height + Bleed; ++y)
-        for (int x = -Bleed; x < area.width + Bleed; ++x)
+        for (int x = -Bleed; x < area.width + Bleed; ++x) {
+            const bool isClear =
+                (x < 0 && left) || (y < 0 && top) || (x >= area.width && right) || (y >= area.height && bottom);
             sheet.Set(area.x + x, area.y + y,
-                      image.Get(std::clamp(x, 0, area.width - 1), std::clamp(y, 0, area.height - 1)));
+                      isClear ? Pixel{}
+                              : image.Get(std::clamp(x, 0, area.width - 1), std::clamp(y, 0, area.height - 1)));
+        }
 }
 
 /// Whether every pixel of the middle slice, and of the ring around it that smooth sampling at its edge reads, is
-/// opaque. The bleed repeats the picture's outermost pixels, so the ring ends at the picture's edge.
+/// opaque. The bleed repeats the picture's outermost pixels, so the ring ends at the picture's edge. A sprite cut to
+/// what is visible has a clear rim, so it is not.
 bool hasOpaqueMiddle(const Sprite& sprite) {
+    if (std::ranges::any_of(sprite.rim, [](int side) { return side > 0; }))
+        return false;
     const auto [left, top, right, bottom] = sprite.border;
     const Image& image = sprite.image;
     const int fromX = std::max(left - 1, 0), toX = std::min(image.Width() - right + 1, image.Width());
@@ -62,7 +79,7 @@ bool hasOpaqueMiddle(const Sprite& sprite) {
 std::optional<Atlas> PackAtlas(const std::vector<Sprite>& sprites) {
     Places places;
     for (const Sprite& sprite : sprites)
-        places[sprite.image] = {0, 0, sprite.image.Width(), sprite.image.Height()};
+        places[placedOf(sprite)] = {0, 0, sprite.image.Width(), sprite.image.Height()};
     int width = SmallestSide;
     while (shelve(places, width) > width) {
         width *= 2;
@@ -71,13 +88,13 @@ std::optional<Atlas> PackAtlas(const std::vector<Sprite>& sprites) {
     }
 
     Atlas atlas{Image(width, shelve(places, width))};
-    for (const auto& [image, area] : places)
-        drawWithBleed(atlas.image, image, area);
+    for (const auto& [placed, area] : places)
+        drawWithBleed(atlas.image, placed, area);
     for (const Sprite& sprite : sprites) {
-        const Area area = places.at(sprite.image);
-        atlas.index += fmt::format("{} {} {} {} {} {:g} {:g} {} {:d}\n", sprite.name, area.x, area.y, area.width,
+        const Area area = places.at(placedOf(sprite));
+        atlas.index += fmt::format("{} {} {} {} {} {:g} {:g} {} {} {:d}\n", sprite.name, area.x, area.y, area.width,
                                    area.height, sprite.pivotX, sprite.pivotY, fmt::join(sprite.border, " "),
-                                   static_cast<int>(hasOpaqueMiddle(sprite)));
+                                   fmt::join(sprite.rim, " "), static_cast<int>(hasOpaqueMiddle(sprite)));
     }
     return atlas;
 }

@@ -8,7 +8,8 @@ namespace Bake {
 
 struct Atlas {
     Image image;
-    /// A line per sprite: name x y w h pivotX pivotY left top right bottom, and 1 when its middle slice is opaque.
+    /// A line per sprite: name x y w h pivotX pivotY, then the border and the clear rim, each left top right bottom,
+    /// and 1 when its middle slice is opaque.
     std::string index;
 };
 

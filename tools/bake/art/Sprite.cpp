@@ -67,6 +67,7 @@ private:
         plan.pivotY = pivot[1];
         std::ranges::transform(setting(scope, "border", {0, 0, 0, 0}), plan.border.begin(), whole);
         plan.trim = setting(scope, "trim", {0})[0] != 0;
+        plan.tight = setting(scope, "tight", {0})[0] != 0;
 
         const bool isSoft = setting(scope, "soft", {0})[0] != 0;
         const auto outline = scope.Holder("outline").Attribute("outline");
@@ -87,16 +88,20 @@ private:
 Sprite paint(const SpritePlan& plan, const Palette& palette) {
     const Image whole = Paint(plan.drawing, plan.box, palette);
     const Area visible = whole.Bounds();
-    const Area kept = plan.trim && visible.width > 0 ? visible : Area{0, 0, whole.Width(), whole.Height()};
-    return {plan.name, whole.Cropped(kept), plan.pivotX - plan.box.x - kept.x,
-            plan.box.y + kept.y + kept.height - plan.pivotY, plan.border};
+    const bool isCut = (plan.trim || plan.tight) && visible.width > 0;
+    const Area kept = isCut ? visible : Area{0, 0, whole.Width(), whole.Height()};
+    Sprite sprite{plan.name, whole.Cropped(kept), plan.pivotX - plan.box.x - kept.x,
+                  plan.box.y + kept.y + kept.height - plan.pivotY, plan.border};
+    if (isCut && !plan.trim)
+        sprite.rim = {kept.x, kept.y, whole.Width() - kept.x - kept.width, whole.Height() - kept.y - kept.height};
+    return sprite;
 }
 
 } // namespace
 
 std::string SpritePlan::Describe() const {
-    return fmt::format("{} {} {} {} {} {} {} {} {} {}\n", name, box.x, box.y, box.width, box.height, pivotX, pivotY,
-                       fmt::join(border, " "), trim, drawing.Describe());
+    return fmt::format("{} {} {} {} {} {} {} {} {} {} {}\n", name, box.x, box.y, box.width, box.height, pivotX, pivotY,
+                       fmt::join(border, " "), trim, tight, drawing.Describe());
 }
 
 std::vector<SpritePlan> PlanSprites(const Library& library, const std::string& folder) {

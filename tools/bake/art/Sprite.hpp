@@ -16,7 +16,10 @@ struct SpritePlan {
     double pivotX = 0, pivotY = 0;
     /// Left, top, right, bottom.
     std::array<int, 4> border{};
+    /// Crops the sprite to what is visible, which becomes its size.
     bool trim = false;
+    /// Stores only what is visible; the sprite keeps the size and place of its box.
+    bool tight = false;
 
     /// A text that differs whenever the sprite would.
     std::string Describe() const;
@@ -28,6 +31,8 @@ struct Sprite {
     /// In pixels from the picture's bottom left.
     double pivotX = 0, pivotY = 0;
     std::array<int, 4> border{};
+    /// The clear margins of the box that the picture leaves out: left, top, right, bottom.
+    std::array<int, 4> rim{};
 };
 
 /// Every sprite declared in a top-level folder, in the order written. The plans refer into the library.
