@@ -120,7 +120,7 @@ TEST_F(Pictures, BeyondACutSideTheSheetIsClearAndBeyondAWholeSideItRepeatsTheEdg
     sprites[0].rim = {1, 0, 0, 0};
     const Atlas atlas = Engine::Required(PackAtlas(sprites));
     const auto fields = Split(Split(atlas.index, "\n").at(0));
-    EXPECT_THAT(atlas.index, testing::EndsWith(" 1 0 0 0\n"));
+    EXPECT_THAT(atlas.index, testing::EndsWith(" 1 0 0 0 0\n"));
     const int x = stoi(fields[1]), y = stoi(fields[2]);
     EXPECT_EQ(atlas.image.Get(x - 1, y), 0u);
     EXPECT_EQ(atlas.image.Get(x + 2, y), red(2));
