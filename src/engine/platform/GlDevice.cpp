@@ -425,15 +425,19 @@ void GlDevice::enlargeWorld(const Viewport& viewport, std::span<const Rect> show
     glBindTexture(GL_TEXTURE_2D, mWorld.texture);
     setFilter(scale == std::floor(scale) ? GL_NEAREST : GL_LINEAR);
 
-    const Vec2 toWorld = Frame::WorldSize / Vec2(viewport.size);
-    const auto corner = [toWorld](Vec2 pixel) { return Vertex{pixel, pixel * toWorld, {}}; };
-    std::vector<Vertex> vertices;
+    // One triangle that covers the viewport, cut to each piece: triangles of their own would interpolate the art's
+    // coordinates a little differently, and the seams between art pixels would round otherwise.
+    const Vec2 size(viewport.size);
+    const auto corner = [size](Vec2 share) { return Vertex{share * size, share * Frame::WorldSize, {}}; };
+    const std::array covering{corner({0, 0}), corner({2, 0}), corner({0, 2})};
+    glEnable(GL_SCISSOR_TEST);
     for (const Rect& piece : shown) {
-        const std::array corners{corner(piece.min), corner({piece.max.x, piece.min.y}), corner(piece.max),
-                                 corner({piece.min.x, piece.max.y})};
-        vertices.insert(vertices.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+        const glm::ivec2 from = viewport.origin + glm::ivec2(piece.min);
+        const glm::ivec2 extent(piece.Size());
+        glScissor(from.x, from.y, extent.x, extent.y);
+        drawTriangles(covering);
     }
-    drawTriangles(vertices);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlDevice::bind(const std::shared_ptr<const Texture>& texture) {

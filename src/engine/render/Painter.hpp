@@ -35,7 +35,7 @@ public:
     void DrawMesh(const Affine& toWorld, const Mesh& mesh, const Material& material, Color color);
 
 private:
-    /// Answers the pixels of the target that it covers, which are empty when it is not drawn at all.
+    /// Answers the bounds within the clip of what it draws, exact for an upright quad; empty when nothing is drawn.
     Rect quad(const Affine& toTarget, const Rect& area, const Texture& texture, const Rect& source, Color32 color);
 
     DrawList* mList;
