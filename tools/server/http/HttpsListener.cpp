@@ -95,12 +95,7 @@ private:
         if (!mVenue.admission.Hold(*this, mBuffer.capacity()))
             return;
         ErrorCode error;
-        try {
-            mBuffer.consume(mRequest->put(mBuffer.data(), error));
-        } catch (const std::length_error& outsize) {
-            // A header field of 64 KiB or more. Ends its connection only.
-            return Engine::Debug::Log("market: dropped a connection: {}", outsize.what());
-        }
+        mBuffer.consume(mRequest->put(mBuffer.data(), error));
         if (error == http::error::need_more)
             return receive();
         mVenue.admission.Received(*this);
@@ -170,7 +165,8 @@ public:
     std::uint16_t Port() const { return mPort; }
 
 private:
-    /// What a connection throws ends that connection only, never the server.
+    /// What a connection throws, as the parser does on a header field of 64 KiB or more, ends that connection only,
+    /// never the server.
     void serve() {
         while (!mIo.stopped()) {
             try {
