@@ -1,6 +1,7 @@
 #include "server/http/Admission.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace Market {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <list>
-#include <utility>
 
 namespace Market {
 
@@ -56,12 +55,13 @@ public:
     /// The member's reply has gone out whole: all it waits for is its client to hang up, so it may make room.
     void Answered(Member& member);
 
-    /// What has gone since the last call: whole members, and bytes of requests, complete or cut off.
+    /// What has gone since the last `ForgetGone`: whole members, and bytes of requests, complete or cut off.
     struct Gone {
         std::size_t members = 0;
         std::size_t heldBytes = 0;
     };
-    Gone TakeGone() { return std::exchange(mGone, {}); }
+    const Gone& Departed() const { return mGone; }
+    void ForgetGone() { mGone = {}; }
 
     std::size_t Open() const { return mOpen; }
     std::size_t HeldBytes() const { return mHeldBytes; }

@@ -193,12 +193,10 @@ private:
         mTrimCheck.async_wait([this](ErrorCode error) {
             if (error)
                 return;
-            const auto gone = mAdmission.TakeGone();
-            mGone.members += gone.members;
-            mGone.heldBytes += gone.heldBytes;
-            if (mGone.members >= CrowdMembers || mGone.heldBytes >= CrowdBytes) {
+            const auto& gone = mAdmission.Departed();
+            if (gone.members >= CrowdMembers || gone.heldBytes >= CrowdBytes) {
                 returnFreeMemory();
-                mGone = {};
+                mAdmission.ForgetGone();
             }
             checkForGoneCrowd();
         });
@@ -215,7 +213,6 @@ private:
     /// Before the context, whose end destroys the connections still open.
     Admission mAdmission;
     Venue mVenue{mTls, mHandler, mAdmission};
-    Admission::Gone mGone;
     asio::io_context mIo;
     asio::steady_timer mRetry{mIo};
     asio::steady_timer mTrimCheck{mIo};
