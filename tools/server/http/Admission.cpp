@@ -21,7 +21,6 @@ bool Admission::Admit(Member& member) {
             return false;
     }
     ++mOpen;
-    member.mCounted = true;
     member.mStage = Member::Stage::Sending;
     member.mPlace = mSending.insert(mSending.end(), &member);
     return true;
@@ -59,7 +58,7 @@ void Admission::Received(Member& member) {
 }
 
 void Admission::Answered(Member& member) {
-    if (!member.mCounted || member.mStage != Member::Stage::Answering)
+    if (member.mStage != Member::Stage::Answering)
         return;
     member.mStage = Member::Stage::Answered;
     member.mPlace = mAnswered.insert(mAnswered.end(), &member);
@@ -72,11 +71,9 @@ void Admission::cut(Member& member) {
 
 void Admission::leave(Member& member) {
     Received(member);
-    if (member.mStage == Member::Stage::Answered) {
+    if (member.mStage == Member::Stage::Answered)
         mAnswered.erase(member.mPlace);
-        member.mStage = Member::Stage::Answering;
-    }
-    if (std::exchange(member.mCounted, false)) {
+    if (std::exchange(member.mStage, Member::Stage::Outside) != Member::Stage::Outside) {
         --mOpen;
         ++mGone.members;
     }

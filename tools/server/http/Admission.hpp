@@ -33,11 +33,11 @@ public:
     private:
         friend class Admission;
 
-        enum class Stage { Sending, Answering, Answered };
+        /// Outside before it is admitted and once it has left or been cut off; it counts in every other stage.
+        enum class Stage { Outside, Sending, Answering, Answered };
 
         Admission& mAdmission;
-        bool mCounted = false;
-        Stage mStage = Stage::Answering;
+        Stage mStage = Stage::Outside;
         std::size_t mHeld = 0;
         /// In `mSending` or `mAnswered`, by its stage.
         std::list<Member*>::iterator mPlace;
