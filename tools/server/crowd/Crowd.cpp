@@ -328,8 +328,8 @@ void measure(const Market& market) {
     for (const auto& part : parts)
         fmt::print("{:<28} {:>9.1f} {:>9.1f} ms {:>8} {:>10}\n", part.name, part.peakMiB,
                    median(part.boardMilliseconds), part.boardFailures, part.hungUp);
-    fmt::print("resident now {:.1f} MiB, {:+.1f} MiB from rest\n", residentMiB(market.pid),
-               residentMiB(market.pid) - rest);
+    const double now = residentMiB(market.pid);
+    fmt::print("resident now {:.1f} MiB, {:+.1f} MiB from rest\n", now, now - rest);
 }
 
 std::string besideThisProgram(std::string_view name) {
