@@ -397,8 +397,9 @@ void GlDevice::drawBatches(std::span<const DrawList::Batch> batches, Vec2 target
     for (const DrawList::Batch& batch : batches) {
         // The white pixel and a white vertex change nothing they multiply.
         const bool plainColour = batch.texture == Texture::White();
-        const bool untinted =
-            std::ranges::all_of(batch.vertices, [](const Vertex& vertex) { return vertex.color == Color32{}; });
+        const bool untinted = !plainColour && std::ranges::all_of(batch.vertices, [](const Vertex& vertex) {
+            return vertex.color == Color32{};
+        });
         const unsigned program = plainColour ? mColourProgram : untinted ? mSheetProgram : mSpriteProgram;
         if (std::exchange(used, program) != program)
             use(program, targetSize);
