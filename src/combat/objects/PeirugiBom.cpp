@@ -9,11 +9,9 @@ namespace Deepcall {
 bool PeirugiBom::begin() {
     constexpr float Beat = FuseTime / 10;
     constexpr float ShakeStrength = 0.5f;
-    constexpr int ShakeVibrato = 10;
-    constexpr float ShakeRandomness = 90;
     const auto swell = [this] { return Tweens::Scale(Object(), 1.1f, Beat); };
 
-    mSeq.Append(Tweens::ShakeScale(Object(), 2 * Beat, ShakeStrength, ShakeVibrato, ShakeRandomness));
+    mSeq.Append(Tweens::ShakeScale(Object(), 2 * Beat, ShakeStrength));
     for (int throb = 0; throb < 2; ++throb)
         mSeq.Append(swell()).Append(Tweens::Scale(Object(), 1, Beat)).AppendInterval(Beat);
     mSeq.Append(swell())

@@ -23,10 +23,6 @@ constexpr int LargestPartOfStillRedrawn = 4;
 /// Beyond this many separate areas of change, one that covers them all is drawn again.
 constexpr std::size_t MostAreasRedrawn = 8;
 
-bool sameVertex(const Vertex& a, const Vertex& b) {
-    return a.position == b.position && a.uv == b.uv && a.color == b.color;
-}
-
 constexpr const char* VertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texturePosition;
@@ -275,7 +271,7 @@ bool GlDevice::DrawnBatch::SameSource(const DrawList::Batch& batch) const {
 }
 
 bool GlDevice::DrawnBatch::Matches(const DrawList::Batch& batch) const {
-    return SameSource(batch) && std::ranges::equal(vertices, batch.vertices, sameVertex);
+    return SameSource(batch) && std::ranges::equal(vertices, batch.vertices);
 }
 
 std::optional<std::vector<GlDevice::Viewport>> GlDevice::changedInStill(std::span<const DrawList::Batch> batches,
@@ -312,7 +308,7 @@ std::optional<std::vector<GlDevice::Viewport>> GlDevice::changedInStill(std::spa
             return std::nullopt;
         for (std::size_t start = 0; start < now.size(); start += 3) {
             const std::size_t count = std::min<std::size_t>(3, now.size() - start);
-            if (!std::ranges::equal(before.subspan(start, count), now.subspan(start, count), sameVertex))
+            if (!std::ranges::equal(before.subspan(start, count), now.subspan(start, count)))
                 cover(before.subspan(start, count), now.subspan(start, count));
         }
     }
@@ -401,8 +397,9 @@ void GlDevice::drawBatches(std::span<const DrawList::Batch> batches, Vec2 target
     for (const DrawList::Batch& batch : batches) {
         // The white pixel and a white vertex change nothing they multiply.
         const bool plainColour = batch.texture == Texture::White();
-        const bool untinted =
-            std::ranges::all_of(batch.vertices, [](const Vertex& vertex) { return vertex.color == Color32{}; });
+        const bool untinted = !plainColour && std::ranges::all_of(batch.vertices, [](const Vertex& vertex) {
+            return vertex.color == Color32{};
+        });
         const unsigned program = plainColour ? mColourProgram : untinted ? mSheetProgram : mSpriteProgram;
         if (std::exchange(used, program) != program)
             use(program, targetSize);
