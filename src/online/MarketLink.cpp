@@ -6,7 +6,6 @@
 #include "creatures/heroes/Party.hpp"
 #include "engine/scene/Time.hpp"
 #include "online/MarketHolds.hpp"
-#include "online/api/APIRefresh.hpp"
 #include "ui/hud/CanvasControl.hpp"
 
 namespace Deepcall {
@@ -46,6 +45,16 @@ void MarketLink::Register(OnReply<APIRegist> on_reply_) {
     };
     const Hero* leader = DirectorMain::Instance().pParty->GetLeader();
     Send<APIRegist>(keepAccount, leader ? leader->pStatus->pName : "");
+}
+
+void MarketLink::RenewToken(OnReply<APIRefresh> on_reply_) {
+    Send<APIRefresh>([on_reply = std::move(on_reply_)](const APIRefresh* reply) {
+        if (isSuccess(reply)) {
+            GameData::Instance().pAccessToken = reply->d.at;
+            GameData::Instance().Save();
+        }
+        on_reply(reply);
+    });
 }
 
 void MarketLink::Update() {
@@ -115,26 +124,18 @@ void MarketLink::askForUnsettled() {
     mIsAsking = true;
     mAskWait = RecheckSeconds;
     const auto asked = [this](const APIBase* reply) {
-        mIsAsking = false;
-        if (reply && reply->r == ResultCode::TokenExpired)
-            renewToken();
+        mIsAsking = reply && reply->r == ResultCode::TokenExpired;
+        if (mIsAsking)
+            RenewToken([this](const APIRefresh* renewal) {
+                mIsAsking = false;
+                if (isSuccess(renewal))
+                    mAskWait = 0;
+            });
     };
     if ((*hold)->pTrade == Trade::Purchase)
         Send<APIListOther>(asked, (*hold)->pSellerId);
     else
         Send<APIList>(asked);
-}
-
-void MarketLink::renewToken() {
-    mIsAsking = true;
-    Send<APIRefresh>([this](const APIRefresh* reply) {
-        mIsAsking = false;
-        if (isSuccess(reply)) {
-            GameData::Instance().pAccessToken = reply->d.at;
-            GameData::Instance().Save();
-            mAskWait = 0;
-        }
-    });
 }
 
 void MarketLink::KeepTrade() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.hpp"
 #include "online/api/APIList.hpp"
 #include "online/api/APIListOther.hpp"
+#include "online/api/APIRefresh.hpp"
 #include "online/api/APIRegist.hpp"
 #include "online/api/PendingRequest.hpp"
 
@@ -68,6 +69,8 @@ public:
 
     /// Makes the player's account and saves its tokens. A call during a registration waits for that one.
     void Register(OnReply<APIRegist> on_reply_);
+    /// Renews the access token and saves it when the server gives one.
+    void RenewToken(OnReply<APIRefresh> on_reply_);
     /// Saves what a trade or its settling changed, and shows the purse and the gems anew.
     static void KeepTrade();
     bool IsIdle() const { return mPending.empty(); }
@@ -78,7 +81,6 @@ private:
     void settleOwnStall(const APIList* stall_, std::uint64_t asked_at_);
     void settlePurchases(const APIListOther* stall_, std::int64_t seller_, std::uint64_t asked_at_);
     void askForUnsettled();
-    void renewToken();
 
     /// Each looks after one request, and answers whether that is done.
     std::list<std::function<bool()>> mPending;

@@ -1,7 +1,6 @@
 #include "online/screens/MarketScreen.hpp"
 
 #include "core/state/GameData.hpp"
-#include "online/api/APIRefresh.hpp"
 #include "ui/kit/Controls.hpp"
 #include "ui/kit/Feedback.hpp"
 
@@ -59,13 +58,8 @@ void MarketScreen::ensureAccount(int fetch_, const Action& then_) {
 }
 
 void MarketScreen::renewToken(int fetch_, const Excuses& excuses_, const Action& then_) {
-    pLink->Send<APIRefresh>([=, this](const APIRefresh* reply) {
-        const char* excuse = excuses_.For(reply);
-        if (!excuse) {
-            GameData::Instance().pAccessToken = reply->d.at;
-            GameData::Instance().Save();
-        }
-        if (goesOn(fetch_, excuse))
+    pLink->RenewToken([=, this](const APIRefresh* reply) {
+        if (goesOn(fetch_, excuses_.For(reply)))
             then_();
     });
 }
