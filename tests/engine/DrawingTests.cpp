@@ -174,6 +174,59 @@ TEST_F(DrawingTest, TheWorldShowsUpToTheEdgesOfAnOpaquePanelAndThroughWhatIsNotO
 }
 
 // Behind a screen that covers the whole window the world is not drawn at all, and comes back as it is by then.
+// What an opaque panel hides is not drawn and keeps what an earlier frame left there, so the world beside it, smoothed
+// across art pixels and lit, must come out as if nothing hid it.
+TEST_F(DrawingTest, TheWorldBesideAnOpaquePanelIsDrawnAsIfNothingHidIt) {
+    const auto checks = [](Color32 even, Color32 odd) {
+        Picture picture(640, 640);
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                picture.At(x, y) = (x + y) % 2 == 0 ? even : odd;
+        return picture;
+    };
+    const auto ground = Texture::FromPicture(checks(Red, Green));
+    const Sprite checked{"Checks", ground, {{0, 0}, {640, 640}}, {320, 320}};
+    GameObject::Create("Ground").Add<SpriteRenderer>(&checked);
+    Lighting::SetAmbient(Color{0.3f, 0.3f, 0.3f});
+    auto& light = GameObject::Create("Light").Add<Light>();
+    light.pIntensity = 2;
+    light.pRange = 6;
+
+    // At a window size where art pixels are of unequal widths, so that each seam is smoothed, and with the panel's
+    // edges at several places between pixels.
+    constexpr float Scale = 540.0f / 640;
+    GameObject& canvas = Canvas::Create("Canvas", 0).Object();
+    for (int place = 0; place < 6; ++place) {
+        const Vec2 from = Vec2{100, 300} + static_cast<float>(place) * Vec2{0.37f, 0.61f};
+        const Vec2 size{300.5f, 500.2f};
+        auto& panel = RectTransform::Create("Panel", canvas)
+                          .Place(Anchor::BottomLeft, from, size)
+                          .Object()
+                          .Add<Image>(nullptr, Colors::Black);
+        Screenshot(Scale);
+        ground->Edit() = place % 2 == 0 ? checks(Green, Red) : checks(Red, Green);
+        light.Object().SetPosition(Vec2(static_cast<float>(place), 2));
+        const Picture hidden = Screenshot(Scale);
+        panel.Object().Destroy();
+        const Picture open = Screenshot(Scale);
+
+        const Rect covered{from - 1.0f, from + size + 1.0f};
+        int compared = 0;
+        int differing = 0;
+        for (int y = 0; y < open.height; ++y) {
+            for (int x = 0; x < open.width; ++x) {
+                const Vec2 logical = Vec2(x + 0.5f, static_cast<float>(open.height) - y - 0.5f) / Scale;
+                if (covered.Contains(logical))
+                    continue;
+                ++compared;
+                differing += open.At(x, y) == hidden.At(x, y) ? 0 : 1;
+            }
+        }
+        EXPECT_GT(compared, open.width * open.height / 2);
+        EXPECT_EQ(differing, 0) << "panel at " << from.x << ", " << from.y;
+    }
+}
+
 TEST_F(DrawingTest, AWorldHiddenBehindAScreenComesBackAsItIsThen) {
     const auto ground = Texture::FromPicture(Picture(32, 32));
     const Sprite groundSprite{"Ground", ground, {{0, 0}, {32, 32}}, {16, 16}};

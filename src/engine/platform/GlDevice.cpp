@@ -182,6 +182,17 @@ std::vector<Rect> uncovered(const Rect& whole, std::span<const Rect> holes) {
     return pieces;
 }
 
+/// The parts of the world that enlarging reads, as rectangles that do not overlap, when `opaque` hides some of a
+/// viewport `size` pixels large. A hidden world pixel is two inside the hidden area: the smoothing of a window pixel
+/// beside it reads the art pixel on either side, and its rounding to whole pixels moves it by less than one more.
+std::vector<Rect> neededOfWorld(std::span<const Rect> opaque, Vec2 size) {
+    const Vec2 toWorld = Frame::WorldSize / size;
+    std::vector<Rect> hidden;
+    for (const Rect& area : opaque)
+        hidden.push_back({area.min * toWorld + 2.0f, area.max * toWorld - 2.0f});
+    return uncovered({{}, Frame::WorldSize}, hidden);
+}
+
 } // namespace
 
 GlDevice::GlDevice()
@@ -255,7 +266,7 @@ void GlDevice::draw(const Frame& frame, unsigned framebuffer, glm::ivec2 size, c
     // Where the interface is opaque, the world need not be enlarged; behind a screen that covers it all, not drawn.
     const std::vector<Rect> shown = uncovered({{}, viewport.size}, frame.Interface().Opaque());
     if (!shown.empty())
-        drawWorld(frame);
+        drawWorld(frame, neededOfWorld(frame.Interface().Opaque(), viewport.size));
 
     clearOutside(framebuffer, size, viewport);
     glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
@@ -326,7 +337,7 @@ std::optional<std::vector<GlDevice::Viewport>> GlDevice::changedInStill(std::spa
     return changed;
 }
 
-void GlDevice::drawWorld(const Frame& frame) {
+void GlDevice::drawWorld(const Frame& frame, std::span<const Rect> needed) {
     const std::span<const DrawList::Batch> batches = frame.World().Batches();
     const glm::ivec2 worldSize = Frame::WorldSize;
     const bool sameBackground = frame.Background() == mLastBackground;
@@ -367,17 +378,21 @@ void GlDevice::drawWorld(const Frame& frame) {
         mStillCount = same;
     }
 
+    // What the interface hides is left as it was: this frame shows none of it.
     if (mStillCount > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, mStill.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mWorld.framebuffer);
-        glBlitFramebuffer(0, 0, worldSize.x, worldSize.y, 0, 0, worldSize.x, worldSize.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        for (const Rect& area : needed) {
+            const glm::ivec2 from(area.min);
+            const glm::ivec2 to(area.max);
+            glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, mWorld.framebuffer);
     } else {
         clear(mWorld.framebuffer, frame.Background());
     }
     glViewport(0, 0, worldSize.x, worldSize.y);
-    drawBatches(batches.subspan(mStillCount), worldSize);
+    drawBatches(batches.subspan(mStillCount), worldSize, needed);
 
     mLastBackground = frame.Background();
     mLastWorld.resize(batches.size());
@@ -391,7 +406,7 @@ void GlDevice::drawWorld(const Frame& frame) {
     }
 }
 
-void GlDevice::drawBatches(std::span<const DrawList::Batch> batches, Vec2 targetSize) {
+void GlDevice::drawBatches(std::span<const DrawList::Batch> batches, Vec2 targetSize, std::span<const Rect> needed) {
     glEnable(GL_BLEND);
     unsigned used = 0;
     for (const DrawList::Batch& batch : batches) {
@@ -409,7 +424,19 @@ void GlDevice::drawBatches(std::span<const DrawList::Batch> batches, Vec2 target
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         if (!plainColour)
             bind(batch.texture);
-        drawTriangles(batch.vertices);
+        if (batch.blend == DrawList::Blend::Multiply && !needed.empty()) {
+            // The light covers the whole world, much of it under the interface.
+            glEnable(GL_SCISSOR_TEST);
+            for (const Rect& area : needed) {
+                const glm::ivec2 from(area.min);
+                const glm::ivec2 extent(area.Size());
+                glScissor(from.x, from.y, extent.x, extent.y);
+                drawTriangles(batch.vertices);
+            }
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            drawTriangles(batch.vertices);
+        }
     }
 }
 

@@ -54,12 +54,14 @@ private:
     static void release(const Target& target);
 
     void draw(const Frame& frame, unsigned framebuffer, glm::ivec2 size, const Viewport& viewport);
-    void drawWorld(const Frame& frame);
+    /// Beyond the kept picture, only `needed` (in the world's pixels) need be right: the rest is not shown.
+    void drawWorld(const Frame& frame, std::span<const Rect> needed);
     /// The areas of the kept picture that differ once its batches from `first` on are drawn as they are now; none
     /// when they differ in more than their vertices, or in too large an area to draw again in part.
     std::optional<std::vector<Viewport>> changedInStill(std::span<const DrawList::Batch> batches,
                                                         std::size_t first) const;
-    void drawBatches(std::span<const DrawList::Batch> batches, Vec2 targetSize);
+    /// A light multiplied over the whole target is drawn only within `needed`, where that is given.
+    void drawBatches(std::span<const DrawList::Batch> batches, Vec2 targetSize, std::span<const Rect> needed = {});
     /// Into the parts of the viewport that `shown` lists, in its pixels.
     void enlargeWorld(const Viewport& viewport, std::span<const Rect> shown) const;
     void bind(const std::shared_ptr<const Texture>& texture);
