@@ -403,5 +403,30 @@ TEST_F(DrawingTest, WorldParticlesStayBehindAndLocalOnesComeAlong) {
     EXPECT_FALSE(local.IsPlaying());
 }
 
+TEST_F(DrawingTest, ALabelLooksTheSameAfterTheFontHasLetGoOfItsGlyphs) {
+    GameObject& canvas = Canvas::Create("Canvas", 0).Object();
+    auto& label = RectTransform::Create("Label", canvas)
+                      .Place(Anchor::Center, {}, {600, 200})
+                      .Object()
+                      .Add<Text>("深淵の底", 80, Colors::Black);
+    label.pOutline = Colors::White;
+    const Picture before = Screenshot();
+
+    // A text that grows asks for size after size, until the font starts its store of glyphs over; the label is
+    // drawn before it and after it in the same pictures.
+    for (const bool first : {true, false}) {
+        auto& growing =
+            RectTransform::Create("Growing", canvas).Place(Anchor::Top, {}, {600, 400}).Object().Add<Text>("底", 200);
+        if (first)
+            growing.Object().SetSiblingIndex(0);
+        for (int size = 300; size < 400; size += 10) {
+            growing.pFontSize = static_cast<float>(size);
+            Screenshot();
+        }
+        growing.Object().SetActive(false);
+        EXPECT_EQ(Screenshot(), before);
+    }
+}
+
 } // namespace
 } // namespace Deepcall::Testing

@@ -16,25 +16,34 @@ namespace {
 constexpr int LightMapWidth = 40;
 constexpr int LightMapHeight = 71;
 
-void drawLightMap(Picture& map, const Rect& view) {
-    std::vector<std::pair<const Light*, Vec2>> lights;
+/// The texels, counted from the view's edge at `min`, whose middles may lie within `reach` of `position`, with one to
+/// spare on each side.
+std::pair<int, int> texelsNear(float position, float reach, float min, float texel, int count) {
+    const float first = std::floor((position - reach - min) / texel - 0.5f) - 1;
+    const float last = std::ceil((position + reach - min) / texel - 0.5f) + 1;
+    return {static_cast<int>(std::max(first, 0.0f)), static_cast<int>(std::min(last, static_cast<float>(count - 1)))};
+}
+
+/// A light adds nothing beyond its reach, so it is added to the texels near it only; each texel still sums the lights
+/// in the same order.
+void drawLightMap(Picture& map, const Rect& view, std::vector<Color>& sums) {
+    const Vec2 texel = view.Size() / Vec2(map.width, map.height);
+    sums.assign(map.pixels.size(), Lighting::Ambient());
     for (const Light* light : Registry<Light>::All()) {
         const Vec2 position = light->Object().Position();
-        if (light->pIntensity > 0 && Rect::Around(position, Vec2(2 * light->Reach())).Overlaps(view))
-            lights.emplace_back(light, position);
-    }
-
-    const Color ambient = Lighting::Ambient();
-    const Vec2 texel = view.Size() / Vec2(map.width, map.height);
-    for (int y = 0; y < map.height; ++y) {
-        for (int x = 0; x < map.width; ++x) {
-            const Vec2 point = view.min + (Vec2(x, map.height - 1 - y) + 0.5f) * texel;
-            Color sum = ambient;
-            for (const auto& [light, position] : lights)
+        if (light->pIntensity <= 0 || !Rect::Around(position, Vec2(2 * light->Reach())).Overlaps(view))
+            continue;
+        const auto [left, right] = texelsNear(position.x, light->Reach(), view.min.x, texel.x, map.width);
+        const auto [bottom, top] = texelsNear(position.y, light->Reach(), view.min.y, texel.y, map.height);
+        for (int row = bottom; row <= top; ++row) {
+            for (int column = left; column <= right; ++column) {
+                const Vec2 point = view.min + (Vec2(column, row) + 0.5f) * texel;
+                Color& sum = sums[static_cast<std::size_t>((map.height - 1 - row) * map.width + column)];
                 sum = sum + light->pColor * light->BrightnessAt(Distance(point, position));
-            map.At(x, y) = Color32::From(sum.WithAlpha(1));
+            }
         }
     }
+    std::ranges::transform(sums, map.pixels.begin(), [](const Color& sum) { return Color32::From(sum.WithAlpha(1)); });
 }
 
 } // namespace
@@ -78,7 +87,7 @@ void Frame::applyLight(const Rect& view) {
         return;
     if (!mLightMap)
         mLightMap = Texture::FromPicture(Picture(LightMapWidth, LightMapHeight), Texture::Filter::Smooth);
-    drawLightMap(mLightMap->Edit(), view);
+    drawLightMap(mLightMap->Edit(), view, mLightSums);
 
     auto& vertices = mWorld.VerticesFor(*mLightMap, {{}, WorldSize}, DrawList::Blend::Multiply);
     for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}})

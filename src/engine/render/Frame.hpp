@@ -31,6 +31,7 @@ private:
     DrawList mWorld;
     DrawList mInterface;
     std::shared_ptr<Texture> mLightMap;
+    std::vector<Color> mLightSums;
 };
 
 } // namespace Engine

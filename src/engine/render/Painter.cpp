@@ -80,6 +80,9 @@ void Painter::DrawMesh(const Affine& toWorld, const Mesh& mesh, const Material& 
     const Color tint = color * pTint;
     const std::vector<int>& indices = mesh.Indices();
     std::vector<DrawList::Vertex>* vertices = nullptr;
+    // Neighbouring vertices mostly share their colour.
+    Color32 lastColor = mesh.Vertices().empty() ? Color32{} : mesh.Vertices().front().color;
+    Color32 lastDrawn = premultiplied(lastColor.ToColor() * tint, false);
     for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
         const auto corner = [&](std::size_t i) -> const MeshVertex& {
             return mesh.Vertices()[static_cast<std::size_t>(indices[first + i])];
@@ -93,9 +96,12 @@ void Painter::DrawMesh(const Affine& toWorld, const Mesh& mesh, const Material& 
             vertices = &mList->VerticesFor(material.mainTexture ? *material.mainTexture : *Texture::White(), visible);
         for (std::size_t i = 0; i < 3; ++i) {
             const MeshVertex& from = corner(i);
-            vertices->push_back({toTarget.Point(from.position),
-                                 {from.uv.x + animationOffset(from, time), 1 - from.uv.y},
-                                 premultiplied(from.color.ToColor() * tint, false)});
+            if (from.color != lastColor) {
+                lastColor = from.color;
+                lastDrawn = premultiplied(lastColor.ToColor() * tint, false);
+            }
+            vertices->push_back(
+                {toTarget.Point(from.position), {from.uv.x + animationOffset(from, time), 1 - from.uv.y}, lastDrawn});
         }
     }
 }

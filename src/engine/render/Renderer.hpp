@@ -29,7 +29,7 @@ private:
 };
 
 /// Sorts the renderers on and under its object as one; among themselves they keep their own order.
-class SortingGroup : public Component {
+class SortingGroup final : public Component {
 public:
     int pSortingLayer = 0;
     int pSortingOrder = 0;

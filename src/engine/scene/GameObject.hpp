@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -164,7 +166,14 @@ private:
 
     template <class T>
     static T* as(Component& component) {
-        return component.mDestroyed ? nullptr : dynamic_cast<T*>(&component);
+        if (component.mDestroyed)
+            return nullptr;
+        // Nothing derives from a final class, so its exact type is the only match, and a mismatch needs no search
+        // of the bases.
+        if constexpr (std::is_final_v<T>)
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        else
+            return dynamic_cast<T*>(&component);
     }
 
     /// A step is inherited when naming it through `T` still names the member of `Component`.

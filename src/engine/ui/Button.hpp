@@ -11,7 +11,7 @@ class Image;
 struct Sprite;
 
 /// Reacts to touches on the graphics on and under its object. Without sprites for its looks it darkens them.
-class Button : public Component, public PressHandler {
+class Button final : public Component, public PressHandler {
 public:
     /// A button that is not interactable still stops touches, but never goes down or clicks.
     bool pInteractable = true;

@@ -11,7 +11,7 @@ class Painter;
 
 /// The root of a layer of the interface. Canvases are drawn from the lowest order up, their objects parents first
 /// and in child order, and are touched in the opposite order. A canvas inside another is sorted on its own.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     /// A new object with a canvas whose rectangle is the screen, its pivot in the middle.
     static Canvas& Create(std::string name, int order, GameObject* parent = nullptr);
@@ -29,13 +29,13 @@ public:
 };
 
 /// Tints or fades everything on and under its object, and can let touches pass through it.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     Color pColor;
     bool pBlocksTouches = true;
 };
 
 /// Cuts drawing and touching of everything under its object to that object's rectangle.
-class Clip : public Component {};
+class Clip final : public Component {};
 
 } // namespace Engine

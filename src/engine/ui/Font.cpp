@@ -18,6 +18,11 @@ constexpr int PageSize = 512;
 constexpr int MostPages = 8;
 constexpr Color32 NoInk{255, 255, 255, 0};
 
+std::uint64_t newGeneration() {
+    static std::uint64_t latest = 0;
+    return ++latest;
+}
+
 /// White ink on nothing, and where its top left corner lies from the pen.
 struct Ink {
     Picture picture;
@@ -125,7 +130,7 @@ private:
     TTF_Font* mFont;
 };
 
-Font::Font() : mFace(std::make_unique<Face>(Assets::FilePath("Fonts/Main", ".ttf"))) {}
+Font::Font() : mFace(std::make_unique<Face>(Assets::FilePath("Fonts/Main", ".ttf"))), mGeneration(newGeneration()) {}
 
 Font::~Font() = default;
 
@@ -159,6 +164,7 @@ Font::Glyph Font::pack(const Picture& ink, Vec2 topLeft) {
     if (!mPage || mPen.y + ink.height > PageSize) {
         if (++mPagesUsed > MostPages) {
             mGlyphs.clear();
+            mGeneration = newGeneration();
             mPagesUsed = 1;
         }
         mPage = Texture::FromPicture(Picture(PageSize, PageSize, NoInk));

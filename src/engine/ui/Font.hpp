@@ -31,8 +31,11 @@ public:
 
     /// In font sizes.
     float Advance(char32_t character);
-    /// With strokes `weight` pixels wider, and thickened by `rim` pixels all round. Valid until the next call.
+    /// With strokes `weight` pixels wider, and thickened by `rim` pixels all round. Valid while `Generation` stays
+    /// the same.
     const Glyph& GlyphOf(char32_t character, int pixelSize, int rim, int weight = 0);
+    /// Changes when the glyphs handed out so far are let go; no two fonts share one.
+    std::uint64_t Generation() const { return mGeneration; }
 
 private:
     class Face;
@@ -46,6 +49,7 @@ private:
     int mPagesUsed = 0;
     glm::ivec2 mPen;
     int mShelfHeight = 0;
+    std::uint64_t mGeneration;
 };
 
 } // namespace Engine

@@ -7,7 +7,7 @@ namespace Engine {
 struct Sprite;
 
 /// A sprite, or without one a plain colour. A sprite with a border is drawn as nine slices.
-class Image : public Graphic {
+class Image final : public Graphic {
 public:
     enum class Fit {
         Stretch,

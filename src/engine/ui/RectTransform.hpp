@@ -26,7 +26,7 @@ struct Margins {
 /// The rectangle of an interface object, anchored in its parent's; pixels, y upward. The object's local position
 /// is that of the pivot, measured from the parent's pivot. Sizes are always current, also while hidden.
 /// A new one is 100 × 100, with anchors and pivot in the middle.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     /// A new child of `parent` that carries a rectangle.
     static RectTransform& Create(std::string name, GameObject& parent);

@@ -44,10 +44,13 @@ TextLayout Text::layoutAt(float fontSize) const {
 }
 
 const TextLayout& Text::layout() const {
-    Inputs inputs{pText, pFontSize, pLineSpacing, RectOf(*this).Size(), pOverflow};
-    if (inputs == mInputs)
+    const Vec2 size = RectOf(*this).Size();
+    // Compared in place: a copy of the text to compare with would be made for every frame.
+    if (pText == mInputs.text && pFontSize == mInputs.fontSize && pLineSpacing == mInputs.lineSpacing &&
+        size == mInputs.size && pOverflow == mInputs.overflow)
         return mLayout;
-    mInputs = std::move(inputs);
+    mInputs = {pText, pFontSize, pLineSpacing, size, pOverflow};
+    ++mLayoutCount;
 
     const auto isTooLarge = [this] {
         if (pOverflow == Overflow::Shrink)
@@ -79,23 +82,41 @@ void Text::Draw(Painter& painter) const {
         return std::max(static_cast<int>(std::lround(static_cast<float>(pixelSize) * perFontSize)), 1);
     };
     const int weight = pBold ? pixels(BoldPerFontSize) : 0;
-    const auto drawGlyphs = [&](Color color, int rim) {
-        Font& font = Font::Current();
+
+    // The glyphs are looked up once for as long as the text, its size and the font's glyphs stay the same.
+    Font& font = Font::Current();
+    const GlyphsFor wanted{font.Generation(), mLayoutCount, pixelSize, pOutline ? pixels(RimPerFontSize) : 0, weight};
+    const bool known = wanted == mGlyphsFor;
+    if (!known)
+        mGlyphs.clear();
+    const auto drawGlyphs = [&](Color color, bool isRim) {
         Vec2 pen{0, top - (lines.lineHeight - lines.fontSize) / 2 - Font::Ascent * lines.fontSize};
+        std::size_t index = 0;
         for (const TextLayout::Line& line : lines.lines) {
             pen.x = area.min.x + (area.Size().x - line.width) * pAlign.x;
             for (const char32_t character : line.characters) {
+                if (!known) {
+                    // Each is drawn before the next is asked for, which may let it go.
+                    if (index == mGlyphs.size())
+                        mGlyphs.emplace_back();
+                    (isRim ? mGlyphs[index].rim : mGlyphs[index].ink) =
+                        &font.GlyphOf(character, pixelSize, isRim ? wanted.rim : 0, weight);
+                    mGlyphs[index].advance = font.Advance(character);
+                }
+                const Glyphs& glyphs = mGlyphs[index++];
                 const Affine placement{toTarget.x / scale, toTarget.y / scale, Rounded(toTarget.Point(pen))};
-                if (const Font::Glyph& glyph = font.GlyphOf(character, pixelSize, rim, weight); glyph.texture)
+                if (const Font::Glyph& glyph = isRim ? *glyphs.rim : *glyphs.ink; glyph.texture)
                     exact.DrawQuad(placement, glyph.area, *glyph.texture, glyph.source, color);
-                pen.x += font.Advance(character) * lines.fontSize;
+                pen.x += glyphs.advance * lines.fontSize;
             }
             pen.y -= lines.lineHeight;
         }
     };
     if (pOutline)
-        drawGlyphs(pOutline->WithAlpha(pOutline->a * pColor.a * pColor.a), pixels(RimPerFontSize));
-    drawGlyphs(pColor, 0);
+        drawGlyphs(pOutline->WithAlpha(pOutline->a * pColor.a * pColor.a), true);
+    drawGlyphs(pColor, false);
+    // Glyphs asked for after a clear of the font's store may have let go of those before.
+    mGlyphsFor = font.Generation() == wanted.fontGeneration ? wanted : GlyphsFor{};
 }
 
 } // namespace Engine

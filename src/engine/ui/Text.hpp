@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Font.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/TextLayout.hpp"
@@ -10,7 +11,7 @@
 namespace Engine {
 
 /// Plain UTF-8 text in one colour; "\n" ends a line and nothing else is markup.
-class Text : public Graphic {
+class Text final : public Graphic {
 public:
     enum class Overflow {
         /// Breaks lines at the rectangle's width; they may run past its bottom.
@@ -58,11 +59,31 @@ private:
         bool operator==(const Inputs&) const = default;
     };
 
+    /// The glyphs of the drawn characters, as the font made them for these.
+    struct GlyphsFor {
+        std::uint64_t fontGeneration = 0;
+        std::uint64_t layout = 0;
+        int pixelSize = 0;
+        int rim = 0;
+        int weight = 0;
+
+        bool operator==(const GlyphsFor&) const = default;
+    };
+    struct Glyphs {
+        const Font::Glyph* rim = nullptr;
+        const Font::Glyph* ink = nullptr;
+        float advance = 0;
+    };
+
     const TextLayout& layout() const;
     TextLayout layoutAt(float fontSize) const;
 
     mutable Inputs mInputs;
     mutable TextLayout mLayout;
+    /// Counts the layouts made.
+    mutable std::uint64_t mLayoutCount = 0;
+    mutable GlyphsFor mGlyphsFor;
+    mutable std::vector<Glyphs> mGlyphs;
 };
 
 } // namespace Engine
