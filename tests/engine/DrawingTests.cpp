@@ -351,51 +351,38 @@ TEST_F(DrawingTest, AKeptPictureFollowsAViewThatMovesAsIfDrawnAfresh) {
         return std::inner_product(a.pixels.begin(), a.pixels.end(), b.pixels.begin(), 0, std::plus<>(),
                                   std::not_equal_to<>());
     };
-    const auto moveView = [this](Vec2 artPixels) {
-        pCamera.Object().SetPosition(pCamera.Object().Position() + artPixels / Screen::ArtPixelsPerUnit);
+    struct Change {
+        std::string name;
+        /// In art pixels, each frame.
+        Vec2 viewMoves;
+        float wait = 0;
+        int frames = 1;
     };
-    const std::vector<std::pair<std::string, std::function<void()>>> changes{
-        {"a pixel to the right",
-         [&] {
-             moveView({1, 0});
-         }},
-        {"and back",
-         [&] {
-             moveView({-1, 0});
-         }},
-        {"three up and two left as a tile animates",
-         [&] {
-             moveView({-2, 3});
-             Wait(1.0f / 3);
-         }},
-        {"the tile beyond the edge animates", [this] { Wait(1.0f / 3); }},
-        {"and comes into the view",
-         [&] {
-             moveView({12, 0});
-         }},
-        {"beyond what was kept",
-         [&] {
-             moveView({40, 0});
-         }},
-        {"and back",
-         [&] {
-             moveView({-40, 0});
-         }},
-        {"far down",
-         [&] {
-             moveView({0, -45});
-         }},
+    const std::array changes{
+        Change{"a pixel to the right", {1, 0}},
+        Change{"and back", {-1, 0}},
+        Change{"three up and two left as a tile animates", {-2, 3}, 1.0f / 3},
+        Change{"the tile beyond the edge animates", {}, 1.0f / 3},
+        Change{"and comes into the view", {12, 0}},
+        Change{"beyond what was kept", {40, 0}},
+        Change{"and back", {-40, 0}},
+        Change{"far down", {0, -45}},
+        Change{"walking left, each picture on the way", {-3, 1}, 0, 24},
     };
     Picture before = Screenshot();
     ASSERT_EQ(differing(before, fresh()), 0);
-    for (const auto& [change, make] : changes) {
+    for (const Change& change : changes) {
         // Drawn again as it is, the picture is kept from here.
         Screenshot();
-        make();
-        const Picture now = Screenshot();
-        EXPECT_GT(differing(now, before), 0) << change;
-        EXPECT_EQ(differing(now, fresh()), 0) << change;
-        before = now;
+        for (int frame = 0; frame < change.frames; ++frame) {
+            pCamera.Object().SetPosition(pCamera.Object().Position() + change.viewMoves / Screen::ArtPixelsPerUnit);
+            if (change.wait > 0)
+                Wait(change.wait);
+            const Picture now = Screenshot();
+            EXPECT_GT(differing(now, before), 0) << change.name << ", " << frame;
+            EXPECT_EQ(differing(now, fresh()), 0) << change.name << ", " << frame;
+            before = now;
+        }
     }
 }
 

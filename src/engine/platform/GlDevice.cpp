@@ -197,6 +197,11 @@ std::vector<Rect> neededOfWorld(std::span<const Rect> opaque, Vec2 size) {
     return uncovered({{}, Frame::WorldSize}, hidden);
 }
 
+/// Whether `now` is `before` moved by `moved`.
+bool movedBy(const Vertex& before, const Vertex& now, Vec2 moved) {
+    return before.position + moved == now.position && before.uv == now.uv && before.color == now.color;
+}
+
 /// The nearest that a pixel centre of `from` to `to` comes to a texel's edge, in texels, where the texel coordinate
 /// is `scale` × the pixel coordinate + `start`.
 float closestToEdge(float scale, float start, float from, float to) {
@@ -375,25 +380,35 @@ bool GlDevice::DrawnBatch::SameSource(const DrawList::Batch& batch) const {
            vertices.size() == batch.vertices.size();
 }
 
-bool GlDevice::DrawnBatch::Matches(const DrawList::Batch& batch) const {
-    return SameSource(batch) && std::ranges::equal(vertices, batch.vertices);
+bool GlDevice::DrawnBatch::Matches(const DrawList::Batch& batch, Vec2 moved) const {
+    if (!SameSource(batch))
+        return false;
+    if (moved == Vec2{})
+        return std::ranges::equal(vertices, batch.vertices);
+    return std::ranges::equal(vertices, batch.vertices,
+                              [moved](const Vertex& before, const Vertex& now) { return movedBy(before, now, moved); });
+}
+
+std::optional<Vec2> GlDevice::wholeMove(std::span<const DrawList::Batch> batches) const {
+    for (std::size_t i = 0; i < std::min(batches.size(), mLastWorld.size()); ++i) {
+        if (batches[i].vertices.empty() || mLastWorld[i].vertices.empty())
+            continue;
+        const Vec2 moved = batches[i].vertices.front().position - mLastWorld[i].vertices.front().position;
+        return moved == glm::round(moved) ? std::optional(moved) : std::nullopt;
+    }
+    return Vec2{};
 }
 
 std::optional<GlDevice::StillChange> GlDevice::changedInStill(std::span<const DrawList::Batch> batches,
                                                               std::size_t first) const {
     if (batches.size() < mStillCount)
         return std::nullopt;
-    // The view may have moved by whole pixels: then all that holds still has moved by as much, the other way.
-    Vec2 moved{};
-    if (first == 0) {
-        const auto nonEmpty = std::ranges::find_if(
-            batches.first(mStillCount), [](const DrawList::Batch& batch) { return !batch.vertices.empty(); });
-        const std::size_t i = static_cast<std::size_t>(nonEmpty - batches.begin());
-        if (i < mStillCount && !mLastWorld[i].vertices.empty())
-            moved = nonEmpty->vertices.front().position - mLastWorld[i].vertices.front().position;
-    }
-    if (moved != glm::round(moved))
+    // The view may have moved by whole pixels: then all that holds still has moved by as much, the other way. Where
+    // the first batches are the same, it has not.
+    const std::optional<Vec2> move = first == 0 ? wholeMove(batches.first(mStillCount)) : Vec2{};
+    if (!move)
         return std::nullopt;
+    const Vec2 moved = *move;
     StillChange change{.shift = mStillShift - glm::ivec2(moved)};
     if (glm::any(glm::lessThan(change.shift, glm::ivec2(0))) ||
         glm::any(glm::greaterThan(change.shift + glm::ivec2(Frame::WorldSize), glm::ivec2(Frame::CulledSize))))
@@ -423,9 +438,7 @@ std::optional<GlDevice::StillChange> GlDevice::changedInStill(std::span<const Dr
         if (areas.size() > MostAreasRedrawn)
             areas = {std::accumulate(areas.begin(), areas.end(), areas.front(), std::mem_fn(&Rect::Union))};
     };
-    const auto same = [moved](const Vertex& before, const Vertex& now) {
-        return before.position + moved == now.position && before.uv == now.uv && before.color == now.color;
-    };
+    const auto same = [moved](const Vertex& before, const Vertex& now) { return movedBy(before, now, moved); };
     for (std::size_t i = first; i < mStillCount; ++i) {
         const std::span<const Vertex> before = mLastWorld[i].vertices;
         const std::span<const Vertex> now = batches[i].vertices;
@@ -458,9 +471,9 @@ void GlDevice::drawWorld(const Frame& frame, std::span<const Rect> needed) {
     const glm::ivec2 worldSize = Frame::WorldSize;
     const glm::ivec2 keptSize = Frame::CulledSize;
     const bool sameBackground = frame.Background() == mLastBackground;
-    const auto matchingFrom = [&](std::size_t first) {
+    const auto matchingFrom = [&](std::size_t first, Vec2 moved) {
         std::size_t same = first;
-        while (same < std::min(batches.size(), mLastWorld.size()) && mLastWorld[same].Matches(batches[same]))
+        while (same < std::min(batches.size(), mLastWorld.size()) && mLastWorld[same].Matches(batches[same], moved))
             ++same;
         return same;
     };
@@ -469,12 +482,13 @@ void GlDevice::drawWorld(const Frame& frame, std::span<const Rect> needed) {
         drawBatches(still, keptSize, {}, mStillShift);
     };
 
-    const std::size_t unchanged = sameBackground ? matchingFrom(0) : 0;
+    const std::size_t unchanged = sameBackground ? matchingFrom(0, {}) : 0;
     std::size_t same = unchanged;
     if (same < mStillCount) {
         if (const auto change = sameBackground ? changedInStill(batches, same) : std::nullopt) {
             // Outside those areas the kept picture is right already, once moved with the view. Within them, the kept
             // batches are drawn as they are now, from the background up, so that it is the same as drawn whole.
+            const Vec2 moved(mStillShift - change->shift);
             mStillShift = change->shift;
             glEnable(GL_SCISSOR_TEST);
             for (const Viewport& area : change->areas) {
@@ -484,10 +498,15 @@ void GlDevice::drawWorld(const Frame& frame, std::span<const Rect> needed) {
                                  Vec2(mStillShift)));
             }
             glDisable(GL_SCISSOR_TEST);
-            same = matchingFrom(mStillCount);
+            same = matchingFrom(mStillCount, moved);
         } else {
             mStillCount = 0;
         }
+    }
+    if (mStillCount == 0 && unchanged == 0 && sameBackground) {
+        // What has moved with the view is kept from now on, as what holds still would be.
+        if (const std::optional<Vec2> moved = wholeMove(batches))
+            same = matchingFrom(0, *moved);
     }
     // Only what would be drawn the same anywhere is kept, as the kept picture lies elsewhere in its target. A batch
     // found otherwise last frame that matches it is so still.

@@ -47,7 +47,8 @@ private:
 
         /// The same texture, revision and blend, and as many vertices, so that it differs only where they do.
         bool SameSource(const DrawList::Batch& batch) const;
-        bool Matches(const DrawList::Batch& batch) const;
+        /// The same but for all its vertices moved by `moved`.
+        bool Matches(const DrawList::Batch& batch, Vec2 moved) const;
     };
 
     /// How the kept picture differs from the frame before's.
@@ -68,6 +69,8 @@ private:
     /// differ then; none when they differ in more than their vertices and one move by whole pixels, when the view
     /// leaves it, or when too large an area would be drawn again.
     std::optional<StillChange> changedInStill(std::span<const DrawList::Batch> batches, std::size_t first) const;
+    /// How far the first of `batches` that has triangles has moved since the frame before, when by whole pixels.
+    std::optional<Vec2> wholeMove(std::span<const DrawList::Batch> batches) const;
     /// A light multiplied over the whole target is drawn only within `needed`, where that is given. `offset` moves
     /// everything drawn, in the target's pixels.
     void drawBatches(std::span<const DrawList::Batch> batches, Vec2 targetSize, std::span<const Rect> needed = {},
