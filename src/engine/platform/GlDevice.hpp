@@ -94,7 +94,7 @@ private:
     /// Where a pixel of the world's target lies in the kept picture, less that pixel.
     glm::ivec2 mStillShift{};
     static constexpr std::size_t NoBatch = -1;
-    /// The batch after the kept ones that would be drawn otherwise elsewhere in the target, and so is not kept.
+    /// The batch after the kept ones that, found last frame to draw other pixels elsewhere in the target, is not kept.
     std::size_t mInexact = NoBatch;
     Color mLastBackground;
     std::vector<DrawnBatch> mLastWorld;
