@@ -1,5 +1,6 @@
 #include "engine/assets/Sprite.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "engine/platform/GlDevice.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
@@ -305,6 +306,83 @@ TEST_F(DrawingTest, AKeptTileThatAnimatesIsDrawnAgainAsIfTheWholePictureWere) {
         EXPECT_GT(differing(inPart, before), 0) << change;
         before = drawnFromScratch();
         EXPECT_EQ(differing(inPart, before), 0) << change;
+    }
+}
+
+// The kept picture reaches beyond the view, and follows a view that moves by whole pixels instead of being drawn
+// again; beyond what it holds, it is drawn whole. Each picture on the way must be what a new device draws.
+TEST_F(DrawingTest, AKeptPictureFollowsAViewThatMovesAsIfDrawnAfresh) {
+    // Tiles on the pixel grid far beyond the view, in two patterns that show a pixel out of place. Two animate: one
+    // in the view, one just beyond its right edge.
+    Picture sheet(64, 32, Red);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 32; x < 64; ++x)
+            sheet.At(x, y) = Green;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            if ((x + 2 * y) % 7 == 0)
+                sheet.At(x, y) = Black;
+    std::vector<MeshVertex> corners;
+    std::vector<int> indices;
+    for (int x = -8; x < 8; ++x) {
+        for (int y = -13; y < 13; ++y) {
+            const bool animated = (x == 2 && y == 3) || (x == 5 && y == 0);
+            const float left = animated || (x + y) % 2 == 0 ? 0 : 0.5f;
+            const Vec2 frames = animated ? Vec2{2, 0.5f} : Vec2{};
+            const Vec2 rate = animated ? Vec2{3, 0} : Vec2{};
+            const int first = static_cast<int>(corners.size());
+            for (const Vec2& corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+                corners.push_back({Vec2(x, y) + corner, White, {left + corner.x / 2, corner.y}, frames, rate});
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+    auto& tiles = GameObject::Create("Tiles").Add<MeshRenderer>();
+    tiles.pMaterial = std::make_shared<Material>(Material{.mainTexture = Texture::FromPicture(sheet)});
+    tiles.pMesh = std::make_shared<Mesh>();
+    tiles.pMesh->Set(corners, indices);
+    square({0.3f, 0.6f}, Red).pSortingOrder = 1;
+
+    const auto fresh = [] {
+        Frame frame;
+        frame.Compose(Screen::Size);
+        return GlDevice().Capture(frame, glm::ivec2(Screen::Size));
+    };
+    const auto differing = [](const Picture& a, const Picture& b) {
+        return std::inner_product(a.pixels.begin(), a.pixels.end(), b.pixels.begin(), 0, std::plus<>(),
+                                  std::not_equal_to<>());
+    };
+    struct Change {
+        std::string name;
+        /// In art pixels, each frame.
+        Vec2 viewMoves;
+        float wait = 0;
+        int frames = 1;
+    };
+    const std::array changes{
+        Change{"a pixel to the right", {1, 0}},
+        Change{"and back", {-1, 0}},
+        Change{"three up and two left as a tile animates", {-2, 3}, 1.0f / 3},
+        Change{"the tile beyond the edge animates", {}, 1.0f / 3},
+        Change{"and comes into the view", {12, 0}},
+        Change{"beyond what was kept", {40, 0}},
+        Change{"and back", {-40, 0}},
+        Change{"far down", {0, -45}},
+        Change{"walking left, each picture on the way", {-3, 1}, 0, 24},
+    };
+    Picture before = Screenshot();
+    ASSERT_EQ(differing(before, fresh()), 0);
+    for (const Change& change : changes) {
+        // Drawn again as it is, the picture is kept from here.
+        Screenshot();
+        for (int frame = 0; frame < change.frames; ++frame) {
+            pCamera.Object().SetPosition(pCamera.Object().Position() + change.viewMoves / Screen::ArtPixelsPerUnit);
+            if (change.wait > 0)
+                Wait(change.wait);
+            const Picture now = Screenshot();
+            EXPECT_GT(differing(now, before), 0) << change.name << ", " << frame;
+            EXPECT_EQ(differing(now, fresh()), 0) << change.name << ", " << frame;
+            before = now;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <glm/common.hpp>
 #include <glm/vec4.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <array>
 #include <functional>
@@ -28,10 +29,11 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texturePosition;
 layout(location = 2) in vec4 vertexColor;
 uniform vec2 targetSize;
+uniform vec2 offset;
 out vec2 uv;
 out vec4 color;
 void main() {
-    gl_Position = vec4(position / targetSize * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4((position + offset) / targetSize * 2.0 - 1.0, 0.0, 1.0);
     uv = texturePosition;
     color = vertexColor;
 })";
@@ -117,9 +119,11 @@ void premultiply(std::span<Color32> pixels) {
     }
 }
 
-void use(GLuint program, Vec2 targetSize) {
+/// `offset` moves what is drawn, in the target's pixels.
+void use(GLuint program, Vec2 targetSize, Vec2 offset = {}) {
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "targetSize"), targetSize.x, targetSize.y);
+    glUniform2f(glGetUniformLocation(program, "offset"), offset.x, offset.y);
 }
 
 void drawTriangles(std::span<const Vertex> vertices) {
@@ -193,6 +197,98 @@ std::vector<Rect> neededOfWorld(std::span<const Rect> opaque, Vec2 size) {
     return uncovered({{}, Frame::WorldSize}, hidden);
 }
 
+/// Whether `now` is `before` moved by `moved`.
+bool movedBy(const Vertex& before, const Vertex& now, Vec2 moved) {
+    return before.position + moved == now.position && before.uv == now.uv && before.color == now.color;
+}
+
+/// The nearest that a pixel centre of `from` to `to` comes to a texel's edge, in texels, where the texel coordinate
+/// is `scale` × the pixel coordinate + `start`.
+float closestToEdge(float scale, float start, float from, float to) {
+    float closest = 0.5f;
+    for (float pixel = std::floor(from); pixel < to; ++pixel) {
+        const float texel = scale * (pixel + 0.5f) + start;
+        closest = std::min(closest, std::abs(texel - std::round(texel)));
+    }
+    return closest;
+}
+
+/// Whether a triangle covers and shows the same pixels wherever it is moved by whole pixels. The rasteriser rounds
+/// corners on whole pixels exactly, but interpolates in floating point from the target's origin, so that it picks
+/// another texel on another place only where a pixel's centre falls on or next to a texel's edge.
+bool movesWholeExactly(std::span<const Vertex, 3> corners, const Texture& texture) {
+    for (const Vertex& corner : corners)
+        if (corner.position != glm::round(corner.position) || corner.color != corners[0].color)
+            return false;
+    if (&texture == Texture::White().get())
+        return true;
+    if (texture.GetFilter() == Texture::Filter::Smooth)
+        return false;
+
+    // Texels as an affine map of positions: upright, turned a quarter or mirrored, else the centres fall anywhere.
+    const Vec2 size(texture.Width(), texture.Height());
+    const Vec2 p1 = corners[1].position - corners[0].position;
+    const Vec2 p2 = corners[2].position - corners[0].position;
+    const float area = p1.x * p2.y - p1.y * p2.x;
+    if (area == 0)
+        return true;
+    const Vec2 t1 = (corners[1].uv - corners[0].uv) * size;
+    const Vec2 t2 = (corners[2].uv - corners[0].uv) * size;
+    // Columns: how texels change with x and with y.
+    const Vec2 alongX = (t1 * p2.y - t2 * p1.y) / area;
+    const Vec2 alongY = (t2 * p1.x - t1 * p2.x) / area;
+    const Vec2 texel0 = corners[0].uv * size;
+    Rect box = Rect::At(corners[0].position);
+    for (const Vertex& corner : corners)
+        box = box.Union(Rect::At(corner.position));
+    constexpr float Flat = 1e-6f;
+    constexpr float Margin = 1e-3f;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float byX = alongX[axis];
+        const float byY = alongY[axis];
+        if (std::abs(byY) < Flat) {
+            const float start = texel0[axis] - byX * corners[0].position.x;
+            if (closestToEdge(byX, start, box.min.x, box.max.x) < Margin)
+                return false;
+        } else if (std::abs(byX) < Flat) {
+            const float start = texel0[axis] - byY * corners[0].position.y;
+            if (closestToEdge(byY, start, box.min.y, box.max.y) < Margin)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The triangles of `batches` that may cover a pixel of `area` once moved by `offset`, batched as they were.
+std::vector<DrawList::Batch> within(std::span<const DrawList::Batch> batches, const Rect& area, Vec2 offset) {
+    const Rect near{area.min - 1.0f, area.max + 1.0f};
+    std::vector<DrawList::Batch> parts;
+    for (const DrawList::Batch& batch : batches) {
+        DrawList::Batch& part = parts.emplace_back(DrawList::Batch{.texture = batch.texture, .blend = batch.blend});
+        const std::span<const Vertex> vertices = batch.vertices;
+        for (std::size_t start = 0; start + 3 <= vertices.size(); start += 3) {
+            const std::span<const Vertex> corners = vertices.subspan(start, 3);
+            Rect bounds = Rect::At(corners[0].position + offset);
+            for (const Vertex& corner : corners)
+                bounds = bounds.Union(Rect::At(corner.position + offset));
+            if (bounds.Overlaps(near))
+                part.vertices.insert(part.vertices.end(), corners.begin(), corners.end());
+        }
+    }
+    return parts;
+}
+
+/// The same for every triangle of a batch.
+bool movesWholeExactly(const DrawList::Batch& batch) {
+    const std::span<const Vertex> vertices = batch.vertices;
+    for (std::size_t start = 0; start + 3 <= vertices.size(); start += 3)
+        if (!movesWholeExactly(vertices.subspan(start).first<3>(), *batch.texture))
+            return false;
+    return true;
+}
+
 } // namespace
 
 GlDevice::GlDevice()
@@ -257,6 +353,9 @@ Picture GlDevice::Capture(const Frame& frame, glm::ivec2 size) {
 }
 
 void GlDevice::draw(const Frame& frame, unsigned framebuffer, glm::ivec2 size, const Viewport& viewport) {
+    // Its own, in case another device drew on the same context since.
+    glBindVertexArray(mVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     std::erase_if(mUploads, [](const auto& entry) {
         if (entry.second.source.expired())
             glDeleteTextures(1, &entry.second.texture);
@@ -281,24 +380,51 @@ bool GlDevice::DrawnBatch::SameSource(const DrawList::Batch& batch) const {
            vertices.size() == batch.vertices.size();
 }
 
-bool GlDevice::DrawnBatch::Matches(const DrawList::Batch& batch) const {
-    return SameSource(batch) && std::ranges::equal(vertices, batch.vertices);
+bool GlDevice::DrawnBatch::Matches(const DrawList::Batch& batch, Vec2 moved) const {
+    if (!SameSource(batch))
+        return false;
+    if (moved == Vec2{})
+        return std::ranges::equal(vertices, batch.vertices);
+    return std::ranges::equal(vertices, batch.vertices,
+                              [moved](const Vertex& before, const Vertex& now) { return movedBy(before, now, moved); });
 }
 
-std::optional<std::vector<GlDevice::Viewport>> GlDevice::changedInStill(std::span<const DrawList::Batch> batches,
-                                                                        std::size_t first) const {
+std::optional<Vec2> GlDevice::wholeMove(std::span<const DrawList::Batch> batches) const {
+    for (std::size_t i = 0; i < std::min(batches.size(), mLastWorld.size()); ++i) {
+        if (batches[i].vertices.empty() || mLastWorld[i].vertices.empty())
+            continue;
+        const Vec2 moved = batches[i].vertices.front().position - mLastWorld[i].vertices.front().position;
+        return moved == glm::round(moved) ? std::optional(moved) : std::nullopt;
+    }
+    return Vec2{};
+}
+
+std::optional<GlDevice::StillChange> GlDevice::changedInStill(std::span<const DrawList::Batch> batches,
+                                                              std::size_t first) const {
     if (batches.size() < mStillCount)
         return std::nullopt;
-    const glm::ivec2 worldSize = Frame::WorldSize;
-    // Each changed triangle where it was and where it is, rounded outward, and a pixel more for the rasteriser's own
-    // rounding of corners. Areas that overlap become one, so that a row of animated tiles is one area.
+    // The view may have moved by whole pixels: then all that holds still has moved by as much, the other way. Where
+    // the first batches are the same, it has not.
+    const std::optional<Vec2> move = first == 0 ? wholeMove(batches.first(mStillCount)) : Vec2{};
+    if (!move)
+        return std::nullopt;
+    const Vec2 moved = *move;
+    StillChange change{.shift = mStillShift - glm::ivec2(moved)};
+    if (glm::any(glm::lessThan(change.shift, glm::ivec2(0))) ||
+        glm::any(glm::greaterThan(change.shift + glm::ivec2(Frame::WorldSize), glm::ivec2(Frame::CulledSize))))
+        return std::nullopt;
+
+    const glm::ivec2 keptSize = Frame::CulledSize;
+    // Each changed triangle where it was and where it is in the kept picture, rounded outward, and a pixel more for
+    // the rasteriser's own rounding of corners. Areas that overlap become one, so that a row of animated tiles is one.
     std::vector<Rect> areas;
     const auto cover = [&](std::span<const Vertex> before, std::span<const Vertex> now) {
-        Rect area = Rect::At(now.front().position);
-        for (const std::span<const Vertex> corners : {before, now})
-            for (const Vertex& corner : corners)
-                area = area.Union(Rect::At(corner.position));
-        area = {glm::max(glm::floor(area.min) - 1.0f, Vec2(0)), glm::min(glm::ceil(area.max) + 1.0f, Vec2(worldSize))};
+        Rect area = Rect::At(now.front().position + Vec2(change.shift));
+        for (const Vertex& corner : before)
+            area = area.Union(Rect::At(corner.position + Vec2(mStillShift)));
+        for (const Vertex& corner : now)
+            area = area.Union(Rect::At(corner.position + Vec2(change.shift)));
+        area = {glm::max(glm::floor(area.min) - 1.0f, Vec2(0)), glm::min(glm::ceil(area.max) + 1.0f, Vec2(keptSize))};
         for (auto overlapping = areas.begin(); overlapping != areas.end();) {
             if (overlapping->Overlaps(area)) {
                 area = area.Union(*overlapping);
@@ -312,6 +438,7 @@ std::optional<std::vector<GlDevice::Viewport>> GlDevice::changedInStill(std::spa
         if (areas.size() > MostAreasRedrawn)
             areas = {std::accumulate(areas.begin(), areas.end(), areas.front(), std::mem_fn(&Rect::Union))};
     };
+    const auto same = [moved](const Vertex& before, const Vertex& now) { return movedBy(before, now, moved); };
     for (std::size_t i = first; i < mStillCount; ++i) {
         const std::span<const Vertex> before = mLastWorld[i].vertices;
         const std::span<const Vertex> now = batches[i].vertices;
@@ -319,62 +446,85 @@ std::optional<std::vector<GlDevice::Viewport>> GlDevice::changedInStill(std::spa
             return std::nullopt;
         for (std::size_t start = 0; start < now.size(); start += 3) {
             const std::size_t count = std::min<std::size_t>(3, now.size() - start);
-            if (!std::ranges::equal(before.subspan(start, count), now.subspan(start, count)))
-                cover(before.subspan(start, count), now.subspan(start, count));
+            if (std::ranges::equal(before.subspan(start, count), now.subspan(start, count), same))
+                continue;
+            if (count == 3 && !movesWholeExactly(now.subspan(start).first<3>(), *batches[i].texture))
+                return std::nullopt;
+            cover(before.subspan(start, count), now.subspan(start, count));
         }
     }
 
-    std::vector<Viewport> changed;
     int pixels = 0;
     for (const Rect& area : areas) {
         if (area.IsEmpty())
             continue;
-        changed.push_back({glm::ivec2(area.min), glm::ivec2(area.Size())});
-        pixels += changed.back().size.x * changed.back().size.y;
+        change.areas.push_back({glm::ivec2(area.min), glm::ivec2(area.Size())});
+        pixels += change.areas.back().size.x * change.areas.back().size.y;
     }
-    if (pixels > worldSize.x * worldSize.y / LargestPartOfStillRedrawn)
+    if (pixels > keptSize.x * keptSize.y / LargestPartOfStillRedrawn)
         return std::nullopt;
-    return changed;
+    return change;
 }
 
 void GlDevice::drawWorld(const Frame& frame, std::span<const Rect> needed) {
     const std::span<const DrawList::Batch> batches = frame.World().Batches();
     const glm::ivec2 worldSize = Frame::WorldSize;
+    const glm::ivec2 keptSize = Frame::CulledSize;
     const bool sameBackground = frame.Background() == mLastBackground;
-    const auto matchingFrom = [&](std::size_t first) {
+    const auto matchingFrom = [&](std::size_t first, Vec2 moved) {
         std::size_t same = first;
-        while (same < std::min(batches.size(), mLastWorld.size()) && mLastWorld[same].Matches(batches[same]))
+        while (same < std::min(batches.size(), mLastWorld.size()) && mLastWorld[same].Matches(batches[same], moved))
             ++same;
         return same;
     };
+    const auto drawStill = [&](std::span<const DrawList::Batch> still) {
+        glViewport(0, 0, keptSize.x, keptSize.y);
+        drawBatches(still, keptSize, {}, mStillShift);
+    };
 
-    const std::size_t unchanged = sameBackground ? matchingFrom(0) : 0;
+    const std::size_t unchanged = sameBackground ? matchingFrom(0, {}) : 0;
     std::size_t same = unchanged;
     if (same < mStillCount) {
-        if (const auto changed = sameBackground ? changedInStill(batches, same) : std::nullopt) {
-            // Outside those areas the kept picture is right already. Within them, the kept batches are drawn as they
-            // are now, from the background up, so that it is the same as drawn whole.
+        if (const auto change = sameBackground ? changedInStill(batches, same) : std::nullopt) {
+            // Outside those areas the kept picture is right already, once moved with the view. Within them, the kept
+            // batches are drawn as they are now, from the background up, so that it is the same as drawn whole.
+            const Vec2 moved(mStillShift - change->shift);
+            mStillShift = change->shift;
             glEnable(GL_SCISSOR_TEST);
-            for (const Viewport& area : *changed) {
+            for (const Viewport& area : change->areas) {
                 glScissor(area.origin.x, area.origin.y, area.size.x, area.size.y);
                 clear(mStill.framebuffer, frame.Background());
-                glViewport(0, 0, worldSize.x, worldSize.y);
-                drawBatches(batches.first(mStillCount), worldSize);
+                drawStill(within(batches.first(mStillCount), {Vec2(area.origin), Vec2(area.origin + area.size)},
+                                 Vec2(mStillShift)));
             }
             glDisable(GL_SCISSOR_TEST);
-            same = matchingFrom(mStillCount);
+            same = matchingFrom(mStillCount, moved);
         } else {
             mStillCount = 0;
         }
     }
+    if (mStillCount == 0 && unchanged == 0 && sameBackground) {
+        // What has moved with the view is kept from now on, as what holds still would be.
+        if (const std::optional<Vec2> moved = wholeMove(batches))
+            same = matchingFrom(0, *moved);
+    }
+    // Only what would be drawn the same anywhere is kept, as the kept picture lies elsewhere in its target. A batch
+    // found otherwise last frame that matches it is so still.
+    std::size_t keepable = mStillCount;
+    while (keepable < same && keepable != mInexact && movesWholeExactly(batches[keepable]))
+        ++keepable;
+    mInexact = keepable < same ? keepable : NoBatch;
+    same = keepable;
     if (same > mStillCount) {
         if (mStill.framebuffer == 0)
-            mStill = makeTarget(worldSize);
-        if (mStillCount == 0)
+            mStill = makeTarget(keptSize);
+        if (mStillCount == 0) {
+            // The kept picture covers what the world's triangles were culled against.
+            mStillShift = glm::clamp(glm::ivec2(-frame.WorldCulled().min), glm::ivec2(0), keptSize - worldSize);
             clear(mStill.framebuffer, frame.Background());
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, mStill.framebuffer);
-        glViewport(0, 0, worldSize.x, worldSize.y);
-        drawBatches(batches.subspan(mStillCount, same - mStillCount), worldSize);
+        drawStill(batches.subspan(mStillCount, same - mStillCount));
         mStillCount = same;
     }
 
@@ -383,9 +533,12 @@ void GlDevice::drawWorld(const Frame& frame, std::span<const Rect> needed) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, mStill.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mWorld.framebuffer);
         for (const Rect& area : needed) {
-            const glm::ivec2 from(area.min);
-            const glm::ivec2 to(area.max);
-            glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            const glm::ivec2 to(area.min);
+            const glm::ivec2 end(area.max);
+            const glm::ivec2 from = to + mStillShift;
+            const glm::ivec2 fromEnd = end + mStillShift;
+            glBlitFramebuffer(from.x, from.y, fromEnd.x, fromEnd.y, to.x, to.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, mWorld.framebuffer);
     } else {
@@ -406,7 +559,8 @@ void GlDevice::drawWorld(const Frame& frame, std::span<const Rect> needed) {
     }
 }
 
-void GlDevice::drawBatches(std::span<const DrawList::Batch> batches, Vec2 targetSize, std::span<const Rect> needed) {
+void GlDevice::drawBatches(std::span<const DrawList::Batch> batches, Vec2 targetSize, std::span<const Rect> needed,
+                           Vec2 offset) {
     glEnable(GL_BLEND);
     unsigned used = 0;
     for (const DrawList::Batch& batch : batches) {
@@ -417,7 +571,7 @@ void GlDevice::drawBatches(std::span<const DrawList::Batch> batches, Vec2 target
         });
         const unsigned program = plainColour ? mColourProgram : untinted ? mSheetProgram : mSpriteProgram;
         if (std::exchange(used, program) != program)
-            use(program, targetSize);
+            use(program, targetSize, offset);
         if (batch.blend == DrawList::Blend::Multiply)
             glBlendFunc(GL_DST_COLOR, GL_ZERO);
         else

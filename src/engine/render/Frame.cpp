@@ -64,13 +64,21 @@ void Frame::composeWorld() {
     if (!camera)
         return;
 
-    const Vec2 origin = WorldSize / 2.0f - Rounded(camera->Object().Position() * Screen::ArtPixelsPerUnit);
+    const Vec2 centre = Rounded(camera->Object().Position() * Screen::ArtPixelsPerUnit);
+    const Vec2 origin = WorldSize / 2.0f - centre;
     Painter painter(mWorld, Affine::From(origin, 0, Vec2(Screen::ArtPixelsPerUnit)), {{}, WorldSize});
     const Rect view = painter.pView.Inverse().Bounds(painter.pClip);
 
+    const Rect viewInArt{centre - WorldSize / 2.0f, centre + WorldSize / 2.0f};
+    if (viewInArt.Intersection(mCulledInWorld) != viewInArt)
+        mCulledInWorld = {viewInArt.min - CullMargin, viewInArt.max + CullMargin};
+    mCulled = {mCulledInWorld.min + origin, mCulledInWorld.max + origin};
+    painter.pMeshClip = mCulled;
+    const Rect culled{mCulledInWorld.min / Screen::ArtPixelsPerUnit, mCulledInWorld.max / Screen::ArtPixelsPerUnit};
+
     std::vector<const Renderer*> visible;
     for (const Renderer* renderer : Renderer::All())
-        if (renderer->Bounds().Overlaps(view) && !renderer->Object().GetInParents<Canvas>())
+        if (renderer->Bounds().Overlaps(culled) && !renderer->Object().GetInParents<Canvas>())
             visible.push_back(renderer);
     SortForDrawing(visible);
 

@@ -71,7 +71,7 @@ Rect Painter::quad(const Affine& toTarget, const Rect& area, const Texture& text
 
 void Painter::DrawMesh(const Affine& toWorld, const Mesh& mesh, const Material& material, Color color) {
     const Affine toTarget = pView * toWorld;
-    const Rect visible = toTarget.Bounds(mesh.Bounds()).Intersection(pClip);
+    const Rect visible = toTarget.Bounds(mesh.Bounds()).Intersection(pMeshClip.value_or(pClip));
     if (visible.IsEmpty())
         return;
 

@@ -3,6 +3,8 @@
 #include "engine/base/Affine.hpp"
 #include "engine/base/Color.hpp"
 
+#include <optional>
+
 namespace Engine {
 
 class DrawList;
@@ -22,6 +24,9 @@ public:
     /// In pixels of the target.
     Rect pClip;
     Color pTint;
+    /// In pixels of the target, where meshes are culled against it instead of the clip. The world's tiles then keep
+    /// the triangles just beyond the view, so that a view moved a little finds the same ones.
+    std::optional<Rect> pMeshClip;
 
     /// Fills `area`, placed by `toWorld`, with the texels `source` (counted from the texture's top left).
     void DrawQuad(const Affine& toWorld, const Rect& area, const Texture& texture, const Rect& source, Color color,
@@ -31,7 +36,7 @@ public:
                         Color color);
     /// With its pivot on the origin of `toWorld`, on a whole pixel so that it does not shimmer as it moves.
     void DrawSprite(const Affine& toWorld, const Sprite& sprite, Color color, bool additive = false);
-    /// Triangles outside the clip are dropped; those across its edge are not cut.
+    /// Triangles outside the clip (or the mesh clip) are dropped; those across its edge are not cut.
     void DrawMesh(const Affine& toWorld, const Mesh& mesh, const Material& material, Color color);
 
 private:
