@@ -174,7 +174,6 @@ TEST_F(DrawingTest, TheWorldShowsUpToTheEdgesOfAnOpaquePanelAndThroughWhatIsNotO
     EXPECT_EQ(pixelAt(250, 400), Red);
 }
 
-// Behind a screen that covers the whole window the world is not drawn at all, and comes back as it is by then.
 // What an opaque panel hides is not drawn and keeps what an earlier frame left there, so the world beside it, smoothed
 // across art pixels and lit, must come out as if nothing hid it.
 TEST_F(DrawingTest, TheWorldBesideAnOpaquePanelIsDrawnAsIfNothingHidIt) {
@@ -228,6 +227,7 @@ TEST_F(DrawingTest, TheWorldBesideAnOpaquePanelIsDrawnAsIfNothingHidIt) {
     }
 }
 
+// Behind a screen that covers the whole window the world is not drawn at all, and comes back as it is by then.
 TEST_F(DrawingTest, AWorldHiddenBehindAScreenComesBackAsItIsThen) {
     const auto ground = Texture::FromPicture(Picture(32, 32));
     const Sprite groundSprite{"Ground", ground, {{0, 0}, {32, 32}}, {16, 16}};
