@@ -11,10 +11,11 @@ public:
     /// The world is drawn at the art's own resolution, where tiles meet exactly, and enlarged afterwards.
     static constexpr Vec2 WorldSize{Screen::Width / Screen::PixelsPerArtPixel,
                                     Screen::Height / Screen::PixelsPerArtPixel};
-    /// How far beyond the view the world's triangles are kept, in art pixels, when the view comes to a new place.
+    /// How far beyond the view the world's renderers and the triangles of its meshes are kept, in art pixels, when the
+    /// view comes to a new place. Sprites are still cut to the view as the painter draws them.
     static constexpr float CullMargin = 32;
-    /// The area that the world's triangles are culled against: the view grown by the margin when it came there. It
-    /// stays while the view lies within it, so that a view that moves a little finds the same triangles, only moved.
+    /// The area that renderers and mesh triangles are culled against: the view grown by the margin when it came there.
+    /// It stays while the view lies within it, so that a view that moves a little finds the same triangles, only moved.
     static constexpr Vec2 CulledSize{WorldSize.x + 2 * CullMargin, WorldSize.y + 2 * CullMargin};
 
     /// For a screen that covers that many of the window's pixels.
