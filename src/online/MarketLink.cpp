@@ -34,7 +34,7 @@ void MarketLink::Register(OnReply<APIRegist> on_reply_) {
         return;
 
     const auto keepAccount = [this](const APIRegist* reply) {
-        if (reply && reply->r == ResultCode::Success) {
+        if (isSuccess(reply)) {
             GameData& data = GameData::Instance();
             data.pAccessToken = reply->d.at;
             data.pRefreshToken = reply->d.rt;
