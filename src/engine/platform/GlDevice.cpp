@@ -202,6 +202,14 @@ bool movedBy(const Vertex& before, const Vertex& now, Vec2 moved) {
     return before.position + moved == now.position && before.uv == now.uv && before.color == now.color;
 }
 
+/// What `corners` cover once moved by `offset`.
+Rect boundsOf(std::span<const Vertex> corners, Vec2 offset = {}) {
+    Rect bounds = Rect::At(corners.front().position + offset);
+    for (const Vertex& corner : corners)
+        bounds = bounds.Union(Rect::At(corner.position + offset));
+    return bounds;
+}
+
 /// The nearest that a pixel centre of `from` to `to` comes to a texel's edge, in texels, where the texel coordinate
 /// is `scale` × the pixel coordinate + `start`.
 float closestToEdge(float scale, float start, float from, float to) {
@@ -238,9 +246,7 @@ bool movesWholeExactly(std::span<const Vertex, 3> corners, const Texture& textur
     const Vec2 alongX = (t1 * p2.y - t2 * p1.y) / area;
     const Vec2 alongY = (t2 * p1.x - t1 * p2.x) / area;
     const Vec2 texel0 = corners[0].uv * size;
-    Rect box = Rect::At(corners[0].position);
-    for (const Vertex& corner : corners)
-        box = box.Union(Rect::At(corner.position));
+    const Rect box = boundsOf(corners);
     constexpr float Flat = 1e-6f;
     constexpr float Margin = 1e-3f;
     for (int axis = 0; axis < 2; ++axis) {
@@ -270,10 +276,7 @@ std::vector<DrawList::Batch> within(std::span<const DrawList::Batch> batches, co
         const std::span<const Vertex> vertices = batch.vertices;
         for (std::size_t start = 0; start + 3 <= vertices.size(); start += 3) {
             const std::span<const Vertex> corners = vertices.subspan(start, 3);
-            Rect bounds = Rect::At(corners[0].position + offset);
-            for (const Vertex& corner : corners)
-                bounds = bounds.Union(Rect::At(corner.position + offset));
-            if (bounds.Overlaps(near))
+            if (boundsOf(corners, offset).Overlaps(near))
                 part.vertices.insert(part.vertices.end(), corners.begin(), corners.end());
         }
     }
@@ -419,11 +422,7 @@ std::optional<GlDevice::StillChange> GlDevice::changedInStill(std::span<const Dr
     // the rasteriser's own rounding of corners. Areas that overlap become one, so that a row of animated tiles is one.
     std::vector<Rect> areas;
     const auto cover = [&](std::span<const Vertex> before, std::span<const Vertex> now) {
-        Rect area = Rect::At(now.front().position + Vec2(change.shift));
-        for (const Vertex& corner : before)
-            area = area.Union(Rect::At(corner.position + Vec2(mStillShift)));
-        for (const Vertex& corner : now)
-            area = area.Union(Rect::At(corner.position + Vec2(change.shift)));
+        Rect area = boundsOf(before, Vec2(mStillShift)).Union(boundsOf(now, Vec2(change.shift)));
         area = {glm::max(glm::floor(area.min) - 1.0f, Vec2(0)), glm::min(glm::ceil(area.max) + 1.0f, Vec2(keptSize))};
         for (auto overlapping = areas.begin(); overlapping != areas.end();) {
             if (overlapping->Overlaps(area)) {
