@@ -197,9 +197,11 @@ std::vector<Rect> neededOfWorld(std::span<const Rect> opaque, Vec2 size) {
     return uncovered({{}, Frame::WorldSize}, hidden);
 }
 
-/// Whether `now` is `before` moved by `moved`.
-bool movedBy(const Vertex& before, const Vertex& now, Vec2 moved) {
-    return before.position + moved == now.position && before.uv == now.uv && before.color == now.color;
+/// Whether a vertex now is the one before moved by `moved`.
+auto movedBy(Vec2 moved) {
+    return [moved](const Vertex& before, const Vertex& now) {
+        return before.position + moved == now.position && before.uv == now.uv && before.color == now.color;
+    };
 }
 
 /// What `corners` cover once moved by `offset`.
@@ -384,12 +386,7 @@ bool GlDevice::DrawnBatch::SameSource(const DrawList::Batch& batch) const {
 }
 
 bool GlDevice::DrawnBatch::Matches(const DrawList::Batch& batch, Vec2 moved) const {
-    if (!SameSource(batch))
-        return false;
-    if (moved == Vec2{})
-        return std::ranges::equal(vertices, batch.vertices);
-    return std::ranges::equal(vertices, batch.vertices,
-                              [moved](const Vertex& before, const Vertex& now) { return movedBy(before, now, moved); });
+    return SameSource(batch) && std::ranges::equal(vertices, batch.vertices, movedBy(moved));
 }
 
 std::optional<Vec2> GlDevice::wholeMove(std::span<const DrawList::Batch> batches) const {
@@ -437,7 +434,7 @@ std::optional<GlDevice::StillChange> GlDevice::changedInStill(std::span<const Dr
         if (areas.size() > MostAreasRedrawn)
             areas = {std::accumulate(areas.begin(), areas.end(), areas.front(), std::mem_fn(&Rect::Union))};
     };
-    const auto same = [moved](const Vertex& before, const Vertex& now) { return movedBy(before, now, moved); };
+    const auto same = movedBy(moved);
     for (std::size_t i = first; i < mStillCount; ++i) {
         const std::span<const Vertex> before = mLastWorld[i].vertices;
         const std::span<const Vertex> now = batches[i].vertices;
