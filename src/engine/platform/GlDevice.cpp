@@ -137,6 +137,18 @@ void clear(GLuint framebuffer, Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Calls `draw` cut to each of `areas`, in whole pixels from `origin`.
+void scissored(std::span<const Rect> areas, glm::ivec2 origin, const std::function<void()>& draw) {
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& area : areas) {
+        const glm::ivec2 from = origin + glm::ivec2(area.min);
+        const glm::ivec2 extent(area.Size());
+        glScissor(from.x, from.y, extent.x, extent.y);
+        draw();
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 /// Blackens the letterbox. The world covers the viewport, so what the target held there need not even be read.
 void clearOutside(GLuint framebuffer, glm::ivec2 size, const GlDevice::Viewport& viewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -576,14 +588,7 @@ void GlDevice::drawBatches(std::span<const DrawList::Batch> batches, Vec2 target
             bind(batch.texture);
         if (batch.blend == DrawList::Blend::Multiply && !needed.empty()) {
             // The light covers the whole world, much of it under the interface.
-            glEnable(GL_SCISSOR_TEST);
-            for (const Rect& area : needed) {
-                const glm::ivec2 from(area.min);
-                const glm::ivec2 extent(area.Size());
-                glScissor(from.x, from.y, extent.x, extent.y);
-                drawTriangles(batch.vertices);
-            }
-            glDisable(GL_SCISSOR_TEST);
+            scissored(needed, {}, [&batch] { drawTriangles(batch.vertices); });
         } else {
             drawTriangles(batch.vertices);
         }
@@ -604,14 +609,7 @@ void GlDevice::enlargeWorld(const Viewport& viewport, std::span<const Rect> show
     const Vec2 size(viewport.size);
     const auto corner = [size](Vec2 share) { return Vertex{share * size, share * Frame::WorldSize, {}}; };
     const std::array covering{corner({0, 0}), corner({2, 0}), corner({0, 2})};
-    glEnable(GL_SCISSOR_TEST);
-    for (const Rect& piece : shown) {
-        const glm::ivec2 from = viewport.origin + glm::ivec2(piece.min);
-        const glm::ivec2 extent(piece.Size());
-        glScissor(from.x, from.y, extent.x, extent.y);
-        drawTriangles(covering);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    scissored(shown, viewport.origin, [&covering] { drawTriangles(covering); });
 }
 
 void GlDevice::bind(const std::shared_ptr<const Texture>& texture) {
