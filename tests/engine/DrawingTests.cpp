@@ -24,6 +24,12 @@ constexpr Color32 Green{0, 255, 0};
 constexpr Color32 Black{0, 0, 0};
 constexpr Color32 White{};
 
+/// How many pixels of two pictures of one size differ.
+int differing(const Picture& a, const Picture& b) {
+    return std::inner_product(a.pixels.begin(), a.pixels.end(), b.pixels.begin(), 0, std::plus<>(),
+                              std::not_equal_to<>());
+}
+
 class DrawingTest : public StageTest {
 protected:
     /// A square of one cell.
@@ -279,10 +285,6 @@ TEST_F(DrawingTest, AKeptTileThatAnimatesIsDrawnAgainAsIfTheWholePictureWere) {
         pCamera.pBackground = Colors::Black;
         return Screenshot();
     };
-    const auto differing = [](const Picture& a, const Picture& b) {
-        return std::inner_product(a.pixels.begin(), a.pixels.end(), b.pixels.begin(), 0, std::plus<>(),
-                                  std::not_equal_to<>());
-    };
     const auto moveTile = [&] {
         for (std::size_t i = 0; i < 3; ++i)
             corners[i].position += Vec2{2.4f, 1.3f};
@@ -346,10 +348,6 @@ TEST_F(DrawingTest, AKeptPictureFollowsAViewThatMovesAsIfDrawnAfresh) {
         Frame frame;
         frame.Compose(Screen::Size);
         return GlDevice().Capture(frame, glm::ivec2(Screen::Size));
-    };
-    const auto differing = [](const Picture& a, const Picture& b) {
-        return std::inner_product(a.pixels.begin(), a.pixels.end(), b.pixels.begin(), 0, std::plus<>(),
-                                  std::not_equal_to<>());
     };
     struct Change {
         std::string name;

@@ -137,6 +137,18 @@ void clear(GLuint framebuffer, Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Calls `draw` cut to each of `areas`, in whole pixels from `origin`.
+void scissored(std::span<const Rect> areas, glm::ivec2 origin, const std::function<void()>& draw) {
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& area : areas) {
+        const glm::ivec2 from = origin + glm::ivec2(area.min);
+        const glm::ivec2 extent(area.Size());
+        glScissor(from.x, from.y, extent.x, extent.y);
+        draw();
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 /// Blackens the letterbox. The world covers the viewport, so what the target held there need not even be read.
 void clearOutside(GLuint framebuffer, glm::ivec2 size, const GlDevice::Viewport& viewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -197,9 +209,19 @@ std::vector<Rect> neededOfWorld(std::span<const Rect> opaque, Vec2 size) {
     return uncovered({{}, Frame::WorldSize}, hidden);
 }
 
-/// Whether `now` is `before` moved by `moved`.
-bool movedBy(const Vertex& before, const Vertex& now, Vec2 moved) {
-    return before.position + moved == now.position && before.uv == now.uv && before.color == now.color;
+/// Whether a vertex now is the one before moved by `moved`.
+auto movedBy(Vec2 moved) {
+    return [moved](const Vertex& before, const Vertex& now) {
+        return before.position + moved == now.position && before.uv == now.uv && before.color == now.color;
+    };
+}
+
+/// What `corners` cover once moved by `offset`.
+Rect boundsOf(std::span<const Vertex> corners, Vec2 offset = {}) {
+    Rect bounds = Rect::At(corners.front().position + offset);
+    for (const Vertex& corner : corners)
+        bounds = bounds.Union(Rect::At(corner.position + offset));
+    return bounds;
 }
 
 /// The nearest that a pixel centre of `from` to `to` comes to a texel's edge, in texels, where the texel coordinate
@@ -238,9 +260,7 @@ bool movesWholeExactly(std::span<const Vertex, 3> corners, const Texture& textur
     const Vec2 alongX = (t1 * p2.y - t2 * p1.y) / area;
     const Vec2 alongY = (t2 * p1.x - t1 * p2.x) / area;
     const Vec2 texel0 = corners[0].uv * size;
-    Rect box = Rect::At(corners[0].position);
-    for (const Vertex& corner : corners)
-        box = box.Union(Rect::At(corner.position));
+    const Rect box = boundsOf(corners);
     constexpr float Flat = 1e-6f;
     constexpr float Margin = 1e-3f;
     for (int axis = 0; axis < 2; ++axis) {
@@ -270,10 +290,7 @@ std::vector<DrawList::Batch> within(std::span<const DrawList::Batch> batches, co
         const std::span<const Vertex> vertices = batch.vertices;
         for (std::size_t start = 0; start + 3 <= vertices.size(); start += 3) {
             const std::span<const Vertex> corners = vertices.subspan(start, 3);
-            Rect bounds = Rect::At(corners[0].position + offset);
-            for (const Vertex& corner : corners)
-                bounds = bounds.Union(Rect::At(corner.position + offset));
-            if (bounds.Overlaps(near))
+            if (boundsOf(corners, offset).Overlaps(near))
                 part.vertices.insert(part.vertices.end(), corners.begin(), corners.end());
         }
     }
@@ -381,12 +398,7 @@ bool GlDevice::DrawnBatch::SameSource(const DrawList::Batch& batch) const {
 }
 
 bool GlDevice::DrawnBatch::Matches(const DrawList::Batch& batch, Vec2 moved) const {
-    if (!SameSource(batch))
-        return false;
-    if (moved == Vec2{})
-        return std::ranges::equal(vertices, batch.vertices);
-    return std::ranges::equal(vertices, batch.vertices,
-                              [moved](const Vertex& before, const Vertex& now) { return movedBy(before, now, moved); });
+    return SameSource(batch) && std::ranges::equal(vertices, batch.vertices, movedBy(moved));
 }
 
 std::optional<Vec2> GlDevice::wholeMove(std::span<const DrawList::Batch> batches) const {
@@ -419,11 +431,7 @@ std::optional<GlDevice::StillChange> GlDevice::changedInStill(std::span<const Dr
     // the rasteriser's own rounding of corners. Areas that overlap become one, so that a row of animated tiles is one.
     std::vector<Rect> areas;
     const auto cover = [&](std::span<const Vertex> before, std::span<const Vertex> now) {
-        Rect area = Rect::At(now.front().position + Vec2(change.shift));
-        for (const Vertex& corner : before)
-            area = area.Union(Rect::At(corner.position + Vec2(mStillShift)));
-        for (const Vertex& corner : now)
-            area = area.Union(Rect::At(corner.position + Vec2(change.shift)));
+        Rect area = boundsOf(before, Vec2(mStillShift)).Union(boundsOf(now, Vec2(change.shift)));
         area = {glm::max(glm::floor(area.min) - 1.0f, Vec2(0)), glm::min(glm::ceil(area.max) + 1.0f, Vec2(keptSize))};
         for (auto overlapping = areas.begin(); overlapping != areas.end();) {
             if (overlapping->Overlaps(area)) {
@@ -438,7 +446,7 @@ std::optional<GlDevice::StillChange> GlDevice::changedInStill(std::span<const Dr
         if (areas.size() > MostAreasRedrawn)
             areas = {std::accumulate(areas.begin(), areas.end(), areas.front(), std::mem_fn(&Rect::Union))};
     };
-    const auto same = [moved](const Vertex& before, const Vertex& now) { return movedBy(before, now, moved); };
+    const auto same = movedBy(moved);
     for (std::size_t i = first; i < mStillCount; ++i) {
         const std::span<const Vertex> before = mLastWorld[i].vertices;
         const std::span<const Vertex> now = batches[i].vertices;
@@ -580,14 +588,7 @@ void GlDevice::drawBatches(std::span<const DrawList::Batch> batches, Vec2 target
             bind(batch.texture);
         if (batch.blend == DrawList::Blend::Multiply && !needed.empty()) {
             // The light covers the whole world, much of it under the interface.
-            glEnable(GL_SCISSOR_TEST);
-            for (const Rect& area : needed) {
-                const glm::ivec2 from(area.min);
-                const glm::ivec2 extent(area.Size());
-                glScissor(from.x, from.y, extent.x, extent.y);
-                drawTriangles(batch.vertices);
-            }
-            glDisable(GL_SCISSOR_TEST);
+            scissored(needed, {}, [&batch] { drawTriangles(batch.vertices); });
         } else {
             drawTriangles(batch.vertices);
         }
@@ -608,14 +609,7 @@ void GlDevice::enlargeWorld(const Viewport& viewport, std::span<const Rect> show
     const Vec2 size(viewport.size);
     const auto corner = [size](Vec2 share) { return Vertex{share * size, share * Frame::WorldSize, {}}; };
     const std::array covering{corner({0, 0}), corner({2, 0}), corner({0, 2})};
-    glEnable(GL_SCISSOR_TEST);
-    for (const Rect& piece : shown) {
-        const glm::ivec2 from = viewport.origin + glm::ivec2(piece.min);
-        const glm::ivec2 extent(piece.Size());
-        glScissor(from.x, from.y, extent.x, extent.y);
-        drawTriangles(covering);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    scissored(shown, viewport.origin, [&covering] { drawTriangles(covering); });
 }
 
 void GlDevice::bind(const std::shared_ptr<const Texture>& texture) {

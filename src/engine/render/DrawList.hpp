@@ -15,8 +15,6 @@ public:
         /// Counted from the texture's top left.
         Vec2 uv;
         Color32 color;
-
-        bool operator==(const Vertex&) const = default;
     };
 
     enum class Blend { Over, Multiply };
