@@ -50,7 +50,8 @@ const TextLayout& Text::layout() const {
         size == mInputs.size && pOverflow == mInputs.overflow)
         return mLayout;
     mInputs = {pText, pFontSize, pLineSpacing, size, pOverflow};
-    ++mLayoutCount;
+    // The glyphs kept for drawing are those of the characters laid out before.
+    mGlyphsFor = {};
 
     const auto isTooLarge = [this] {
         if (pOverflow == Overflow::Shrink)
@@ -85,7 +86,7 @@ void Text::Draw(Painter& painter) const {
 
     // The glyphs are looked up once for as long as the text, its size and the font's glyphs stay the same.
     Font& font = Font::Current();
-    const GlyphsFor wanted{font.Generation(), mLayoutCount, pixelSize, pOutline ? pixels(RimPerFontSize) : 0, weight};
+    const GlyphsFor wanted{font.Generation(), pixelSize, pOutline ? pixels(RimPerFontSize) : 0, weight};
     const bool known = wanted == mGlyphsFor;
     if (!known)
         mGlyphs.clear();
