@@ -99,10 +99,9 @@ void Text::Draw(Painter& painter) const {
                 if (!known) {
                     // Each is drawn before the next is asked for, which may let it go.
                     if (index == mGlyphs.size())
-                        mGlyphs.emplace_back();
+                        mGlyphs.push_back({.advance = font.Advance(character)});
                     (isRim ? mGlyphs[index].rim : mGlyphs[index].ink) =
                         &font.GlyphOf(character, pixelSize, isRim ? wanted.rim : 0, weight);
-                    mGlyphs[index].advance = font.Advance(character);
                 }
                 const Glyphs& glyphs = mGlyphs[index++];
                 const Affine placement{toTarget.x / scale, toTarget.y / scale, Rounded(toTarget.Point(pen))};
