@@ -55,8 +55,6 @@ private:
         float lineSpacing = 0;
         Vec2 size;
         Overflow overflow = Overflow::Shrink;
-
-        bool operator==(const Inputs&) const = default;
     };
 
     /// The glyphs of the drawn characters, as the font made them for these. An empty one
