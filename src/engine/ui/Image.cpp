@@ -44,12 +44,12 @@ void drawSlices(Painter& painter, const Affine& toScreen, const Rect& area, cons
     const auto vs = cuts(sprite.area.min.y, sprite.area.max.y, top, bottom);
     for (std::size_t row = 0; row < 3; ++row)
         for (std::size_t column = 0; column < 3; ++column) {
-            const Rect area{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+            const Rect slice{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
             const Rect source{{us[column], vs[2 - row]}, {us[column + 1], vs[3 - row]}};
             if (row == 1 && column == 1 && sprite.opaqueMiddle)
-                painter.DrawOpaqueQuad(toScreen, area, *sprite.texture, source, color);
+                painter.DrawOpaqueQuad(toScreen, slice, *sprite.texture, source, color);
             else
-                painter.DrawQuad(toScreen, area, *sprite.texture, source, color);
+                painter.DrawQuad(toScreen, slice, *sprite.texture, source, color);
         }
 }
 

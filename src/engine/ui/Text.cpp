@@ -50,7 +50,8 @@ const TextLayout& Text::layout() const {
         size == mInputs.size && pOverflow == mInputs.overflow)
         return mLayout;
     mInputs = {pText, pFontSize, pLineSpacing, size, pOverflow};
-    ++mLayoutCount;
+    // The glyphs kept for drawing are those of the characters laid out before.
+    mGlyphsFor = {};
 
     const auto isTooLarge = [this] {
         if (pOverflow == Overflow::Shrink)
@@ -85,7 +86,7 @@ void Text::Draw(Painter& painter) const {
 
     // The glyphs are looked up once for as long as the text, its size and the font's glyphs stay the same.
     Font& font = Font::Current();
-    const GlyphsFor wanted{font.Generation(), mLayoutCount, pixelSize, pOutline ? pixels(RimPerFontSize) : 0, weight};
+    const GlyphsFor wanted{font.Generation(), pixelSize, pOutline ? pixels(RimPerFontSize) : 0, weight};
     const bool known = wanted == mGlyphsFor;
     if (!known)
         mGlyphs.clear();
@@ -98,10 +99,9 @@ void Text::Draw(Painter& painter) const {
                 if (!known) {
                     // Each is drawn before the next is asked for, which may let it go.
                     if (index == mGlyphs.size())
-                        mGlyphs.emplace_back();
+                        mGlyphs.push_back({.advance = font.Advance(character)});
                     (isRim ? mGlyphs[index].rim : mGlyphs[index].ink) =
                         &font.GlyphOf(character, pixelSize, isRim ? wanted.rim : 0, weight);
-                    mGlyphs[index].advance = font.Advance(character);
                 }
                 const Glyphs& glyphs = mGlyphs[index++];
                 const Affine placement{toTarget.x / scale, toTarget.y / scale, Rounded(toTarget.Point(pen))};

@@ -55,14 +55,12 @@ private:
         float lineSpacing = 0;
         Vec2 size;
         Overflow overflow = Overflow::Shrink;
-
-        bool operator==(const Inputs&) const = default;
     };
 
-    /// The glyphs of the drawn characters, as the font made them for these.
+    /// The glyphs of the drawn characters, as the font made them for these. An empty one
+    /// matches none, as no font's generation is 0.
     struct GlyphsFor {
         std::uint64_t fontGeneration = 0;
-        std::uint64_t layout = 0;
         int pixelSize = 0;
         int rim = 0;
         int weight = 0;
@@ -80,8 +78,6 @@ private:
 
     mutable Inputs mInputs;
     mutable TextLayout mLayout;
-    /// Counts the layouts made.
-    mutable std::uint64_t mLayoutCount = 0;
     mutable GlyphsFor mGlyphsFor;
     mutable std::vector<Glyphs> mGlyphs;
 };
