@@ -82,6 +82,26 @@ MarketHoldPtr TakeForPurchase(const SaleListing& row_, std::int64_t seller_id_) 
     return hold;
 }
 
+MarketHoldPtr TakeForCollect(const SlotListing& row_) {
+    const auto hold = std::make_shared<MarketHold>(MarketHold{.pTrade = MarketHold::Trade::Collect,
+                                                              .pSlot = row_.Slot(),
+                                                              .pIsSold = row_.IsSold(),
+                                                              .pCategory = row_.Category(),
+                                                              .pModel = row_.Model(),
+                                                              .pPrice = row_.Price(),
+                                                              .pCount = row_.Count()});
+    add(hold);
+    return hold;
+}
+
+MarketHoldPtr FindForSlot(int slot_) {
+    for (const MarketHoldPtr& hold : GameData::Instance().pMarketHolds)
+        if ((hold->pTrade == MarketHold::Trade::Listing || hold->pTrade == MarketHold::Trade::Collect) &&
+            hold->pSlot == slot_ && !hold->pIsSettled)
+            return hold;
+    return nullptr;
+}
+
 MarketHoldPtr TakeForSlot(int slots_, std::int64_t gems_) {
     GameData& data = GameData::Instance();
     if (data.pGems < gems_)
@@ -106,11 +126,19 @@ void GiveBack(const MarketHoldPtr& hold_) {
 }
 
 void Deliver(const MarketHoldPtr& hold_) {
-    if (!hold_->pIsSettled)
-        settle(hold_, hold_->pCount);
+    if (hold_->pIsSettled)
+        return;
+    if (hold_->pTrade != MarketHold::Trade::Collect)
+        return settle(hold_, hold_->pCount);
+    if (hold_->pIsSold) {
+        refund(GameData::Instance().pGold, hold_->pPrice * hold_->pCount);
+        return settle(hold_, 0);
+    }
+    // As a reply would: only resources come back.
+    settle(hold_, hold_->pCategory == Category::Resource ? hold_->pCount : 0);
 }
 
-void Receive(Category category_, int model_, std::int64_t count_) {
+bool Receive(Category category_, int model_, std::int64_t count_) {
     const std::int64_t left = putIntoBags(category_, model_, count_);
     if (left > 0)
         add(std::make_shared<MarketHold>(MarketHold{.pTrade = MarketHold::Trade::Purchase,
@@ -119,6 +147,7 @@ void Receive(Category category_, int model_, std::int64_t count_) {
                                                     .pCount = left,
                                                     .pIsSettled = true,
                                                     .pOwed = left}));
+    return left == 0;
 }
 
 bool HandOverOwed() {

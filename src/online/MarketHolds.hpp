@@ -6,6 +6,7 @@
 namespace Deepcall {
 
 struct SaleListing;
+struct SlotListing;
 
 /// What a market trade takes from the player while the server decides, and what comes back. Each changes the game
 /// state only; the caller saves.
@@ -18,15 +19,21 @@ MarketHoldPtr TakeForListing(int slot_, const GameItemPtr& item_, std::int64_t p
 MarketHoldPtr TakeForPurchase(const SaleListing& row_, std::int64_t seller_id_);
 /// Takes the whole price of one more slot, for a stall of `slots_`. None when the gems are fewer.
 MarketHoldPtr TakeForSlot(int slots_, std::int64_t gems_);
+/// Takes nothing, but stands for what collecting the slot brings, as the stall showed it.
+MarketHoldPtr TakeForCollect(const SlotListing& row_);
+/// The unsettled hold of a listing or a collect in that slot of the own stall, if any.
+MarketHoldPtr FindForSlot(int slot_);
 
 /// The trade stands: what the hold took is the server's now.
 void Release(const MarketHoldPtr& hold_);
 /// The trade did not happen: gold and gems come back at once, goods as they fit into the bags.
 void GiveBack(const MarketHoldPtr& hold_);
-/// A purchase that stands but whose goods have not come: they come as they fit into the bags.
+/// A purchase or a collect that stands but whose goods or gold have not come: the gold comes at once, the goods as
+/// they fit into the bags.
 void Deliver(const MarketHoldPtr& hold_);
 /// Goods that a reply gives the player: into the bags, and what does not fit there now waits in the save for room.
-void Receive(Master::Item::Category category_, int model_, std::int64_t count_);
+/// Answers whether all of them fitted.
+bool Receive(Master::Item::Category category_, int model_, std::int64_t count_);
 /// Puts settled goods into the bags where they fit now. Answers whether any came.
 bool HandOverOwed();
 

@@ -18,12 +18,17 @@ bool isSuccess(const APIBase* reply_) {
 }
 
 /// Copied, as settling takes holds out of the game state.
-std::vector<MarketHoldPtr> unsettled(Trade trade_, std::uint64_t asked_at_) {
+std::vector<MarketHoldPtr> unsettled(Trade trade_, std::uint64_t asked_count_, std::int64_t asked_unix_) {
     std::vector<MarketHoldPtr> found;
     for (const MarketHoldPtr& hold : GameData::Instance().pMarketHolds)
-        if (hold->pTrade == trade_ && hold->IsAnsweredBy(asked_at_))
+        if (hold->pTrade == trade_ && hold->IsAnsweredBy(asked_count_, asked_unix_, MarketLink::SettleSeconds))
             found.push_back(hold);
     return found;
+}
+
+bool holdsGoodsOf(const SlotListing& row_, const MarketHold& hold_) {
+    return row_.Slot() == hold_.pSlot && row_.Category() == hold_.pCategory && row_.Model() == hold_.pModel &&
+           row_.Price() == hold_.pPrice && row_.Count() == hold_.pCount;
 }
 
 } // namespace
@@ -66,45 +71,46 @@ void MarketLink::Update() {
     askForUnsettled();
 }
 
-void MarketLink::settleOwnStall(const APIList* stall_, std::uint64_t asked_at_) {
+void MarketLink::settleOwnStall(const APIList* stall_, Asked asked_) {
     if (!isSuccess(stall_))
         return;
-    const std::vector<MarketHoldPtr> listings = unsettled(Trade::Listing, asked_at_);
-    for (const MarketHoldPtr& hold : listings) {
-        const auto stands = [&hold](const APIList::Data::Row& row) {
-            return row.Slot() == hold->pSlot && row.Category() == hold->pCategory && row.Model() == hold->pModel &&
-                   row.Price() == hold->pPrice && row.Count() == hold->pCount;
-        };
-        if (std::ranges::any_of(stall_->d.rows, stands))
-            MarketHolds::Release(hold);
-        else
-            MarketHolds::GiveBack(hold);
+    const auto inStall = [stall_](const MarketHoldPtr& hold) {
+        return std::ranges::any_of(stall_->d.rows,
+                                   [&hold](const SlotListing& row) { return holdsGoodsOf(row, *hold); });
+    };
+    bool settled = false;
+    for (const MarketHoldPtr& hold : unsettled(Trade::Listing, asked_.count, asked_.unixTime)) {
+        inStall(hold) ? MarketHolds::Release(hold) : MarketHolds::GiveBack(hold);
+        settled = true;
+    }
+    // Sold or not, goods still in their slot have not been collected.
+    for (const MarketHoldPtr& hold : unsettled(Trade::Collect, asked_.count, asked_.unixTime)) {
+        inStall(hold) ? MarketHolds::GiveBack(hold) : MarketHolds::Deliver(hold);
+        settled = true;
     }
     // One slot is bought at a time, from the stall as it last came.
-    const std::vector<MarketHoldPtr> slots = unsettled(Trade::Slot, asked_at_);
-    for (const MarketHoldPtr& hold : slots) {
-        if (stall_->d.SlotCount() > hold->pSlot)
-            MarketHolds::Release(hold);
-        else
-            MarketHolds::GiveBack(hold);
+    for (const MarketHoldPtr& hold : unsettled(Trade::Slot, asked_.count, asked_.unixTime)) {
+        stall_->d.SlotCount() > hold->pSlot ? MarketHolds::Release(hold) : MarketHolds::GiveBack(hold);
+        settled = true;
     }
-    if (!listings.empty() || !slots.empty())
+    if (settled)
         KeepTrade();
 }
 
-void MarketLink::settlePurchases(const APIListOther* stall_, std::int64_t seller_, std::uint64_t asked_at_) {
+void MarketLink::settlePurchases(const APIListOther* stall_, std::int64_t seller_, Asked asked_) {
     if (!isSuccess(stall_))
         return;
+    const std::int64_t self = GameData::Instance().pUserId;
     bool settled = false;
-    for (const MarketHoldPtr& hold : unsettled(Trade::Purchase, asked_at_)) {
+    for (const MarketHoldPtr& hold : unsettled(Trade::Purchase, asked_.count, asked_.unixTime)) {
         if (hold->pSellerId != seller_)
             continue;
         const auto row = std::ranges::find(stall_->d.rows, hold->pSaleId, &APIListOther::Data::Row::SaleId);
-        // Gone or sold: the listing changed hands about when this purchase was sent, most likely by it.
-        if (row != stall_->d.rows.end() && !row->IsSold())
-            MarketHolds::GiveBack(hold);
-        else
-            MarketHolds::Deliver(hold);
+        // A row that is gone, or sold while this player's id is not known yet, cannot tell. The request did leave,
+        // and the price is spent either way: the goods come, so that blocking replies never makes gold.
+        const bool notBoughtHere =
+            row != stall_->d.rows.end() && (!row->IsSold() || (self != 0 && row->BuyerId() != self));
+        notBoughtHere ? MarketHolds::GiveBack(hold) : MarketHolds::Deliver(hold);
         settled = true;
     }
     if (settled)
@@ -116,8 +122,9 @@ void MarketLink::askForUnsettled() {
     const GameData& data = GameData::Instance();
     if (mIsAsking || mAskWait > 0 || data.pRefreshToken.empty())
         return;
-    const auto hold = std::ranges::find_if(
-        data.pMarketHolds, [this](const MarketHoldPtr& held) { return held->IsAnsweredBy(mAskCount + 1); });
+    const auto hold = std::ranges::find_if(data.pMarketHolds, [this](const MarketHoldPtr& held) {
+        return held->IsAnsweredBy(mAskCount + 1, TimeUtil::GetUnixTimeNow(), SettleSeconds);
+    });
     if (hold == data.pMarketHolds.end())
         return;
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/Prelude.hpp"
+#include "core/services/TimeUtil.hpp"
 #include "core/state/MarketHold.hpp"
 #include "core/state/Records.hpp"
 #include "engine/base/Callback.hpp"
 #include "engine/scene/Component.hpp"
+#include "online/MarketHolds.hpp"
 #include "online/api/APIList.hpp"
 #include "online/api/APIListOther.hpp"
 #include "online/api/APIRefresh.hpp"
@@ -19,10 +21,10 @@ namespace Deepcall {
 /// when the screen that asked for it has been closed meanwhile.
 ///
 /// It also settles the trades that the game state holds (`GameData::pMarketHolds`) without knowing their outcome: one
-/// whose reply never came, or was sent before a restart. Every stall that arrives afterwards tells: a listing stands
-/// if its slot holds it, a bought slot if the stall has more slots than at the press, and a purchase did not happen if
-/// its listing is still on sale. Until one arrives, the link
-/// asks for the stall itself now and then.
+/// whose reply never came, or was sent before a restart. A stall asked for `SettleSeconds` after the trade's request
+/// left tells: a listing stands if its slot holds it, a collect if its slot no longer holds the goods, a bought slot if
+/// the stall has more slots than at the press, and a purchase if its listing is sold to this player. Until such a
+/// stall arrives, the link asks for it itself now and then.
 class MarketLink : public Component {
 public:
     /// Runs on the main thread, with the reply, or with none when no usable one arrived.
@@ -31,40 +33,36 @@ public:
 
     /// Between two asks for a stall that would settle a held trade.
     static constexpr float RecheckSeconds = 10;
+    /// How long after a trade's request left a stall must be asked for to settle it: the server may accept the
+    /// connection as late as the HTTP client's time-out (15 s) after it left, acts only on a request that came whole
+    /// within its deadline (20 s) of that, and 5 s cover the rounding to whole seconds.
+    static constexpr std::int64_t SettleSeconds = 40;
 
     /// `args_` are those of `API::Call`, but for its callbacks.
     template <class API, class... Args>
     void Send(std::type_identity_t<OnReply<API>> on_reply_, Args&&... args_) {
-        const std::uint64_t askedAt = ++mAskCount;
-        std::int64_t seller = 0;
-        if constexpr (std::same_as<API, APIListOther>)
-            seller = std::get<0>(std::tuple{args_...});
-        const auto request = std::make_shared<PendingRequest<API>>();
-        request->Send(std::forward<Args>(args_)...);
-        mPending.emplace_back([this, request, askedAt, seller, on_reply = std::move(on_reply_)] {
-            const RequestOutcome outcome = request->TakeOutcome();
-            if (outcome == RequestOutcome::None)
-                return false;
-            const API* reply = outcome == RequestOutcome::Replied ? &request->Reply() : nullptr;
-            if constexpr (std::same_as<API, APIList>)
-                settleOwnStall(reply, askedAt);
-            if constexpr (std::same_as<API, APIListOther>)
-                settlePurchases(reply, seller, askedAt);
-            on_reply(reply);
-            return true;
-        });
+        send<API>([on_reply = std::move(on_reply_)](const API* reply, bool) { on_reply(reply); },
+                  std::forward<Args>(args_)...);
     }
 
-    /// Likewise for a trade whose goods or gold `hold_` has taken aside: no stall settles it while it is on its way.
+    /// Likewise for a trade whose goods or gold `hold_` has taken aside. Saves the game before the request leaves.
+    /// No stall settles the hold while the request is on its way, nor until the server can no longer act on it; a
+    /// request that failed before any of it was sent gives the hold back at once.
     template <class API, class... Args>
     void SendHeld(const MarketHoldPtr& hold_, std::type_identity_t<OnReply<API>> on_reply_, Args&&... args_) {
         hold_->mIsSent = true;
-        const auto answered = [this, hold_, on_reply = std::move(on_reply_)](const API* reply) {
+        hold_->pSentAt = TimeUtil::GetUnixTimeNow();
+        KeepTrade();
+        const auto answered = [this, hold_, on_reply = std::move(on_reply_)](const API* reply, bool was_sent) {
             hold_->mIsSent = false;
             hold_->mAnsweredAt = mAskCount;
+            if (!reply && !was_sent) {
+                MarketHolds::GiveBack(hold_);
+                KeepTrade();
+            }
             on_reply(reply);
         };
-        Send<API>(answered, std::forward<Args>(args_)...);
+        send<API>(answered, std::forward<Args>(args_)...);
     }
 
     /// Makes the player's account and saves its tokens. A call during a registration waits for that one.
@@ -78,8 +76,37 @@ public:
     void Update() override;
 
 private:
-    void settleOwnStall(const APIList* stall_, std::uint64_t asked_at_);
-    void settlePurchases(const APIListOther* stall_, std::int64_t seller_, std::uint64_t asked_at_);
+    /// As `Send`, telling a failure also whether the request may have reached the server.
+    template <class API, class... Args>
+    void send(std::function<void(const API*, bool)> on_outcome_, Args&&... args_) {
+        const Asked asked{++mAskCount, TimeUtil::GetUnixTimeNow()};
+        std::int64_t seller = 0;
+        if constexpr (std::same_as<API, APIListOther>)
+            seller = std::get<0>(std::tuple{args_...});
+        const auto request = std::make_shared<PendingRequest<API>>();
+        request->Send(std::forward<Args>(args_)...);
+        mPending.emplace_back([this, request, asked, seller, on_outcome = std::move(on_outcome_)] {
+            const RequestOutcome outcome = request->TakeOutcome();
+            if (outcome == RequestOutcome::None)
+                return false;
+            const API* reply = outcome == RequestOutcome::Replied ? &request->Reply() : nullptr;
+            if constexpr (std::same_as<API, APIList>)
+                settleOwnStall(reply, asked);
+            if constexpr (std::same_as<API, APIListOther>)
+                settlePurchases(reply, seller, asked);
+            on_outcome(reply, reply || request->WasSent());
+            return true;
+        });
+    }
+
+    /// When a request was sent: by the count of requests, and by the game's clock.
+    struct Asked {
+        std::uint64_t count;
+        std::int64_t unixTime;
+    };
+
+    void settleOwnStall(const APIList* stall_, Asked asked_);
+    void settlePurchases(const APIListOther* stall_, std::int64_t seller_, Asked asked_);
     void askForUnsettled();
 
     /// Each looks after one request, and answers whether that is done.

@@ -34,6 +34,8 @@ public:
     int pDataVersion = 1;
     std::string pAccessToken;
     std::string pRefreshToken;
+    /// The player's id on the market server, as the reply to a purchase names its buyer; 0 until one came.
+    std::int64_t pUserId = 0;
     int pFloor = 0; ///< See "core/Floors.hpp".
     int pMaxFloor = 0;
     int pFieldLevel = 1; ///< How far the story has developed the home map.

@@ -36,6 +36,7 @@ void GameData::Fields(Visitor& field) {
     field("pDataVersion", pDataVersion);
     field("pAccessToken", pAccessToken);
     field("pRefreshToken", pRefreshToken);
+    field("pUserId", pUserId);
     field("pFloor", pFloor);
     field("pMaxFloor", pMaxFloor);
     field("pFieldLevel", pFieldLevel);

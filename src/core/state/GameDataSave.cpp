@@ -102,6 +102,7 @@ void GameData::Migrate() {
     if (pDataVersion == FirstVersion) {
         pDataVersion = CurrentVersion;
         pRefreshToken.clear();
+        pUserId = 0;
     }
 }
 

@@ -78,7 +78,8 @@ bool sound(const MarketHold& hold_) {
     const bool amounts = std::min({hold_.pPrice, hold_.pCount, hold_.pGold, hold_.pGems, hold_.pOwed}) >= 0 &&
                          std::max({hold_.pPrice, hold_.pCount, hold_.pGold, hold_.pGems}) < CountLimit &&
                          hold_.pOwed <= hold_.pCount;
-    return (hold_.pTrade == Trade::Listing || hold_.pTrade == Trade::Purchase || hold_.pTrade == Trade::Slot) &&
+    return (hold_.pTrade == Trade::Listing || hold_.pTrade == Trade::Purchase || hold_.pTrade == Trade::Slot ||
+            hold_.pTrade == Trade::Collect) &&
            GameItem::IsKnownKind(hold_.pCategory, hold_.pModel) && amounts;
 }
 

@@ -9,12 +9,15 @@ namespace Deepcall {
 /// Goods or gold that a market trade has taken from the player until the server's word on it is known. Held in the
 /// save, so that a restart while the reply is on its way loses nothing and keeps nothing twice.
 struct MarketHold {
-    enum class Trade : std::int8_t { Listing, Purchase, Slot };
+    enum class Trade : std::int8_t { Listing, Purchase, Slot, Collect };
 
     Trade pTrade = Trade::Listing;
-    int pSlot = 0;              ///< Of a listing: its slot in the own stall. Of a slot: the slots the stall had.
+    /// Of a listing or a collect: its slot in the own stall. Of a slot: the slots the stall had.
+    int pSlot = 0;
     std::int64_t pSaleId = 0;   ///< Of a purchase.
     std::int64_t pSellerId = 0; ///< Of a purchase.
+    /// Of a collect: the stall last showed the goods sold, so their gold comes, not they.
+    bool pIsSold = false;
     Master::Item::Category pCategory = Master::Item::Category::Resource;
     int pModel = 0;
     std::int64_t pPrice = 0; ///< A unit's.
@@ -25,19 +28,25 @@ struct MarketHold {
     bool pIsSettled = false;
     /// Of a settled trade: units that are the player's but have not fitted into the bags yet.
     std::int64_t pOwed = 0;
+    /// Unix seconds, by the game's clock, when its request left. 0 in saves from before it was kept.
+    std::int64_t pSentAt = 0;
 
     // Not saved: this run's own request for the trade.
     bool mIsSent = false;
     std::uint64_t mAnsweredAt = 0; ///< When it ended without a usable reply, by the market link's count.
 
-    /// Whether a stall that was asked for at that count can tell what became of the trade.
-    bool IsAnsweredBy(std::uint64_t asked_at_) const { return !pIsSettled && !mIsSent && mAnsweredAt < asked_at_; }
+    /// Whether a stall that was asked for at that count, at unix time `asked_at_unix_`, can tell what became of the
+    /// trade: its own request has ended, and the server can no longer act on it.
+    bool IsAnsweredBy(std::uint64_t asked_at_, std::int64_t asked_at_unix_, std::int64_t settle_seconds_) const {
+        return !pIsSettled && !mIsSent && mAnsweredAt < asked_at_ && asked_at_unix_ >= pSentAt + settle_seconds_;
+    }
 
     void Fields(auto& field) {
         field("pTrade", pTrade);
         field("pSlot", pSlot);
         field("pSaleId", pSaleId);
         field("pSellerId", pSellerId);
+        field("pIsSold", pIsSold);
         field("pCategory", pCategory);
         field("pModel", pModel);
         field("pPrice", pPrice);
@@ -46,6 +55,7 @@ struct MarketHold {
         field("pGems", pGems);
         field("pIsSettled", pIsSettled);
         field("pOwed", pOwed);
+        field("pSentAt", pSentAt);
     }
 };
 

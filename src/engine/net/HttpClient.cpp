@@ -85,6 +85,8 @@ private:
             return finish({.error = "the server's certificate was refused"});
         mRequest =
             fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n\r\n", mUrl.target, mUrl.Authority());
+        // From here on a failure may come after some of it was written.
+        mIsSent = true;
         asio::async_write(mStream, asio::buffer(mRequest), then(&Exchange::receiveHeader));
     }
 
@@ -108,7 +110,8 @@ private:
         return mCompletion != nullptr;
     }
 
-    void finish(const HttpResponse& response) {
+    void finish(HttpResponse response) {
+        response.isSent = mIsSent;
         ErrorCode ignored;
         mDeadline.cancel();
         mResolver.cancel();
@@ -123,6 +126,7 @@ private:
     Tcp::resolver mResolver;
     asio::ssl::stream<Tcp::socket> mStream;
     std::string mRequest;
+    bool mIsSent = false;
     boost::beast::flat_buffer mBuffer{MaxUnparsedBytes};
     http::response_parser<http::string_body> mReply;
 };

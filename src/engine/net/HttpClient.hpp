@@ -25,6 +25,9 @@ struct HttpResponse {
     std::string body;
     /// Empty exactly when a whole reply with a 2xx status arrived.
     std::string error;
+    /// Whether any byte of the request itself may have reached the connection. False when it failed before: an
+    /// unusable address, a failed look-up, a refused connection, a failed handshake or a refused certificate.
+    bool isSent = false;
 };
 
 /// Asynchronous HTTPS GET. Each request has a connection of its own and is sent once, exactly as given: nothing is

@@ -41,6 +41,7 @@ void APIBase::Request(std::string_view api_, const Params& params_, OnSuccess su
     mOnFailedCallback = std::move(failed_);
     mLink = std::make_shared<Link>();
     mLink->request = this;
+    mWasSent = false;
 
     // The address holds a token: it never goes into the log.
     std::string address = fmt::format("{}{}?ov=1&av={}", APIURL(), api_, APP_VERSION);
@@ -76,6 +77,7 @@ void APIBase::Abandon() {
 }
 
 void APIBase::getResponseCallback(const HttpResponse& response_) {
+    mWasSent = response_.isSent;
     try {
         if (!response_.error.empty())
             throw std::runtime_error(response_.error);

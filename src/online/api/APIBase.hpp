@@ -54,6 +54,10 @@ public:
 
     std::string r;
 
+    /// Of the start that ended last: whether any byte of the request may have reached the server. A request that
+    /// failed before can have done nothing there.
+    bool WasSent() const { return mWasSent; }
+
 protected:
     void Request(std::string_view api_, const Params& params_, OnSuccess success_, OnFailed failed_);
     /// As `Request`, with the player's access token as the first parameter.
@@ -72,6 +76,7 @@ private:
     OnSuccess mOnSuccessCallback;
     OnFailed mOnFailedCallback;
     std::shared_ptr<Link> mLink;
+    bool mWasSent = false;
 };
 
 } // namespace Deepcall

@@ -29,6 +29,10 @@ std::int64_t Listing::Count() const {
     return Required(ParseNumber(n));
 }
 
+std::int64_t Listing::BuyerId() const {
+    return ParseNumber(bi).value_or(0);
+}
+
 bool Listing::IsUsable() const {
     const bool isReadable = ParseNumber<int>(it) && ParseNumber<int>(id) && ParseNumber(p) && ParseNumber(n);
     return isReadable && GameItem::IsKnownKind(Category(), Model()) && IsUsableAmount(Price(), Count());

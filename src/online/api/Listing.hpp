@@ -26,6 +26,8 @@ struct Listing {
     std::int64_t Count() const;
     std::int64_t Total() const { return Price() * Count(); }
     bool IsSold() const { return bi != "0"; }
+    /// 0 while unsold, and for an id that cannot be read.
+    std::int64_t BuyerId() const;
 
     /// The numbers can be read, the kind is in the item tables and the amount is usable.
     bool IsUsable() const;

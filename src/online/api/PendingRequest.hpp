@@ -33,6 +33,8 @@ public:
 
     /// To be read between the outcome `Replied` and the next `Send`.
     const API& Reply() const { return mRequest; }
+    /// Likewise after `Failed`: whether the request may have reached the server all the same.
+    bool WasSent() const { return mRequest.WasSent(); }
 
 private:
     bool mIsBusy = false;

@@ -62,6 +62,8 @@ void CanvasSeller::OnClickBuy(const ShopItemLine& line_obj_) {
                            {ResultCode::NotEnoughGold, "お金が不足しています"}}};
     const auto receive = [this](const APIBuy& reply) {
         const Listing& goods = reply.d.item;
+        if (goods.BuyerId() > 0)
+            GameData::Instance().pUserId = goods.BuyerId();
         // The bags may have filled since the press, when they had room for all of it.
         MarketHolds::Receive(goods.Category(), goods.Model(), goods.Count());
         Refresh();

@@ -74,15 +74,19 @@ void CanvasShopkeeper::addSlotLine(int slot_) {
     auto& line = pList->Add<ShopItemLine>();
     line.pIndex = slot_;
     line.pButtonBack->pOnClick = [this, &line] { OnPushedLine(line); };
+    // A slot whose listing or collect the server may still act on takes no other.
+    const bool isWaiting = MarketHolds::FindForSlot(slot_) != nullptr;
     if (const auto* row = findRow(slot_)) {
         line.ShowGoods(*row);
         SetShown(line.pImageAd, row->AdvertSeconds() > 0);
-        OfferButton(*line.pButtonCorrect, [this, &line] { OnClickCorrect(line); });
+        if (!isWaiting)
+            OfferButton(*line.pButtonCorrect, [this, &line] { OnClickCorrect(line); });
     } else {
         line.pAssetButton->SetSprite(nullptr);
         line.pTextName->pText = "(出品可能)";
         line.pTextPrice->pText = "--------";
-        OfferButton(*line.pButtonSell, [this, &line] { OnClickSell(line); });
+        if (!isWaiting)
+            OfferButton(*line.pButtonSell, [this, &line] { OnClickSell(line); });
     }
 }
 
@@ -123,7 +127,7 @@ void CanvasShopkeeper::OnClickSell(const ShopItemLine& line_obj_) {
 
 void CanvasShopkeeper::list(int slot_, std::int64_t item_id_, std::int64_t price_, std::int64_t num_) {
     const GameItemPtr item = GameData::Instance().GetItem(item_id_);
-    if (!item)
+    if (!item || MarketHolds::FindForSlot(slot_))
         return;
     if (item->Is(Category::Resource, Master::Resource::Type::EverTranstone))
         return Tell("このアイテムは出品できません");
@@ -146,7 +150,11 @@ void CanvasShopkeeper::OnClickCorrect(const ShopItemLine& line_obj_) {
     OnPushedLine(line_obj_);
     if (!row->IsSold() && !HasRoomFor(*row))
         return Tell(NoRoom);
-    trade<APICorrect>(goodsExcuses(), std::bind_front(&CanvasShopkeeper::collect, this, *row), line_obj_.pIndex);
+    if (MarketHolds::FindForSlot(row->Slot()))
+        return;
+    const MarketHoldPtr hold = MarketHolds::TakeForCollect(*row);
+    tradeHeld<APICorrect>(hold, goodsExcuses(), std::bind_front(&CanvasShopkeeper::collect, this, *row),
+                          line_obj_.pIndex);
 }
 
 void CanvasShopkeeper::collect(const Listing& row_, const APICorrect& reply_) {
@@ -156,8 +164,8 @@ void CanvasShopkeeper::collect(const Listing& row_, const APICorrect& reply_) {
             std::min(reply_.d.Price() * reply_.d.Count(), std::numeric_limits<std::int64_t>::max() - data.pGold);
         Sounds::Play(Sound::UICollectMoney);
     } else if (row_.Category() == Category::Resource &&
-               GameItem::CreateWithResource(row_.Model(), reply_.d.Count(), data.GetBagContainers()) > 0) {
-        closeWith("持ち物が一杯のためうけとれませんでした");
+               !MarketHolds::Receive(row_.Category(), row_.Model(), reply_.d.Count())) {
+        closeWith("持ち物が一杯のため、残りは空きができてから受け取ります");
     }
     Refresh();
 }

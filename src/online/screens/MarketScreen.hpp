@@ -74,7 +74,6 @@ protected:
             MarketLink::KeepTrade();
         };
         if (hold_) {
-            MarketLink::KeepTrade();
             pLink->SendHeld<API>(hold_, settle, args_...);
         } else {
             pLink->Send<API>(settle, args_...);
