@@ -10,8 +10,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <optional>
+#include <thread>
 
 // Present when the program is built with a sanitizer, whose allocator the C library's figures then miss.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
@@ -73,13 +75,14 @@ private:
 };
 
 /// A listener with small bounds, which answers a request with the length of its target, or with the target itself
-/// when it begins with /echo.
+/// when it begins with /echo, and counts the requests it answers.
 class Bounds : public testing::Test {
 protected:
     Bounds() { std::signal(SIGPIPE, SIG_IGN); }
 
     void Open(const Market::HttpsListener::Options& options) {
-        mListener.emplace(options, Market::Identity::LoadOrCreate(mKeys.Path()).file, [](std::string_view target) {
+        mListener.emplace(options, Market::Identity::LoadOrCreate(mKeys.Path()).file, [this](std::string_view target) {
+            ++pHandled;
             return target.starts_with("/echo") ? std::string(target) : std::to_string(target.size());
         });
     }
@@ -96,12 +99,16 @@ protected:
     /// The reply's status line and the end of its body.
     static std::string Ask(Client& client, std::string_view target) {
         client.Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", target));
-        const std::string reply = client.ReadToEnd();
+        return Summary(client.ReadToEnd());
+    }
+    static std::string Summary(const std::string& reply) {
         return reply.substr(0, reply.find("\r\n")) + " " + reply.substr(std::min(reply.rfind('\n') + 1, reply.size()));
     }
     std::string Ask(std::size_t targetBytes) {
         return Ask(*Connect(Client::Kind::Tls), "/" + std::string(targetBytes - 1, 'x'));
     }
+
+    std::atomic<int> pHandled = 0;
 
 private:
     TempFolder mKeys;
@@ -149,6 +156,24 @@ TEST_F(Bounds, AConnectionThatHasHadItsReplyMakesRoomAndKeepsNeitherRequestNorRe
     EXPECT_EQ(Ask(20), "HTTP/1.1 200 OK 20");
     EXPECT_TRUE(lingering.front()->HungUpWithin(Soon));
     EXPECT_FALSE(lingering.back()->HungUpWithin(0ms));
+}
+
+TEST_F(Bounds, ARequestThatArrivesWholeOnlyAfterItsDeadlineIsNeverActedOn) {
+    Open({.requestDeadline = 1s});
+    struct Case {
+        std::chrono::milliseconds lastByteAt;
+        std::string reply;
+    };
+    for (const auto& [lastByteAt, reply] : {Case{500ms, "HTTP/1.1 200 OK /echo"}, Case{1500ms, " "}}) {
+        const int handled = pHandled;
+        const auto start = std::chrono::steady_clock::now();
+        const auto client = Connect(Client::Kind::Tls);
+        client->Send("GET /echo");
+        std::this_thread::sleep_until(start + lastByteAt);
+        client->Send(" HTTP/1.1\r\n\r\n");
+        EXPECT_EQ(Summary(client->ReadToEnd()), reply) << lastByteAt.count();
+        EXPECT_EQ(pHandled - handled, reply == " " ? 0 : 1) << lastByteAt.count();
+    }
 }
 
 } // namespace

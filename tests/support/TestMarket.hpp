@@ -19,17 +19,25 @@ inline ServerEndpoint LoopbackEndpoint(std::uint16_t port, std::string fingerpri
 /// A game uses it after `PerGame<ServerEndpoint>() = market.Endpoint()`.
 class TestMarket {
 public:
-    TestMarket() { Start(); }
+    /// `requestDeadline`: how long after its connection's accept the server still takes a request.
+    explicit TestMarket(std::chrono::milliseconds requestDeadline = Market::HttpsListener::DefaultRequestDeadline)
+        : mRequestDeadline(requestDeadline) {
+        Start();
+    }
 
     /// After `Stop`: the same accounts, certificate and port again.
     void Start() {
-        mServer.emplace(
-            Market::Server::Options{{.port = mPort}, DatabaseFile(), mFolder.Path(), [this] { return mNow.load(); }});
+        mServer.emplace(Market::Server::Options{
+            {.port = mPort, .requestDeadline = mRequestDeadline}, DatabaseFile(), mFolder.Path(), [this] {
+                return mNow.load();
+            }});
         mPort = mServer->Port();
         mEndpoint = LoopbackEndpoint(mPort, mServer->Fingerprint());
     }
 
     void Stop() { mServer.reset(); }
+    /// From the next `Start` on.
+    void SetRequestDeadline(std::chrono::milliseconds deadline) { mRequestDeadline = deadline; }
     void AdvanceClock(std::int64_t seconds) { mNow += seconds; }
 
     const ServerEndpoint& Endpoint() const { return mEndpoint; }
@@ -39,6 +47,7 @@ private:
     TempFolder mFolder;
     std::atomic<std::int64_t> mNow = 1'700'000'000;
     std::uint16_t mPort = 0;
+    std::chrono::milliseconds mRequestDeadline;
     ServerEndpoint mEndpoint;
     std::optional<Market::Server> mServer;
 };

@@ -13,6 +13,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <optional>
 #include <thread>
 
@@ -42,24 +43,25 @@ struct Venue {
     asio::ssl::context& tls;
     const HttpsListener::Handler& handler;
     Admission& admission;
+    std::chrono::milliseconds requestDeadline;
 };
+
+using Clock = std::chrono::steady_clock;
 
 /// One client, from the handshake to the reply. Kept alive by its pending operation.
 class Connection final : public std::enable_shared_from_this<Connection>, public Admission::Member {
 public:
     Connection(Tcp::socket socket, const Venue& venue)
-        : Member(venue.admission), mVenue(venue), mDeadline(socket.get_executor()), mSocket(std::move(socket)) {
+        : Member(venue.admission), mVenue(venue), mAccepted(Clock::now()), mDeadline(socket.get_executor()),
+          mSocket(std::move(socket)) {
         ErrorCode ignored;
         mSocket.set_option(Tcp::no_delay(true), ignored);
         mRequest->header_limit(HttpsListener::MaxRequestBytes);
     }
 
     void Start(std::chrono::milliseconds timeout) {
-        mDeadline.expires_after(timeout);
-        mDeadline.async_wait([weak = weak_from_this()](ErrorCode error) {
-            if (const auto self = weak.lock(); self && !error)
-                self->Close();
-        });
+        mEnd = mAccepted + timeout;
+        watch(std::min(mAccepted + mVenue.requestDeadline, mEnd));
         // Until the client says something, a connection costs no more than its socket.
         mSocket.async_wait(Tcp::socket::wait_read, [self = shared_from_this()](ErrorCode error) {
             if (!error)
@@ -73,6 +75,19 @@ public:
     }
 
 private:
+    /// Closes the connection at `time` unless its request has arrived by then, and at its end in any case.
+    void watch(Clock::time_point time) {
+        mDeadline.expires_at(time);
+        mDeadline.async_wait([weak = weak_from_this()](ErrorCode error) {
+            const auto self = weak.lock();
+            if (!self || error)
+                return;
+            if (self->mReceived && self->mDeadline.expiry() < self->mEnd)
+                return self->watch(self->mEnd);
+            self->Close();
+        });
+    }
+
     void handshake() {
         mStream.emplace(std::move(mSocket), mVenue.tls);
         mStream->async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](ErrorCode error) {
@@ -98,6 +113,10 @@ private:
         mBuffer.consume(mRequest->put(mBuffer.data(), error));
         if (error == http::error::need_more)
             return receive();
+        // By the clock, not by a timer, which may fire late: a request past its deadline is never acted on.
+        if (Clock::now() - mAccepted > mVenue.requestDeadline)
+            return Close();
+        mReceived = true;
         mVenue.admission.Received(*this);
         mBuffer.clear();
         mBuffer.shrink_to_fit();
@@ -124,6 +143,10 @@ private:
     }
 
     const Venue& mVenue;
+    Clock::time_point mAccepted;
+    Clock::time_point mEnd;
+    /// Whether the request arrived whole within its deadline.
+    bool mReceived = false;
     asio::steady_timer mDeadline;
     /// Until the handshake, after which it lies inside the stream.
     Tcp::socket mSocket;
@@ -145,7 +168,7 @@ void returnFreeMemory() {
 class HttpsListener::Acceptor {
 public:
     Acceptor(const Options& options, const std::string& identityFile, Handler handler)
-        : mHandler(std::move(handler)), mTimeout(options.timeout),
+        : mHandler(std::move(handler)), mTimeout(options.timeout), mRequestDeadline(options.requestDeadline),
           mAdmission({.connections = options.maxConnections, .heldBytes = options.maxHeldBytes}),
           mSocket(mIo, Tcp::endpoint(asio::ip::make_address(options.address), options.port)),
           mPort(mSocket.local_endpoint().port()) {
@@ -209,10 +232,11 @@ private:
 
     Handler mHandler;
     std::chrono::milliseconds mTimeout;
+    std::chrono::milliseconds mRequestDeadline;
     asio::ssl::context mTls{asio::ssl::context::tls_server};
     /// Before the context, whose end destroys the connections still open.
     Admission mAdmission;
-    Venue mVenue{mTls, mHandler, mAdmission};
+    Venue mVenue{mTls, mHandler, mAdmission, mRequestDeadline};
     asio::io_context mIo;
     asio::steady_timer mRetry{mIo};
     asio::steady_timer mTrimCheck{mIo};

@@ -13,12 +13,18 @@ namespace Market {
 /// Holds no more connections and bytes than its options allow, and hands memory back once a crowd has gone.
 class HttpsListener {
 public:
+    static constexpr std::chrono::milliseconds DefaultRequestDeadline = std::chrono::seconds(20);
+
     struct Options {
         std::string address = "127.0.0.1";
         /// 0 takes any free one.
         std::uint16_t port = 0;
         /// For a whole connection, from the handshake to the last byte of the reply.
         std::chrono::milliseconds timeout = std::chrono::seconds(30);
+        /// From the accept to the last byte of the request's header, handshake included. A request that arrives whole
+        /// only later is never handed to the handler: it is dropped unanswered and its connection closed. A client can
+        /// so be sure that a request it gave up on is not acted on once this time has passed since it sent it.
+        std::chrono::milliseconds requestDeadline = DefaultRequestDeadline;
         /// Beyond it the oldest connection whose reply is out is closed, else the oldest still sending its request, or
         /// the new one when every one is being answered.
         std::size_t maxConnections = 512;
