@@ -46,25 +46,20 @@ protected:
         pLink->Send<API>(receiver(beginFetch(), excuses_, std::move(on_success_)), args_...);
     }
 
-    /// A request that changes the game: `on_success_` runs even if the screen has been closed, and the game is saved.
-    template <class API, class... Args>
-    void trade(const Excuses& excuses_, std::function<void(const API&)> on_success_, Args... args_) {
-        tradeHeld<API>(nullptr, excuses_, std::move(on_success_), args_...);
-    }
-
-    /// Likewise for a trade whose goods or gold `hold_` has taken aside, and saved. A refusal gives them back and
-    /// success lets them go; without a usable reply, the market link settles them once a stall tells.
+    /// A request that changes the game, for a trade whose goods or gold `hold_` has taken aside: `on_success_` runs
+    /// even if the screen has been closed, and the game is saved. A refusal gives the hold back and success lets it
+    /// go; without a usable reply, the market link settles it (`MarketLink::SendHeld`).
     template <class API, class... Args>
     void tradeHeld(const MarketHoldPtr& hold_, const Excuses& excuses_, std::function<void(const API&)> on_success_,
                    Args... args_) {
         mIsTrading = true;
         const auto settle = [=, this](const API* reply) {
             mIsTrading = false;
-            if (hold_ && reply)
+            if (reply)
                 reply->r == ResultCode::Success ? MarketHolds::Release(hold_) : MarketHolds::GiveBack(hold_);
             if (const char* excuse = excuses_.For(reply)) {
-                // Only a refusal of a held trade has changed the game: the hold came back.
-                if (hold_ && reply)
+                // Of the failures only a refusal changes the game here: the hold came back.
+                if (reply)
                     MarketLink::KeepTrade();
                 return closeWith(excuse);
             }
@@ -73,11 +68,7 @@ protected:
             on_success_(*reply);
             MarketLink::KeepTrade();
         };
-        if (hold_) {
-            pLink->SendHeld<API>(hold_, settle, args_...);
-        } else {
-            pLink->Send<API>(settle, args_...);
-        }
+        pLink->SendHeld<API>(hold_, settle, args_...);
     }
 
 private:

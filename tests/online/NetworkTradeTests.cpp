@@ -1,0 +1,213 @@
+#include "online/MarketFixtures.hpp"
+#include "online/api/APIList.hpp"
+#include "server/http/HttpsListener.hpp"
+#include "support/NetworkHop.hpp"
+
+#include <optional>
+
+namespace Deepcall::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// What a player owns, wherever it lies: bags, chests, market holds and the own stall (unsold goods, the gold of sold
+/// ones, and the gems that bought its slots).
+struct Wealth {
+    std::int64_t gold = 0;
+    std::int64_t gems = 0;
+    std::int64_t iron = 0;
+
+    Wealth operator+(const Wealth& other) const { return {gold + other.gold, gems + other.gems, iron + other.iron}; }
+    friend bool operator==(const Wealth&, const Wealth&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Wealth& wealth) {
+        return out << fmt::format("{} gold, {} gems, {} iron", wealth.gold, wealth.gems, wealth.iron);
+    }
+};
+
+/// Long enough for loopback, and no one waits for it on a request that the hop holds.
+constexpr auto ShortTimeout = 500ms;
+constexpr int FirstSlots = 3;
+
+/// Trades whose request or reply a slow or broken network holds back, between the real scene and the real server.
+class NetworkTrades : public RealMarket {
+protected:
+    enum class Kind { Listing, Collect, Slot, Purchase };
+    enum class Way {
+        /// The connection is refused: nothing of the request is written.
+        Refused,
+        /// Held past the game's time-out, then let through; the game looked at the stall meanwhile.
+        LandsLate,
+        /// The server acts, and its reply is held past the time-out.
+        ReplyLost,
+        /// The server acts and replies, and the game quits before it takes the reply.
+        Restart,
+    };
+
+    void UseHop(NetworkHop::Hold hold) {
+        pHop->SetHold(hold);
+        PerGame<ServerEndpoint>() = pHop->Endpoint();
+        PerGame<HttpClient>().SetTimeout(ShortTimeout);
+    }
+
+    void UseMarket() {
+        PerGame<ServerEndpoint>() = pMarket.Endpoint();
+        PerGame<HttpClient>().SetTimeout(HttpClient::DefaultTimeout);
+    }
+
+    /// The running game is that player's from now on.
+    Wealth Tally(const std::string& folder) {
+        PlayAs(folder);
+        const GameData& data = Data();
+        Wealth owned{data.pGold, data.pGems, 0};
+        for (const GameItemPtr& item : data.pItems)
+            if (item && item->Is(Category::Resource, Resource::Iron))
+                owned.iron += item->pStack;
+        for (const MarketHoldPtr& hold : data.pMarketHolds) {
+            owned.gold += hold->pGold;
+            owned.gems += hold->pGems;
+            owned.iron += hold->pIsSettled                             ? hold->pOwed
+                          : hold->pTrade == MarketHold::Trade::Listing ? hold->pCount
+                                                                       : 0;
+        }
+        if (data.pRefreshToken.empty())
+            return owned;
+        const APIList::Data stall = OwnStall(data.pAccessToken);
+        for (const APIList::Data::Row& row : stall.rows)
+            (row.IsSold() ? owned.gold : owned.iron) += row.IsSold() ? row.Total() : row.Count();
+        for (int slot = FirstSlots; slot < stall.SlotCount(); ++slot)
+            owned.gems += 100 * slot - 200;
+        return owned;
+    }
+
+    /// Straight from the server, so that the game settles nothing by it.
+    APIList::Data OwnStall(const std::string& token) {
+        HttpClient client;
+        APIList stall;
+        client.Get(
+            pMarket.Endpoint().address + "api1/R0102?ov=1&av=2&at=" + token,
+            [this](const Certificate& certificate) {
+                return certificate.fingerprint == pMarket.Endpoint().fingerprint;
+            },
+            [&stall](const HttpResponse& response) { stall.ParseResponse(response.body); });
+        client.WaitUntilIdle();
+        EXPECT_EQ(stall.r, "100");
+        return stall.d;
+    }
+
+    /// Sets the trade up, with the game reaching the server the way `way_` needs, and presses it. Answers the running
+    /// game's folder.
+    std::string PressTrade(Kind trade_, Way way_, const std::string& buyer_) {
+        const std::string seller = DataFolder();
+        if (trade_ == Kind::Purchase) {
+            ListForABuyer(buyer_, 10, 10);
+            VisitSeller();
+        } else {
+            Open(Stall());
+        }
+        if (trade_ == Kind::Collect) {
+            List(Give(Resource::Iron, 5), 20, 5);
+            Answer();
+        }
+        switch (way_) {
+        case Way::Refused: PerGame<ServerEndpoint>().address = "https://127.0.0.1:1/"; break;
+        case Way::LandsLate: UseHop(NetworkHop::Hold::Requests); break;
+        case Way::ReplyLost: UseHop(NetworkHop::Hold::Replies); break;
+        case Way::Restart: HoldReplies(true); break;
+        }
+        switch (trade_) {
+        case Kind::Listing: List(Give(Resource::Iron, 5), 20, 5); break;
+        case Kind::Collect: Press("回収"); break;
+        case Kind::Slot:
+            Data().pGems = 100;
+            Press("AddSlot");
+            break;
+        case Kind::Purchase: Press("購入"); break;
+        }
+        return trade_ == Kind::Purchase ? buyer_ : seller;
+    }
+
+    /// What the game does until the server's word is known for good.
+    void GoOn(Kind trade_, Way way_, const std::string& player_) {
+        switch (way_) {
+        case Way::Refused: Answer(); return;
+        case Way::LandsLate:
+            ASSERT_TRUE(pHop->WaitForHeldRequests(1));
+            Answer();
+            ReadMessages();
+            UseMarket();
+            // The stall that settled the trade before it had landed.
+            Wait(MarketLink::RecheckSeconds);
+            Open(trade_ == Kind::Purchase ? static_cast<MarketScreen&>(*Director().pCanvasSeller) : Stall());
+            Press("Close");
+            pHop->Release();
+            ASSERT_TRUE(pHop->WaitForReplies(1));
+            break;
+        case Way::ReplyLost:
+            ASSERT_TRUE(pHop->WaitForHeldReplies(1));
+            Answer();
+            ReadMessages();
+            UseMarket();
+            break;
+        case Way::Restart:
+            PerGame<HttpClient>().WaitUntilIdle();
+            PlayAs(player_);
+            break;
+        }
+        AnswerHeld();
+    }
+
+    /// One for each trade, as it counts what it holds.
+    std::optional<NetworkHop> pHop;
+};
+
+TEST_F(NetworkTrades, EveryTradeAddsUpWhereverItsRequestOrReplyIsHeld) {
+    struct Case {
+        Kind trade;
+        Way way;
+        /// Of both players together, at the end.
+        Wealth owned;
+        /// Whether the server has done the trade.
+        bool done;
+    };
+    // Each starts with 100 gold; a listing costs a fee of 10, paid before the trade where it is not the trade.
+    for (const Case& test : std::vector<Case>{
+             {Kind::Listing, Way::Refused, {200, 0, 5}, false},
+             {Kind::Listing, Way::LandsLate, {190, 0, 5}, true},
+             {Kind::Listing, Way::ReplyLost, {190, 0, 5}, true},
+             {Kind::Collect, Way::Refused, {190, 0, 5}, false},
+             {Kind::Collect, Way::LandsLate, {190, 0, 5}, true},
+             {Kind::Collect, Way::ReplyLost, {190, 0, 5}, true},
+             {Kind::Collect, Way::Restart, {190, 0, 5}, true},
+             {Kind::Slot, Way::Refused, {200, 100, 0}, false},
+             {Kind::Slot, Way::LandsLate, {200, 100, 0}, true},
+             {Kind::Purchase, Way::Refused, {190, 0, 10}, false},
+             {Kind::Purchase, Way::LandsLate, {190, 0, 10}, true},
+             {Kind::Purchase, Way::ReplyLost, {190, 0, 10}, true},
+         }) {
+        SCOPED_TRACE(fmt::format("trade {}, way {}", static_cast<int>(test.trade), static_cast<int>(test.way)));
+        const TempFolder seller;
+        const TempFolder buyer;
+        PlayAs(seller.Path());
+        pHop.emplace(pMarket.Endpoint());
+        GoOn(test.trade, test.way, PressTrade(test.trade, test.way, buyer.Path()));
+        ReadMessages();
+        EXPECT_FALSE(Stall().IsShown() || Director().pCanvasSeller->IsShown());
+        EXPECT_TRUE(Data().pMarketHolds.empty());
+        const Wealth sellers = Tally(seller.Path());
+        const APIList::Data stall = OwnStall(Data().pAccessToken);
+        const bool done = test.trade == Kind::Listing   ? !stall.rows.empty()
+                          : test.trade == Kind::Collect ? stall.rows.empty()
+                          : test.trade == Kind::Slot    ? stall.SlotCount() > FirstSlots
+                                                        : stall.rows.front().IsSold();
+        EXPECT_EQ(done, test.done);
+        EXPECT_EQ(sellers + Tally(buyer.Path()), test.owned);
+    }
+}
+
+TEST(SettleWait, OutlastsTheGamesTimeOutAndTheServersDeadline) {
+    EXPECT_GE(std::chrono::seconds(MarketLink::SettleSeconds),
+              HttpClient::DefaultTimeout + Market::HttpsListener::DefaultRequestDeadline + 1s);
+}
+
+} // namespace
+} // namespace Deepcall::Testing
