@@ -35,6 +35,8 @@ protected:
     enum class Way {
         /// The connection is refused: nothing of the request is written.
         Refused,
+        /// Held past the game's time-out, and lost on the way: the server never sees it.
+        Lost,
         /// Held past the game's time-out, then let through; the game looked at the stall meanwhile.
         LandsLate,
         /// The server acts, and its reply is held past the time-out.
@@ -110,6 +112,7 @@ protected:
         }
         switch (way_) {
         case Way::Refused: PerGame<ServerEndpoint>().address = "https://127.0.0.1:1/"; break;
+        case Way::Lost:
         case Way::LandsLate: UseHop(NetworkHop::Hold::Requests); break;
         case Way::ReplyLost: UseHop(NetworkHop::Hold::Replies); break;
         case Way::Restart: HoldReplies(true); break;
@@ -130,6 +133,13 @@ protected:
     void GoOn(Kind trade_, Way way_, const std::string& player_) {
         switch (way_) {
         case Way::Refused: Answer(); return;
+        case Way::Lost:
+            ASSERT_TRUE(pHop->WaitForHeldRequests(1));
+            Answer();
+            ReadMessages();
+            pHop->Drop();
+            UseMarket();
+            break;
         case Way::LandsLate:
             ASSERT_TRUE(pHop->WaitForHeldRequests(1));
             Answer();
@@ -175,12 +185,14 @@ TEST_F(NetworkTrades, EveryTradeAddsUpWhereverItsRequestOrReplyIsHeld) {
              {Kind::Listing, Way::LandsLate, {190, 0, 5}, true},
              {Kind::Listing, Way::ReplyLost, {190, 0, 5}, true},
              {Kind::Collect, Way::Refused, {190, 0, 5}, false},
+             {Kind::Collect, Way::Lost, {190, 0, 5}, false},
              {Kind::Collect, Way::LandsLate, {190, 0, 5}, true},
              {Kind::Collect, Way::ReplyLost, {190, 0, 5}, true},
              {Kind::Collect, Way::Restart, {190, 0, 5}, true},
              {Kind::Slot, Way::Refused, {200, 100, 0}, false},
              {Kind::Slot, Way::LandsLate, {200, 100, 0}, true},
              {Kind::Purchase, Way::Refused, {190, 0, 10}, false},
+             {Kind::Purchase, Way::Lost, {190, 0, 10}, false},
              {Kind::Purchase, Way::LandsLate, {190, 0, 10}, true},
              {Kind::Purchase, Way::ReplyLost, {190, 0, 10}, true},
          }) {
@@ -202,6 +214,67 @@ TEST_F(NetworkTrades, EveryTradeAddsUpWhereverItsRequestOrReplyIsHeld) {
         EXPECT_EQ(done, test.done);
         EXPECT_EQ(sellers + Tally(buyer.Path()), test.owned);
     }
+}
+
+TEST_F(NetworkTrades, APurchaseThatNeverLandedIsRefundedOnceAnotherPlayerHasBoughtItsListing) {
+    const std::string seller = DataFolder();
+    const TempFolder buyer;
+    const TempFolder other;
+    Open(Stall());
+    List(Give(Resource::Iron, 2), 10, 2);
+    Answer();
+    List(Give(Resource::Iron, 3), 10, 3);
+    Answer();
+    Press("Close");
+    PlayAs(buyer.Path());
+    VisitSeller();
+    Trade("購入");
+    ReadMessages();
+    pHop.emplace(pMarket.Endpoint());
+    UseHop(NetworkHop::Hold::Requests);
+    Press("購入");
+    ASSERT_TRUE(pHop->WaitForHeldRequests(1));
+    Answer();
+    ReadMessages();
+    pHop->Drop();
+
+    PlayAs(other.Path());
+    VisitSeller();
+    Trade("購入");
+    ReadMessages();
+    Press("Close");
+    PlayAs(buyer.Path());
+    AnswerHeld();
+    EXPECT_EQ(CountOf(Resource::Iron), 2);
+    EXPECT_EQ(Data().pGold, 80);
+    EXPECT_TRUE(Data().pMarketHolds.empty());
+    EXPECT_EQ(Tally(seller) + Tally(buyer.Path()) + Tally(other.Path()), (Wealth{300 - 2 - 3, 0, 5}));
+}
+
+TEST_F(NetworkTrades, CollectedGoodsThatNoLongerFitWaitForRoomAcrossARestart) {
+    const std::string seller = DataFolder();
+    const std::int64_t stack = Master::Resource::Stacknum[Resource::Iron];
+    Open(Stall());
+    List(Give(Resource::Iron, 5), 20, 5);
+    Answer();
+    HoldReplies(true);
+    Press("回収");
+    PerGame<HttpClient>().WaitUntilIdle();
+    FillBags();
+    Data().RemoveItem(Bag()->GetItems().back());
+    Give(Resource::Iron, stack - 2);
+    HoldReplies(false);
+    Answer();
+    EXPECT_THAT(ReadMessages(), HasSubstr("残りは空きができてから受け取ります"));
+    EXPECT_EQ(CountOf(Resource::Iron), stack);
+
+    PlayAs(seller);
+    const std::vector<GameItemPtr> items = Bag()->GetItems();
+    Data().RemoveItem(*std::ranges::find_if(
+        items, [](const GameItemPtr& item) { return item->Is(Category::Resource, Resource::Stone); }));
+    Step();
+    EXPECT_EQ(CountOf(Resource::Iron), stack + 3);
+    EXPECT_EQ(Tally(seller), (Wealth{90, 0, stack + 3}));
 }
 
 TEST(SettleWait, OutlastsTheGamesTimeOutAndTheServersDeadline) {
