@@ -54,9 +54,13 @@ TEST_F(Https, SendsTheTargetUntouchedAndReadsAChunkedReply) {
 
 TEST_F(Https, AServerWithAnotherCertificateGetsNoByteOfTheRequest) {
     pServer.QueueReply("{}");
-    EXPECT_NE(Fetch({pServer.Endpoint().address, std::string(40, 'A')}, "secret").error, "");
+    const HttpResponse refused = Fetch({pServer.Endpoint().address, std::string(40, 'A')}, "secret");
+    EXPECT_NE(refused.error, "");
+    EXPECT_FALSE(refused.isSent);
     // The server takes one connection after the other, so it has finished with the first when it answers this one.
-    EXPECT_EQ(Fetch(pServer.Endpoint()).body, "{}");
+    const HttpResponse answered = Fetch(pServer.Endpoint());
+    EXPECT_EQ(answered.body, "{}");
+    EXPECT_TRUE(answered.isSent);
     EXPECT_THAT(pServer.Received(), ElementsAre("", StartsWith("GET / ")));
 }
 
@@ -78,11 +82,15 @@ TEST_F(Https, AnythingButAWholeSuccessfulReplyIsAnErrorAndIsNotRetried) {
     EXPECT_EQ(pServer.Received().size(), std::size(answers));
 }
 
-TEST_F(Https, ADeadServerFailsAndASilentOneTimesOut) {
+TEST_F(Https, ADeadServerFailsUnsentAndASilentOneTimesOutWithTheRequestSent) {
     const ServerEndpoint dead = ScriptedServer().Endpoint();
-    EXPECT_NE(Fetch(dead).error, "");
+    const HttpResponse refused = Fetch(dead);
+    EXPECT_NE(refused.error, "");
+    EXPECT_FALSE(refused.isSent);
     pClient.SetTimeout(100ms);
-    EXPECT_EQ(Fetch(pServer.Endpoint()).error, "the request timed out");
+    const HttpResponse silence = Fetch(pServer.Endpoint());
+    EXPECT_EQ(silence.error, "the request timed out");
+    EXPECT_TRUE(silence.isSent);
 }
 
 TEST_F(Https, DestroyingTheClientDropsARequestUnderWay) {

@@ -3,6 +3,7 @@
 #include "server/http/HttpsListener.hpp"
 #include "support/NetworkHop.hpp"
 
+#include <array>
 #include <optional>
 
 namespace Deepcall::Testing {
@@ -28,23 +29,23 @@ struct Wealth {
 constexpr auto ShortTimeout = 500ms;
 constexpr int FirstSlots = 3;
 
+enum class Kind { Listing, Collect, Slot, Purchase };
+enum class Way {
+    /// The connection is refused: nothing of the request is written.
+    Refused,
+    /// Held past the game's time-out, and lost on the way: the server never sees it.
+    Lost,
+    /// Held past the game's time-out, then let through; the game looked at the stall meanwhile.
+    LandsLate,
+    /// The server acts, and its reply is held past the time-out.
+    ReplyLost,
+    /// The server acts and replies, and the game quits before it takes the reply.
+    Restart,
+};
+
 /// Trades whose request or reply a slow or broken network holds back, between the real scene and the real server.
 class NetworkTrades : public RealMarket {
 protected:
-    enum class Kind { Listing, Collect, Slot, Purchase };
-    enum class Way {
-        /// The connection is refused: nothing of the request is written.
-        Refused,
-        /// Held past the game's time-out, and lost on the way: the server never sees it.
-        Lost,
-        /// Held past the game's time-out, then let through; the game looked at the stall meanwhile.
-        LandsLate,
-        /// The server acts, and its reply is held past the time-out.
-        ReplyLost,
-        /// The server acts and replies, and the game quits before it takes the reply.
-        Restart,
-    };
-
     void UseHop(NetworkHop::Hold hold) {
         pHop->SetHold(hold);
         PerGame<ServerEndpoint>() = pHop->Endpoint();
@@ -148,6 +149,7 @@ protected:
             // The stall that settled the trade before it had landed.
             Wait(MarketLink::RecheckSeconds);
             Open(trade_ == Kind::Purchase ? static_cast<MarketScreen&>(*Director().pCanvasSeller) : Stall());
+            EXPECT_EQ(CanPress("回収"), false) << "a slot is collected once";
             Press("Close");
             pHop->Release();
             ASSERT_TRUE(pHop->WaitForReplies(1));
@@ -170,51 +172,59 @@ protected:
     std::optional<NetworkHop> pHop;
 };
 
-TEST_F(NetworkTrades, EveryTradeAddsUpWhereverItsRequestOrReplyIsHeld) {
-    struct Case {
-        Kind trade;
-        Way way;
-        /// Of both players together, at the end.
-        Wealth owned;
-        /// Whether the server has done the trade.
-        bool done;
-    };
-    // Each starts with 100 gold; a listing costs a fee of 10, paid before the trade where it is not the trade.
-    for (const Case& test : std::vector<Case>{
-             {Kind::Listing, Way::Refused, {200, 0, 5}, false},
-             {Kind::Listing, Way::LandsLate, {190, 0, 5}, true},
-             {Kind::Listing, Way::ReplyLost, {190, 0, 5}, true},
-             {Kind::Collect, Way::Refused, {190, 0, 5}, false},
-             {Kind::Collect, Way::Lost, {190, 0, 5}, false},
-             {Kind::Collect, Way::LandsLate, {190, 0, 5}, true},
-             {Kind::Collect, Way::ReplyLost, {190, 0, 5}, true},
-             {Kind::Collect, Way::Restart, {190, 0, 5}, true},
-             {Kind::Slot, Way::Refused, {200, 100, 0}, false},
-             {Kind::Slot, Way::LandsLate, {200, 100, 0}, true},
-             {Kind::Purchase, Way::Refused, {190, 0, 10}, false},
-             {Kind::Purchase, Way::Lost, {190, 0, 10}, false},
-             {Kind::Purchase, Way::LandsLate, {190, 0, 10}, true},
-             {Kind::Purchase, Way::ReplyLost, {190, 0, 10}, true},
-         }) {
-        SCOPED_TRACE(fmt::format("trade {}, way {}", static_cast<int>(test.trade), static_cast<int>(test.way)));
-        const TempFolder seller;
-        const TempFolder buyer;
-        PlayAs(seller.Path());
-        pHop.emplace(pMarket.Endpoint());
-        GoOn(test.trade, test.way, PressTrade(test.trade, test.way, buyer.Path()));
-        ReadMessages();
-        EXPECT_FALSE(Stall().IsShown() || Director().pCanvasSeller->IsShown());
-        EXPECT_TRUE(Data().pMarketHolds.empty());
-        const Wealth sellers = Tally(seller.Path());
-        const APIList::Data stall = OwnStall(Data().pAccessToken);
-        const bool done = test.trade == Kind::Listing   ? !stall.rows.empty()
-                          : test.trade == Kind::Collect ? stall.rows.empty()
-                          : test.trade == Kind::Slot    ? stall.SlotCount() > FirstSlots
-                                                        : stall.rows.front().IsSold();
-        EXPECT_EQ(done, test.done);
-        EXPECT_EQ(sellers + Tally(buyer.Path()), test.owned);
-    }
+struct TradeCase {
+    Kind trade;
+    Way way;
+    /// Of both players together, at the end.
+    Wealth owned;
+    /// Whether the server has done the trade.
+    bool done;
+};
+
+std::string NameOf(const testing::TestParamInfo<TradeCase>& info) {
+    constexpr std::array kinds{"Listing", "Collect", "Slot", "Purchase"};
+    constexpr std::array ways{"Refused", "Lost", "LandsLate", "ReplyLost", "Restart"};
+    return std::string(kinds[static_cast<int>(info.param.trade)]) + ways[static_cast<int>(info.param.way)];
 }
+
+class EveryTrade : public NetworkTrades, public testing::WithParamInterface<TradeCase> {};
+
+TEST_P(EveryTrade, AddsUpWhereverItsRequestOrReplyIsHeld) {
+    const TradeCase& test = GetParam();
+    const std::string seller = DataFolder();
+    const TempFolder buyer;
+    pHop.emplace(pMarket.Endpoint());
+    GoOn(test.trade, test.way, PressTrade(test.trade, test.way, buyer.Path()));
+    ReadMessages();
+    EXPECT_FALSE(Stall().IsShown() || Director().pCanvasSeller->IsShown());
+    EXPECT_TRUE(Data().pMarketHolds.empty());
+    const Wealth sellers = Tally(seller);
+    const APIList::Data stall = OwnStall(Data().pAccessToken);
+    const bool done = test.trade == Kind::Listing   ? !stall.rows.empty()
+                      : test.trade == Kind::Collect ? stall.rows.empty()
+                      : test.trade == Kind::Slot    ? stall.SlotCount() > FirstSlots
+                                                    : stall.rows.front().IsSold();
+    EXPECT_EQ(done, test.done);
+    EXPECT_EQ(sellers + Tally(buyer.Path()), test.owned);
+}
+
+// Each player starts with 100 gold; a listing costs a fee of 10, paid before the trade where it is not the trade.
+INSTANTIATE_TEST_SUITE_P(NetworkTrades, EveryTrade,
+                         testing::Values(TradeCase{Kind::Listing, Way::Refused, {200, 0, 5}, false},
+                                         TradeCase{Kind::Listing, Way::LandsLate, {190, 0, 5}, true},
+                                         TradeCase{Kind::Listing, Way::ReplyLost, {190, 0, 5}, true},
+                                         TradeCase{Kind::Collect, Way::Refused, {190, 0, 5}, false},
+                                         TradeCase{Kind::Collect, Way::Lost, {190, 0, 5}, false},
+                                         TradeCase{Kind::Collect, Way::LandsLate, {190, 0, 5}, true},
+                                         TradeCase{Kind::Collect, Way::ReplyLost, {190, 0, 5}, true},
+                                         TradeCase{Kind::Collect, Way::Restart, {190, 0, 5}, true},
+                                         TradeCase{Kind::Slot, Way::Refused, {200, 100, 0}, false},
+                                         TradeCase{Kind::Slot, Way::LandsLate, {200, 100, 0}, true},
+                                         TradeCase{Kind::Purchase, Way::Refused, {190, 0, 10}, false},
+                                         TradeCase{Kind::Purchase, Way::Lost, {190, 0, 10}, false},
+                                         TradeCase{Kind::Purchase, Way::LandsLate, {190, 0, 10}, true},
+                                         TradeCase{Kind::Purchase, Way::ReplyLost, {190, 0, 10}, true}),
+                         NameOf);
 
 TEST_F(NetworkTrades, APurchaseThatNeverLandedIsRefundedOnceAnotherPlayerHasBoughtItsListing) {
     const std::string seller = DataFolder();
