@@ -1,5 +1,6 @@
 #include "support/GameTest.hpp"
 
+#include "core/state/MarketHold.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "masterdata/Master.hpp"
@@ -10,6 +11,7 @@
 #include "world/objects/Drops.hpp"
 
 #include <filesystem>
+#include <regex>
 #include <set>
 
 namespace Deepcall::Testing {
@@ -124,6 +126,21 @@ TEST_F(SaveTest, VersionOneLosesOnlyItsRefreshToken) {
     Data().Save();
     Start();
     EXPECT_EQ(std::tie(Data().pDataVersion, Data().pRefreshToken, Data().pMaxFloor), std::tuple(2, "", 30));
+}
+
+TEST_F(SaveTest, AMarketHoldSavedBeforeItKeptItsSendingTimeLoads) {
+    Data().pUserId = 7;
+    Data().pMarketHolds.push_back(std::make_shared<MarketHold>(
+        MarketHold{.pTrade = MarketHold::Trade::Slot, .pSlot = 3, .pIsSold = true, .pGems = 100, .pSentAt = 5}));
+    const std::regex newer(R"re(,?\s*"(pUserId|pIsSold|pSentAt)"\s*:\s*[^,}\]]+)re");
+    const std::string older = std::regex_replace(Data().ToJson(), newer, "");
+    ASSERT_EQ(older.find("pSentAt"), std::string::npos);
+    WriteSave(older);
+    Start();
+    ASSERT_EQ(Data().pMarketHolds.size(), 1u);
+    const MarketHold& hold = *Data().pMarketHolds.front();
+    EXPECT_EQ(std::tuple(hold.pSlot, hold.pGems, hold.pIsSold, hold.pSentAt, Data().pUserId),
+              std::tuple(3, 100, false, 0, 0));
 }
 
 TEST_F(SaveTest, LoadingDropsDoubledHeroesAndStaleBagEntries) {
