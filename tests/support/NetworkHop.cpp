@@ -336,7 +336,7 @@ void NetworkHop::accept() {
 }
 
 void NetworkHop::relay(Link& link, Flow& flow) {
-    std::array<char, ReadBytes> buffer{};
+    std::array<char, ReadBytes> buffer;
     const auto got = recv(flow.from, buffer.data(), buffer.size(), MSG_DONTWAIT);
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
         return;
