@@ -31,7 +31,8 @@ TEST_F(Casting, RefusedSkillsLeaveNoTrace) {
     fallen.pStatus->pHp = 0;
     TakeSounds();
     using enum Master::Skill::Type;
-    for (const Skill skill : {None, Skill{43}, Kaitengiri, WeaponThrow, WeaponFlash, MyououRush, RaijinShot})
+    for (const Skill skill :
+         {None, Skill{Master::Skill::Count}, Kaitengiri, WeaponThrow, WeaponFlash, MyououRush, RaijinShot})
         Cast(skill, monster);
     for (const Skill skill : {Kaitengiri, DaiKaitengiri, WeaponThrow, MyououRush})
         Cast(skill, unarmed);

@@ -146,5 +146,17 @@ TEST_F(Hop, ADroppedReplyLeavesTheServerActedOnAndTheClientWithout) {
     EXPECT_EQ(AnnsSlots(), "2");
 }
 
+TEST_F(Hop, ReachesTheServerAgainAfterItsRestartAndEndsAConnectionThatFindsItGone) {
+    pMarket.Stop();
+    pFar.SetTimeout(std::chrono::seconds(10));
+    const auto gone = Through(Target(pAnn, "R0102"));
+    EXPECT_NE(gone.error, "");
+    EXPECT_NE(gone.error, "the request timed out");
+
+    pMarket.Start();
+    EXPECT_EQ(CodeOf(Through(Target(pAnn, "R0102")).body), "100");
+    EXPECT_EQ(pHop.Accepted(), 2);
+}
+
 } // namespace
 } // namespace Deepcall::Testing

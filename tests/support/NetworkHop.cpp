@@ -151,7 +151,7 @@ public:
             return true;
         if (&flow == &up)
             return hold == Hold::Requests && up.recordsEnded >= 1;
-        return hold == Hold::Replies && isRequestEnded;
+        return hold == Hold::Replies && isRequestBegun;
     }
 
     short EventsOf(int socket) const {
@@ -168,6 +168,9 @@ public:
     /// The server sealed a record before the client did: TLS 1.3, whose client seals its Finished first.
     bool isSealedEarly = false;
     int clientSealedRecords = 0;
+    /// The server answers only a request that has begun, and what it sends before, its session tickets, the client
+    /// needs for nothing: from there on all it sends may be held as its reply.
+    bool isRequestBegun = false;
     bool isRequestEnded = false;
     bool isReplyEnded = false;
     bool isDropped = false;
@@ -333,7 +336,7 @@ void NetworkHop::accept() {
 }
 
 void NetworkHop::relay(Link& link, Flow& flow) {
-    std::array<char, ReadBytes> buffer{};
+    std::array<char, ReadBytes> buffer;
     const auto got = recv(flow.from, buffer.data(), buffer.size(), MSG_DONTWAIT);
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
         return;
@@ -362,7 +365,11 @@ void NetworkHop::note(Link& link, const Flow& flow, std::uint8_t type, std::size
             return;
         // Under TLS 1.3 the client's first sealed record is its Finished; under TLS 1.2 it is the request itself.
         const bool isFinished = ++link.clientSealedRecords == 1 && link.isSealedEarly;
-        if (!isFinished && !link.isRequestEnded && length > SealedAlertBytes && length < FullRecordBytes) {
+        if (isFinished || length <= SealedAlertBytes)
+            return;
+        link.isRequestBegun = true;
+        // A request whose plain text is a whole multiple of 2^14 bytes is not seen to end.
+        if (!link.isRequestEnded && length < FullRecordBytes) {
             link.isRequestEnded = true;
             mHeldRequests += isHeld;
         }
@@ -371,7 +378,7 @@ void NetworkHop::note(Link& link, const Flow& flow, std::uint8_t type, std::size
     if (isSealed && link.clientSealedRecords == 0)
         link.isSealedEarly = true;
     const bool isAlert = type == AlertRecord || (link.isSealedEarly && isSealed && length == SealedAlertBytes);
-    if (isAlert && link.isRequestEnded && !link.isReplyEnded) {
+    if (isAlert && link.isRequestBegun && !link.isReplyEnded) {
         link.isReplyEnded = true;
         ++mReplies;
         mHeldReplies += isHeld;

@@ -25,8 +25,8 @@ public:
         /// A client's first record, its hello, passes; all it sends after that is held. A client of TLS 1.3 then
         /// believes its request sent, and the server has not even finished the handshake.
         Requests,
-        /// What the server sends once a client's whole request has passed is held: the server has acted on the
-        /// request, and the client waits.
+        /// All that a client sends passes, and what the server sends once the request has come is held: the server
+        /// has acted on it, and the client waits.
         Replies,
     };
 
@@ -47,7 +47,9 @@ public:
     /// Throws away what is held, and closes those connections on both sides. Holds nothing more either.
     void Drop();
 
-    /// Whether `count` connections in all have had a whole request / a whole reply held, within `limit`.
+    /// Whether `count` connections in all have had a whole request / a whole reply held, within `limit`. A request
+    /// ends with the client's first record of less than 2^14 bytes of plain text, a reply with the server's alert
+    /// that closes the connection.
     bool WaitForHeldRequests(int count, std::chrono::milliseconds limit = std::chrono::seconds(10));
     bool WaitForHeldReplies(int count, std::chrono::milliseconds limit = std::chrono::seconds(10));
     /// Whether the server has sent `count` whole replies in all, held or passed on, within `limit`: a request that

@@ -9,6 +9,9 @@
 #include "ui/hud/ButtonShortcut.hpp"
 #include "ui/hud/CanvasShortcutSetting.hpp"
 #include "ui/hud/HeroMiniPanel.hpp"
+#include "ui/hud/TargetLine.hpp"
+#include "ui/kit/Theme.hpp"
+#include "world/floor/FloorInfo.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -139,6 +142,50 @@ TEST_F(HudTest, TheTargetLineLingersAfterTheLock) {
     EXPECT_TRUE(Shows(line));
     Wait(0.4f);
     EXPECT_FALSE(Shows(line));
+}
+
+/// The rows, counted from the top, in which two pictures of the same size differ; {height, -1} when none do.
+std::pair<int, int> rowsThatDiffer(const Picture& picture_, const Picture& other_) {
+    std::pair rows{picture_.height, -1};
+    for (int y = 0; y < picture_.height; ++y) {
+        for (int x = 0; x < picture_.width; ++x) {
+            if (picture_.At(x, y) != other_.At(x, y))
+                rows = {std::min(rows.first, y), std::max(rows.second, y)};
+        }
+    }
+    return rows;
+}
+
+// On arrival beside a monster the line that names it and the banner that names the floor are read together. Each is
+// found in the picture by what hiding it changes, at window sizes where a logical pixel is larger, smaller or uneven.
+TEST_F(HudTest, TheTargetLineStaysClearOfTheFloorBannerAtEveryWindowSize) {
+    constexpr float LeastGap = Theme::Gap;
+    EnterFloor(2);
+    Text& title = *Director().pFloorInfo->pTextFloor;
+    ASSERT_TRUE(WaitUntil([&] { return title.IsRunning() && title.pColor.a == 1; }));
+    Director().pEnemies->Clear();
+    Leader().SetLockedTarget(Director().pEnemies->Add(Master::Enemy::Type::Slime, Leader().GetFootPos() + Vec2{1, 0}, 1,
+                                                      false, false, false));
+    Step();
+    GameObject& line = *Hud().Object().Get<TargetLine>()->pTargetLinePanel;
+    ASSERT_TRUE(line.IsActiveSelf());
+
+    for (const float scale : {0.5f, 540.0f / 640, 1.0f, 1.3f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        const Picture both = Screenshot(scale);
+        line.SetActive(false);
+        const Picture withoutLine = Screenshot(scale);
+        line.SetActive(true);
+        title.Object().SetActive(false);
+        const Picture withoutTitle = Screenshot(scale);
+        title.Object().SetActive(true);
+
+        const auto [lineTop, lineBottom] = rowsThatDiffer(both, withoutLine);
+        const auto [titleTop, titleBottom] = rowsThatDiffer(both, withoutTitle);
+        ASSERT_LE(lineTop, lineBottom);
+        ASSERT_LE(titleTop, titleBottom);
+        EXPECT_GE(static_cast<float>(titleTop - lineBottom - 1), LeastGap * scale);
+    }
 }
 
 TEST_F(HudTest, TheFlameIconFreezesUnderItsPotion) {

@@ -17,6 +17,7 @@ namespace {
 constexpr float TopBandHeight = 96;
 constexpr float BottomBandHeight = 80;
 constexpr Margins ShortcutPadding{0, 12, 0, 4};
+constexpr float FieldMargin = 4;
 
 constexpr Vec2 WideButtonSize{84, 72};
 constexpr Vec2 BagButtonSize{64, 72};
@@ -31,6 +32,7 @@ constexpr Vec2 TargetLineSize{400, 44};
 constexpr Vec2 BannerSize{460, 60};
 /// What is kept free for the hero panels, above the target line.
 constexpr float MiniPanelRows = 52;
+static_assert(TopBandHeight + FieldMargin + 2 * MiniPanelRows + TargetLineSize.y == HudTopReach);
 
 Box shadedTag(Box box_) {
     return Backdrop(box_, "Tag", Colors::White.WithAlpha(Theme::Shade.a));
@@ -143,7 +145,7 @@ void fieldOverlays(CanvasControl& hud_, Box field_) {
     shade.pCatchesTouches = false;
     hud_.pFieldClient = &shade.Object();
 
-    Box area = field_.Inset(4);
+    Box area = field_.Inset(FieldMargin);
     hud_.pStatusLayoutGroup = &statusColumn(area);
     hud_.pMiniHeroes = &area.Create("MiniHeroes").Add<LayoutGroup>(LayoutGroup::Kind::Grid, Vec2{4, 4});
     hud_.pMiniHeroes->pCellSize = MiniPanelSize;

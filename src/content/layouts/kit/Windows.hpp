@@ -14,6 +14,9 @@ inline constexpr float WindowChrome = 92;
 /// The plaque with the gold and the gems, and its distance from the top right corner of the screen.
 inline constexpr Vec2 PurseSize{208, 76};
 inline constexpr float PurseMargin = 4;
+/// How far the HUD reaches down from the top of the screen, to the foot of the line that names the leader's target.
+/// What else comes up over the top of the field keeps below it.
+inline constexpr float HudTopReach = 248;
 
 /// A hidden canvas. A modal one dims what lies below it and keeps all touches from it.
 GameObject& ScreenCanvas(std::string name_, int order_, bool modal_);

@@ -9,7 +9,8 @@ namespace Deepcall::Layout {
 namespace {
 
 constexpr Vec2 BannerSize{520, 190};
-constexpr Vec2 BannerOffset{0, 230};
+/// Below the line that names the leader's target, which a monster beside the stairs brings up on arrival.
+constexpr float BannerTop = HudTopReach + Theme::Gap;
 constexpr float TitleSize = 48;
 constexpr float TitleHeight = 68;
 constexpr float RuleHeight = 10;
@@ -40,7 +41,9 @@ ParticleSettings recordSparks() {
 
 void BuildFloorBanner(DirectorMain& director_) {
     auto& banner = ScreenCanvas("FloorInfo", CanvasOrder::FloorBanner, false).Add<FloorInfo>();
-    Box box = Box(banner).At(Anchor::Center, BannerSize, BannerOffset);
+    Box screen(banner);
+    screen.CutTop(BannerTop, 0);
+    Box box = screen.At(Anchor::Top, BannerSize);
     banner.pTextFloor = &outlined(Label(box.CutTop(TitleHeight, 0), "", TitleSize, Theme::Plain, Anchor::Center));
     banner.pImageLine = &Rule(box.CutTop(RuleHeight));
     banner.pTextUpdateInfo =
