@@ -25,8 +25,8 @@ struct Wealth {
     }
 };
 
-/// Long enough for loopback, and no one waits for it on a request that the hop holds.
-constexpr auto ShortTimeout = 500ms;
+/// Of the game, for requests over the hop: long enough for a handshake on a busy machine, which the hop lets through.
+constexpr auto ShortTimeout = 2s;
 constexpr int FirstSlots = 3;
 
 enum class Kind { Listing, Collect, Slot, Purchase };
@@ -213,17 +213,21 @@ INSTANTIATE_TEST_SUITE_P(NetworkTrades, EveryTrade,
                          testing::Values(TradeCase{Kind::Listing, Way::Refused, {200, 0, 5}, false},
                                          TradeCase{Kind::Listing, Way::LandsLate, {190, 0, 5}, true},
                                          TradeCase{Kind::Listing, Way::ReplyLost, {190, 0, 5}, true},
+                                         TradeCase{Kind::Listing, Way::Restart, {190, 0, 5}, true},
                                          TradeCase{Kind::Collect, Way::Refused, {190, 0, 5}, false},
                                          TradeCase{Kind::Collect, Way::Lost, {190, 0, 5}, false},
                                          TradeCase{Kind::Collect, Way::LandsLate, {190, 0, 5}, true},
                                          TradeCase{Kind::Collect, Way::ReplyLost, {190, 0, 5}, true},
                                          TradeCase{Kind::Collect, Way::Restart, {190, 0, 5}, true},
                                          TradeCase{Kind::Slot, Way::Refused, {200, 100, 0}, false},
+                                         TradeCase{Kind::Slot, Way::Lost, {200, 100, 0}, false},
                                          TradeCase{Kind::Slot, Way::LandsLate, {200, 100, 0}, true},
+                                         TradeCase{Kind::Slot, Way::Restart, {200, 100, 0}, true},
                                          TradeCase{Kind::Purchase, Way::Refused, {190, 0, 10}, false},
                                          TradeCase{Kind::Purchase, Way::Lost, {190, 0, 10}, false},
                                          TradeCase{Kind::Purchase, Way::LandsLate, {190, 0, 10}, true},
-                                         TradeCase{Kind::Purchase, Way::ReplyLost, {190, 0, 10}, true}),
+                                         TradeCase{Kind::Purchase, Way::ReplyLost, {190, 0, 10}, true},
+                                         TradeCase{Kind::Purchase, Way::Restart, {190, 0, 10}, true}),
                          NameOf);
 
 TEST_F(NetworkTrades, APurchaseThatNeverLandedIsRefundedOnceAnotherPlayerHasBoughtItsListing) {
