@@ -27,6 +27,8 @@ struct Wealth {
 
 /// Of the game, for requests over the hop: long enough for a handshake on a busy machine, which the hop lets through.
 constexpr auto ShortTimeout = 2s;
+/// Of the server where a request is to land after it: shorter than that time-out, still long for loopback.
+constexpr auto ShortDeadline = 1500ms;
 constexpr int FirstSlots = 3;
 
 enum class Kind { Listing, Collect, Slot, Purchase };
@@ -37,6 +39,8 @@ enum class Way {
     Lost,
     /// Held past the game's time-out, then let through; the game looked at the stall meanwhile.
     LandsLate,
+    /// Likewise, but let through after the server's deadline, which drops it.
+    LandsTooLate,
     /// The server acts, and its reply is held past the time-out.
     ReplyLost,
     /// The server acts and replies, and the game quits before it takes the reply.
@@ -113,6 +117,11 @@ protected:
         }
         switch (way_) {
         case Way::Refused: PerGame<ServerEndpoint>().address = "https://127.0.0.1:1/"; break;
+        case Way::LandsTooLate:
+            pMarket.Stop();
+            pMarket.SetRequestDeadline(ShortDeadline);
+            pMarket.Start();
+            [[fallthrough]];
         case Way::Lost:
         case Way::LandsLate: UseHop(NetworkHop::Hold::Requests); break;
         case Way::ReplyLost: UseHop(NetworkHop::Hold::Replies); break;
@@ -135,24 +144,26 @@ protected:
         switch (way_) {
         case Way::Refused: Answer(); return;
         case Way::Lost:
-            ASSERT_TRUE(pHop->WaitForHeldRequests(1));
-            Answer();
-            ReadMessages();
-            pHop->Drop();
-            UseMarket();
-            break;
         case Way::LandsLate:
+        case Way::LandsTooLate:
             ASSERT_TRUE(pHop->WaitForHeldRequests(1));
             Answer();
             ReadMessages();
             UseMarket();
+            if (way_ == Way::Lost) {
+                pHop->Drop();
+                break;
+            }
             // The stall that settled the trade before it had landed.
             Wait(MarketLink::RecheckSeconds);
             Open(trade_ == Kind::Purchase ? static_cast<MarketScreen&>(*Director().pCanvasSeller) : Stall());
             EXPECT_EQ(CanPress("回収"), false) << "a slot is collected once";
             Press("Close");
             pHop->Release();
-            ASSERT_TRUE(pHop->WaitForReplies(1));
+            if (way_ == Way::LandsLate)
+                ASSERT_TRUE(pHop->WaitForReplies(1));
+            else
+                ASSERT_TRUE(pHop->WaitUntilDelivered());
             break;
         case Way::ReplyLost:
             ASSERT_TRUE(pHop->WaitForHeldReplies(1));
@@ -183,7 +194,7 @@ struct TradeCase {
 
 std::string NameOf(const testing::TestParamInfo<TradeCase>& info) {
     constexpr std::array kinds{"Listing", "Collect", "Slot", "Purchase"};
-    constexpr std::array ways{"Refused", "Lost", "LandsLate", "ReplyLost", "Restart"};
+    constexpr std::array ways{"Refused", "Lost", "LandsLate", "LandsTooLate", "ReplyLost", "Restart"};
     return std::string(kinds[static_cast<int>(info.param.trade)]) + ways[static_cast<int>(info.param.way)];
 }
 
@@ -212,6 +223,7 @@ TEST_P(EveryTrade, AddsUpWhereverItsRequestOrReplyIsHeld) {
 INSTANTIATE_TEST_SUITE_P(NetworkTrades, EveryTrade,
                          testing::Values(TradeCase{Kind::Listing, Way::Refused, {200, 0, 5}, false},
                                          TradeCase{Kind::Listing, Way::LandsLate, {190, 0, 5}, true},
+                                         TradeCase{Kind::Listing, Way::LandsTooLate, {200, 0, 5}, false},
                                          TradeCase{Kind::Listing, Way::ReplyLost, {190, 0, 5}, true},
                                          TradeCase{Kind::Listing, Way::Restart, {190, 0, 5}, true},
                                          TradeCase{Kind::Collect, Way::Refused, {190, 0, 5}, false},
@@ -226,6 +238,7 @@ INSTANTIATE_TEST_SUITE_P(NetworkTrades, EveryTrade,
                                          TradeCase{Kind::Purchase, Way::Refused, {190, 0, 10}, false},
                                          TradeCase{Kind::Purchase, Way::Lost, {190, 0, 10}, false},
                                          TradeCase{Kind::Purchase, Way::LandsLate, {190, 0, 10}, true},
+                                         TradeCase{Kind::Purchase, Way::LandsTooLate, {190, 0, 10}, false},
                                          TradeCase{Kind::Purchase, Way::ReplyLost, {190, 0, 10}, true},
                                          TradeCase{Kind::Purchase, Way::Restart, {190, 0, 10}, true}),
                          NameOf);
