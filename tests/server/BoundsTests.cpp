@@ -39,12 +39,18 @@ constexpr in_addr_t Loopback(int last) {
     return (127U << 24) | static_cast<in_addr_t>(last);
 }
 
-/// A client of the listener from a loopback address: over TLS, or a bare connection that never says a word.
+/// A client of the listener from a loopback address: over TLS, or a bare connection that never says a word. A client
+/// with a small window takes in hardly any of a reply that it does not read, which so stays with the server, as it
+/// would on a real network.
 class Client {
 public:
-    enum class Kind { Tls, Silent };
+    enum class Kind { Tls, TlsSmallWindow, Silent };
 
     Client(std::uint16_t port, Kind kind, in_addr_t from = Loopback(1)) : mFd(socket(AF_INET, SOCK_STREAM, 0)) {
+        if (kind == Kind::TlsSmallWindow) {
+            const int bytes = 4096;
+            setsockopt(mFd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+        }
         const sockaddr_in source{AF_INET, 0, {htonl(from)}, {}};
         EXPECT_EQ(bind(mFd, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
@@ -181,7 +187,7 @@ TEST_F(Bounds, RepliesLeftUnreadCountAmongTheHeldBytesAndTheLongestUnreadIsClose
     const auto before = static_cast<std::ptrdiff_t>(allocatedBytes());
     std::vector<std::unique_ptr<Client>> unread;
     for (int i = 0; i < 6; ++i) {
-        unread.push_back(Connect(Client::Kind::Tls));
+        unread.push_back(Connect(Client::Kind::TlsSmallWindow));
         unread.back()->Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", echo));
         EXPECT_TRUE(unread.back()->ReplyBegins());
     }
@@ -254,7 +260,7 @@ TEST_F(HomeVisits, AFullHomeGoesUpAndIsVisitedWhileACrowdLeavesTheLargestHomeUnr
     const auto before = static_cast<std::ptrdiff_t>(allocatedBytes());
     std::vector<std::unique_ptr<Client>> unread;
     for (int i = 0; i < 12; ++i) {
-        unread.push_back(std::make_unique<Client>(Port(), Client::Kind::Tls, Loopback(10 + i)));
+        unread.push_back(std::make_unique<Client>(Port(), Client::Kind::TlsSmallWindow, Loopback(10 + i)));
         unread.back()->Send(fmt::format("GET /{} HTTP/1.1\r\n\r\n", Target(pBob, "R0105", "si=1")));
         EXPECT_TRUE(unread.back()->ReplyBegins());
     }
