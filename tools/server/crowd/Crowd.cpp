@@ -20,6 +20,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -45,6 +46,8 @@ constexpr std::size_t LargeHomeBytes = 4'000'000;
 /// Small enough that a reply left unread stays with the server, as it would on a real network.
 constexpr int UnreadWindowBytes = 4096;
 constexpr int TurnoverThreads = 4;
+/// By each thread: more than the server holds at once.
+constexpr std::size_t TurnoverKept = 1000;
 constexpr int SlowTries = 10;
 constexpr std::array SlowSteps{50ms, 200ms};
 /// The game's own time-out.
@@ -64,8 +67,9 @@ Starts the market SERVER (the server beside this program) on a free loopback por
 many loopback addresses (127.0.1.0 and up): 300 slow senders, then 2,000 idle connections, then 25 request
 lines of 3.9 MiB that never end. Prints the server's resident memory and the board request's median time in
 each part, and the memory once all have gone. Then 120 connections ask for a home of 4 MB and never read, and
-leave; and while 127.0.0.2 opens and closes connections as fast as it can, a client on 127.0.0.3 asks for the
-board with 50 ms, and then 200 ms, between its steps (connect, handshake, request), 10 times each.
+leave. Last, while 127.0.0.2 opens connections as fast as it can and keeps the newest 4,000, a client on
+127.0.0.3 asks for the board with 50 ms, and then 200 ms, between its steps (connect, handshake, request), 10
+times each.
 )";
 
 struct Market {
@@ -425,7 +429,8 @@ void measureUnread(SSL_CTX* tls, const Market& market, const std::string& board,
     printParts("unread homes", parts, market.pid);
 }
 
-/// Opens and closes connections from 127.0.0.2 as fast as it can, until told to stop.
+/// Opens connections from 127.0.0.2 as fast as it can, and keeps the newest of them open, which would have the server
+/// close its oldest connections to make room, until told to stop.
 class Turnover {
 public:
     explicit Turnover(const Market& market) {
@@ -445,9 +450,10 @@ public:
 
 private:
     void run(const Market& market) {
+        std::deque<int> open;
         while (!mStop) {
             const int fd = socket(AF_INET, SOCK_STREAM, 0);
-            // Hung up at once, so that no port waits out a time-out.
+            // Hung up at once when its turn comes, so that no port waits out a time-out.
             const linger abort{1, 0};
             setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
             const sockaddr_in source{AF_INET, 0, {htonl(loopback(0, 2))}, {}};
@@ -455,8 +461,14 @@ private:
             if (bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
                 connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
                 ++mTurned;
-            close(fd);
+            open.push_back(fd);
+            if (open.size() > TurnoverKept) {
+                close(open.front());
+                open.pop_front();
+            }
         }
+        for (const int fd : open)
+            close(fd);
     }
 
     Clock::time_point mStart = Clock::now();
