@@ -49,9 +49,17 @@ void Admission::Received(Member& member) {
 bool Admission::Replying(Member& member) {
     if (member.mStage != Member::Stage::Answering)
         return false;
-    const std::size_t bytes = member.ReplyBytes();
-    setHeld(member, bytes, !member.mHolding || bytes < member.mHeld);
+    const bool first = !member.mHolding;
+    setHeld(member, member.ReplyBytes(), tookSome(member) || first);
     return keepWithinBytes(member);
+}
+
+bool Admission::tookSome(Member& member) {
+    const std::size_t taken = member.ReplyTaken();
+    if (taken <= member.mTaken)
+        return false;
+    member.mTaken = taken;
+    return true;
 }
 
 void Admission::Answered(Member& member) {
@@ -93,7 +101,7 @@ void Admission::recountReplies() {
     for (auto place = mHolding.begin(); place != mHolding.end();) {
         Member& member = **place++;
         if (member.mStage != Member::Stage::Sending)
-            setHeld(member, std::min(member.mHeld, member.ReplyBytes()), false);
+            setHeld(member, std::min(member.mHeld, member.ReplyBytes()), tookSome(member));
     }
 }
 

@@ -37,6 +37,8 @@ public:
         virtual void Close() = 0;
         /// What of its reply has not reached its client yet: in its own buffers and in its socket's queue.
         virtual std::size_t ReplyBytes() const = 0;
+        /// What of its reply its client has taken so far.
+        virtual std::size_t ReplyTaken() const = 0;
 
     protected:
         ~Member() { mAdmission.leave(*this); }
@@ -52,6 +54,8 @@ public:
         Address mAddress{};
         /// Of its request while it is sending, of its reply afterwards.
         std::size_t mHeld = 0;
+        /// The most of its reply that its client was seen to have taken.
+        std::size_t mTaken = 0;
         /// In `mSending` or `mAnswered`, by its stage.
         std::list<Member*>::iterator mPlace;
         /// In `mHolding`, while it holds bytes.
@@ -88,11 +92,13 @@ public:
     std::size_t HeldBytes() const { return mHeldBytes; }
 
 private:
-    /// Sets what the member holds; a member that holds more than before, or has moved bytes on, goes to the back.
+    /// Sets what the member holds; one that has moved bytes on goes to the back.
     void setHeld(Member& member, std::size_t bytes, bool movedOn);
+    /// Whether the member's client has taken some of its reply since the last look.
+    bool tookSome(Member& member);
     /// Cuts off members until the bytes are within their bound. False when `member` was cut off itself.
     bool keepWithinBytes(Member& member);
-    /// Reads again what the replies still hold, which only ever shrinks as their clients take them.
+    /// Reads again what the replies still hold, which only shrinks between two writes, as their clients take them.
     void recountReplies();
     Member& slowest() const;
     void cut(Member& member);

@@ -82,15 +82,24 @@ public:
         socket.close(ignored);
     }
 
-    std::size_t ReplyBytes() const override {
-        const auto& socket = mStream ? mStream->next_layer() : mSocket;
-        int queued = 0;
-        if (!socket.is_open() || ioctl(const_cast<Tcp::socket&>(socket).native_handle(), SIOCOUTQ, &queued) != 0)
-            queued = 0;
-        return mHead.size() + mBody.size() + static_cast<std::size_t>(std::max(queued, 0));
+    std::size_t ReplyBytes() const override { return mHead.size() + mBody.size() + queued(); }
+
+    /// Of what was written, less what the socket still queues, which also holds the records' few bytes of their own.
+    std::size_t ReplyTaken() const override {
+        const std::size_t inQueue = queued();
+        return mWritten > inQueue ? mWritten - inQueue : 0;
     }
 
 private:
+    /// What the socket holds that its client has not acknowledged.
+    std::size_t queued() const {
+        const auto& socket = mStream ? mStream->next_layer() : mSocket;
+        int bytes = 0;
+        if (!socket.is_open() || ioctl(const_cast<Tcp::socket&>(socket).native_handle(), SIOCOUTQ, &bytes) != 0)
+            return 0;
+        return static_cast<std::size_t>(std::max(bytes, 0));
+    }
+
     /// Closes the connection at `time` unless its request has arrived by then, and at its end in any case.
     void watch(Clock::time_point time) {
         mDeadline.expires_at(time);
