@@ -70,10 +70,11 @@ public:
     /// May fail halfway, once the server has hung up.
     void Send(std::string_view bytes) { SSL_write(mSsl, bytes.data(), static_cast<int>(bytes.size())); }
 
-    std::string ReadToEnd() {
+    /// With `pause` after each piece.
+    std::string ReadToEnd(std::chrono::milliseconds pause = {}) {
         std::string all;
         char chunk[4096];
-        for (int got = 0; (got = SSL_read(mSsl, chunk, sizeof chunk)) > 0;)
+        for (int got = 0; (got = SSL_read(mSsl, chunk, sizeof chunk)) > 0; std::this_thread::sleep_for(pause))
             all.append(chunk, got);
         return all;
     }
@@ -198,6 +199,27 @@ TEST_F(Bounds, RepliesLeftUnreadCountAmongTheHeldBytesAndTheLongestUnreadIsClose
     // One that reads as it comes takes its whole reply past them.
     const auto reader = Connect(Client::Kind::Tls);
     EXPECT_TRUE(Ask(*reader, echo) == "HTTP/1.1 200 OK " + echo);
+}
+
+TEST_F(Bounds, AClientThatTakesItsReplyAsItComesOutlastsNewerOnesLeftUnread) {
+    Open({.maxHeldBytes = 8 * MiB});
+    const std::string echo = "/echo" + std::string(MiB, 'x');
+    const auto request = fmt::format("GET {} HTTP/1.1\r\n\r\n", echo);
+    // Its small window keeps most of the reply with the server, which so sees it being taken.
+    const auto reader = Connect(Client::Kind::TlsSmallWindow);
+    reader->Send(request);
+    ASSERT_TRUE(reader->ReplyBegins());
+    std::string reply;
+    std::thread reading([&] { reply = reader->ReadToEnd(1ms); });
+    std::vector<std::unique_ptr<Client>> unread;
+    for (int i = 0; i < 12; ++i) {
+        unread.push_back(Connect(Client::Kind::TlsSmallWindow));
+        unread.back()->Send(request);
+        EXPECT_TRUE(unread.back()->ReplyBegins());
+    }
+    reading.join();
+    EXPECT_TRUE(Summary(reply) == "HTTP/1.1 200 OK " + echo);
+    EXPECT_TRUE(unread.front()->HungUpWithin(Soon));
 }
 
 TEST_F(Bounds, AnAddressBeyondItsShareIsRefusedAndClosesNoOneElses) {
