@@ -1,3 +1,4 @@
+#include "server/MarketTest.hpp"
 #include "server/http/HttpsListener.hpp"
 #include "server/http/Identity.hpp"
 #include "support/TempFolder.hpp"
@@ -10,6 +11,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <optional>
@@ -32,12 +34,25 @@ std::size_t allocatedBytes() {
     return mallinfo2().uordblks;
 }
 
-/// A client of the listener: over TLS, or a bare connection that never says a word.
+/// Loopback has a whole network of addresses: 127.0.0.1, and others for clients that must come from elsewhere.
+constexpr in_addr_t Loopback(int last) {
+    return (127U << 24) | static_cast<in_addr_t>(last);
+}
+
+/// A client of the listener from a loopback address: over TLS, or a bare connection that never says a word. A client
+/// with a small window takes in hardly any of a reply that it does not read, which so stays with the server, as it
+/// would on a real network.
 class Client {
 public:
-    enum class Kind { Tls, Silent };
+    enum class Kind { Tls, TlsSmallWindow, Silent };
 
-    Client(std::uint16_t port, Kind kind) : mFd(socket(AF_INET, SOCK_STREAM, 0)) {
+    Client(std::uint16_t port, Kind kind, in_addr_t from = Loopback(1)) : mFd(socket(AF_INET, SOCK_STREAM, 0)) {
+        if (kind == Kind::TlsSmallWindow) {
+            const int bytes = 4096;
+            setsockopt(mFd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+        }
+        const sockaddr_in source{AF_INET, 0, {htonl(from)}, {}};
+        EXPECT_EQ(bind(mFd, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
         EXPECT_EQ(connect(mFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         if (kind == Kind::Silent)
@@ -55,10 +70,11 @@ public:
     /// May fail halfway, once the server has hung up.
     void Send(std::string_view bytes) { SSL_write(mSsl, bytes.data(), static_cast<int>(bytes.size())); }
 
-    std::string ReadToEnd() {
+    /// With `pause` after each piece.
+    std::string ReadToEnd(std::chrono::milliseconds pause = {}) {
         std::string all;
         char chunk[4096];
-        for (int got = 0; (got = SSL_read(mSsl, chunk, sizeof chunk)) > 0;)
+        for (int got = 0; (got = SSL_read(mSsl, chunk, sizeof chunk)) > 0; std::this_thread::sleep_for(pause))
             all.append(chunk, got);
         return all;
     }
@@ -66,6 +82,12 @@ public:
     bool HungUpWithin(std::chrono::milliseconds time) {
         pollfd poller{mFd, POLLRDHUP, 0};
         return poll(&poller, 1, static_cast<int>(time.count())) == 1;
+    }
+
+    /// Waits for the first byte of the reply, and leaves it unread.
+    bool ReplyBegins() {
+        char first = 0;
+        return SSL_peek(mSsl, &first, 1) == 1;
     }
 
 private:
@@ -87,7 +109,9 @@ protected:
         });
     }
 
-    std::unique_ptr<Client> Connect(Client::Kind kind) { return std::make_unique<Client>(mListener->Port(), kind); }
+    std::unique_ptr<Client> Connect(Client::Kind kind, in_addr_t from = Loopback(1)) {
+        return std::make_unique<Client>(mListener->Port(), kind, from);
+    }
 
     /// A request line that is never ended: `bytes` of it.
     std::unique_ptr<Client> Unfinished(std::size_t bytes) {
@@ -158,6 +182,61 @@ TEST_F(Bounds, AConnectionThatHasHadItsReplyMakesRoomAndKeepsNeitherRequestNorRe
     EXPECT_FALSE(lingering.back()->HungUpWithin(0ms));
 }
 
+TEST_F(Bounds, RepliesLeftUnreadCountAmongTheHeldBytesAndTheLongestUnreadIsClosed) {
+    Open({.maxHeldBytes = 8 * MiB});
+    const std::string echo = "/echo" + std::string(3 * MiB, 'x');
+    const auto before = static_cast<std::ptrdiff_t>(allocatedBytes());
+    std::vector<std::unique_ptr<Client>> unread;
+    for (int i = 0; i < 6; ++i) {
+        unread.push_back(Connect(Client::Kind::TlsSmallWindow));
+        unread.back()->Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", echo));
+        EXPECT_TRUE(unread.back()->ReplyBegins());
+    }
+    EXPECT_LT(static_cast<std::ptrdiff_t>(allocatedBytes()) - before, 10 * MiB);
+    EXPECT_TRUE(unread.front()->HungUpWithin(Soon));
+    EXPECT_FALSE(unread.back()->HungUpWithin(0ms));
+
+    // One that reads as it comes takes its whole reply past them.
+    const auto reader = Connect(Client::Kind::Tls);
+    EXPECT_TRUE(Ask(*reader, echo) == "HTTP/1.1 200 OK " + echo);
+}
+
+TEST_F(Bounds, AClientThatTakesItsReplyAsItComesOutlastsNewerOnesLeftUnread) {
+    Open({.maxHeldBytes = 8 * MiB});
+    const std::string echo = "/echo" + std::string(MiB, 'x');
+    const auto request = fmt::format("GET {} HTTP/1.1\r\n\r\n", echo);
+    // Its small window keeps most of the reply with the server, which so sees it being taken.
+    const auto reader = Connect(Client::Kind::TlsSmallWindow);
+    reader->Send(request);
+    ASSERT_TRUE(reader->ReplyBegins());
+    std::string reply;
+    std::thread reading([&] { reply = reader->ReadToEnd(1ms); });
+    std::vector<std::unique_ptr<Client>> unread;
+    for (int i = 0; i < 12; ++i) {
+        unread.push_back(Connect(Client::Kind::TlsSmallWindow));
+        unread.back()->Send(request);
+        EXPECT_TRUE(unread.back()->ReplyBegins());
+    }
+    reading.join();
+    EXPECT_TRUE(Summary(reply) == "HTTP/1.1 200 OK " + echo);
+    EXPECT_TRUE(unread.front()->HungUpWithin(Soon));
+}
+
+TEST_F(Bounds, AnAddressBeyondItsShareIsRefusedAndClosesNoOneElses) {
+    Open({.maxConnections = 4, .maxConnectionsPerAddress = 2});
+    const auto from = [this](int address) { return Connect(Client::Kind::Silent, Loopback(address)); };
+    const std::array others{from(3), from(3)};
+    const std::array crowd{from(2), from(2)};
+    EXPECT_TRUE(from(2)->HungUpWithin(Soon));
+    EXPECT_TRUE(from(3)->HungUpWithin(Soon));
+    for (const auto& open : {others[0].get(), others[1].get(), crowd[0].get(), crowd[1].get()})
+        EXPECT_FALSE(open->HungUpWithin(0ms));
+
+    // Room for a third address is still made as before, from the oldest still sending.
+    EXPECT_EQ(Ask(*Connect(Client::Kind::Tls, Loopback(4)), "/x"), "HTTP/1.1 200 OK 2");
+    EXPECT_TRUE(others[0]->HungUpWithin(Soon));
+}
+
 TEST_F(Bounds, ARequestThatArrivesWholeOnlyAfterItsDeadlineIsNeverActedOn) {
     Open({.requestDeadline = 1s});
     struct Case {
@@ -174,6 +253,47 @@ TEST_F(Bounds, ARequestThatArrivesWholeOnlyAfterItsDeadlineIsNeverActedOn) {
         EXPECT_EQ(Summary(client->ReadToEnd()), reply) << lastByteAt.count();
         EXPECT_EQ(pHandled - handled, reply == " " ? 0 : 1) << lastByteAt.count();
     }
+}
+
+/// The real market, with its own bounds.
+class HomeVisits : public MarketTest {
+protected:
+    /// Of placed addons, to about `escapedBytes` once escaped as the game sends it.
+    static std::string Home(std::size_t escapedBytes) {
+        std::string layout = R"({"items":[)";
+        for (std::size_t i = 0, escaped = 0; escaped < escapedBytes; ++i) {
+            const auto item = fmt::format(R"({}{{"tp":4,"id":{},"cn":1,"x":{},"y":{}}})", i ? "," : "", i % 300 + 1,
+                                          i % 100, i / 100);
+            escaped += Engine::Url::Escape(item).size();
+            layout += item;
+        }
+        return layout + "]}";
+    }
+
+    std::uint16_t Port() const {
+        const std::string& address = pMarket.Endpoint().address;
+        return static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
+    }
+};
+
+TEST_F(HomeVisits, AFullHomeGoesUpAndIsVisitedWhileACrowdLeavesTheLargestHomeUnread) {
+    std::signal(SIGPIPE, SIG_IGN);
+    EXPECT_EQ(CodeOf(Ask(pAnn, "R0010", Profile(Home(3'900'000)))), "100");
+    const auto before = static_cast<std::ptrdiff_t>(allocatedBytes());
+    std::vector<std::unique_ptr<Client>> unread;
+    for (int i = 0; i < 12; ++i) {
+        unread.push_back(std::make_unique<Client>(Port(), Client::Kind::TlsSmallWindow, Loopback(10 + i)));
+        unread.back()->Send(fmt::format("GET /{} HTTP/1.1\r\n\r\n", Target(pBob, "R0105", "si=1")));
+        EXPECT_TRUE(unread.back()->ReplyBegins());
+    }
+    EXPECT_LT(static_cast<std::ptrdiff_t>(allocatedBytes()) - before, 20 * MiB);
+    EXPECT_TRUE(unread.front()->HungUpWithin(Soon));
+
+    const std::string home = Home(2'000'000);
+    EXPECT_EQ(CodeOf(Ask(pBob, "R0010", Profile(home))), "100");
+    const auto visit = Ask(pAnn, "R0105", "si=2");
+    EXPECT_EQ(DataOf(visit).Find("items")->children.size(),
+              Engine::Json::Value::Parse(home)->Find("items")->children.size());
 }
 
 } // namespace

@@ -15,10 +15,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -36,6 +38,20 @@ using namespace std::chrono_literals;
 constexpr int SlowSenderCount = 300;
 constexpr int IdleCount = 2000;
 constexpr int OutsizeCount = 25;
+/// Spread over addresses so that each stays well within what the server takes from one, which would refuse the rest.
+constexpr int CrowdPerAddress = 20;
+constexpr int UnreadCount = 120;
+/// Of the home that the unread connections ask for, escaped as the game sends it: what one request line may carry.
+constexpr std::size_t LargeHomeBytes = 4'000'000;
+/// Small enough that a reply left unread stays with the server, as it would on a real network.
+constexpr int UnreadWindowBytes = 4096;
+constexpr int TurnoverThreads = 4;
+/// By each thread: more than the server holds at once.
+constexpr std::size_t TurnoverKept = 1000;
+constexpr int SlowTries = 10;
+constexpr std::array SlowSteps{50ms, 200ms};
+/// The game's own time-out.
+constexpr auto SlowClientTimeout = 15s;
 /// Just under what one request may hold, so that only a bound over all connections can stop them.
 constexpr std::size_t OutsizeLineBytes = 3900 * 1024;
 /// How long each part of the crowd stands before the next one comes. All of it stays within the server's time-out.
@@ -47,9 +63,13 @@ constexpr auto SamplePace = 10ms;
 constexpr auto Settle = 3s;
 
 constexpr std::string_view Usage = R"(Usage: crowd [SERVER]
-Starts the market SERVER (the server beside this program) on a free loopback port and puts a crowd on it:
-300 slow senders, then 2,000 idle connections, then 25 request lines of 3.9 MiB that never end. Prints the
-server's resident memory and the board request's median time in each part, and the memory once all have gone.
+Starts the market SERVER (the server beside this program) on a free loopback port and puts a crowd on it, from
+many loopback addresses (127.0.1.0 and up): 300 slow senders, then 2,000 idle connections, then 25 request
+lines of 3.9 MiB that never end. Prints the server's resident memory and the board request's median time in
+each part, and the memory once all have gone. Then 120 connections ask for a home of 4 MB and never read, and
+leave. Last, while 127.0.0.2 opens connections as fast as it can and keeps the newest 4,000, a client on
+127.0.0.3 asks for the board with 50 ms, and then 200 ms, between its steps (connect, handshake, request), 10
+times each.
 )";
 
 struct Market {
@@ -97,10 +117,26 @@ double residentMiB(pid_t pid) {
     return 0;
 }
 
-int connectTo(std::uint16_t port) {
+/// 127.0.0.1 and the rest of the loopback network, in host order.
+constexpr in_addr_t Home = INADDR_LOOPBACK;
+constexpr in_addr_t loopback(int third, int fourth) {
+    return (127U << 24) | (static_cast<in_addr_t>(third) << 8) | static_cast<in_addr_t>(fourth);
+}
+/// The `index`th member of a crowd whose part begins at 127.0.`third`.1.
+in_addr_t crowdAddress(int third, int index) {
+    const int address = index / CrowdPerAddress;
+    return loopback(third + address / 250, 1 + address % 250);
+}
+
+/// `window`, when given, is the receive buffer's size.
+int connectTo(std::uint16_t port, in_addr_t from = Home, int window = 0) {
     const int socketFd = socket(AF_INET, SOCK_STREAM, 0);
+    if (socketFd >= 0 && window > 0)
+        setsockopt(socketFd, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    const sockaddr_in source{AF_INET, 0, {htonl(from)}, {}};
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
-    if (socketFd >= 0 && connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+    if (socketFd >= 0 && bind(socketFd, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+        connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
         return socketFd;
     if (socketFd >= 0)
         close(socketFd);
@@ -128,7 +164,8 @@ std::string fingerprintOf(SSL* ssl) {
 /// A TLS connection to the market, whose certificate is checked against the one the server announced.
 class Link {
 public:
-    Link(SSL_CTX* tls, const Market& market) : mFd(connectTo(market.port)), mSsl(SSL_new(tls)) {
+    Link(SSL_CTX* tls, const Market& market, in_addr_t from = Home, int window = 0)
+        : mFd(connectTo(market.port, from, window)), mSsl(SSL_new(tls)) {
         SSL_set_fd(mSsl, mFd);
         mOpen = mFd >= 0 && SSL_connect(mSsl) == 1 && fingerprintOf(mSsl) == market.fingerprint;
     }
@@ -251,7 +288,7 @@ private:
     void run(SSL_CTX* tls, const Market& market) {
         std::vector<std::unique_ptr<Link>> links;
         for (int i = 0; i < SlowSenderCount; ++i)
-            links.push_back(std::make_unique<Link>(tls, market));
+            links.push_back(std::make_unique<Link>(tls, market, crowdAddress(1, i)));
         for (auto& link : links)
             link->Send("GET /api1/R0103?");
         while (!mStop) {
@@ -279,30 +316,39 @@ void raiseDescriptorLimit() {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-void measure(const Market& market) {
-    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-    const std::string at = accessTokenOf(ask(tls.get(), market, "api1/R0001?ov=1&av=2&n=crowd"));
+void printParts(std::string_view title, const std::vector<Part>& parts, pid_t pid) {
+    const double rest = parts.front().peakMiB;
+    fmt::print("{:<28} {:>9} {:>12} {:>8} {:>10}\n", title, "peak MiB", "board median", "failed", "hung up");
+    for (const auto& part : parts)
+        fmt::print("{:<28} {:>9.1f} {:>9.1f} ms {:>8} {:>10}\n", part.name, part.peakMiB,
+                   median(part.boardMilliseconds), part.boardFailures, part.hungUp);
+    const double now = residentMiB(pid);
+    fmt::print("resident now {:.1f} MiB, {:+.1f} MiB from rest\n\n", now, now - rest);
+}
+
+/// The slow senders, the idle connections and the outsize lines.
+void measureCrowd(SSL_CTX* tls, const Market& market, const std::string& board) {
     std::vector<Part> parts;
     {
-        Watch watch(tls.get(), market, fmt::format("api1/R0103?ov=1&av=2&at={}", at));
+        Watch watch(tls, market, board);
         watch.Begin("at rest");
         std::this_thread::sleep_for(Hold);
 
         watch.Begin(fmt::format("{} slow senders", SlowSenderCount));
-        std::optional<SlowCrowd> slow(std::in_place, tls.get(), market);
+        std::optional<SlowCrowd> slow(std::in_place, tls, market);
         std::this_thread::sleep_for(Hold);
 
         watch.Begin(fmt::format("and {} idle connections", IdleCount));
         std::vector<int> idle;
         for (int i = 0; i < IdleCount; ++i)
-            idle.push_back(connectTo(market.port));
+            idle.push_back(connectTo(market.port, crowdAddress(10, i)));
         std::this_thread::sleep_for(Hold);
 
         watch.Begin(fmt::format("and {} outsize lines", OutsizeCount));
         std::vector<std::unique_ptr<Link>> outsize;
         const std::string line = "GET /api1/R0103?pad=" + std::string(OutsizeLineBytes, 'x');
         for (int i = 0; i < OutsizeCount; ++i)
-            outsize.emplace_back(std::make_unique<Link>(tls.get(), market))->Send(line);
+            outsize.emplace_back(std::make_unique<Link>(tls, market, crowdAddress(30, i)))->Send(line);
         std::this_thread::sleep_for(Hold);
 
         const int idleHungUp =
@@ -323,13 +369,170 @@ void measure(const Market& market) {
         parts[2].hungUp = idleHungUp;
         parts[3].hungUp = outsizeHungUp;
     }
-    const double rest = parts.front().peakMiB;
-    fmt::print("{:<28} {:>9} {:>12} {:>8} {:>10}\n", "crowd", "peak MiB", "board median", "failed", "hung up");
-    for (const auto& part : parts)
-        fmt::print("{:<28} {:>9.1f} {:>9.1f} ms {:>8} {:>10}\n", part.name, part.peakMiB,
-                   median(part.boardMilliseconds), part.boardFailures, part.hungUp);
-    const double now = residentMiB(market.pid);
-    fmt::print("resident now {:.1f} MiB, {:+.1f} MiB from rest\n", now, now - rest);
+    printParts("crowd", parts, market.pid);
+}
+
+/// As the game writes a value into a query.
+std::string escaped(std::string_view text) {
+    constexpr std::string_view Special = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == ' ')
+            out += '+';
+        else if (byte < 0x20 || byte > 0x7e || Special.find(c) != std::string_view::npos)
+            out += fmt::format("%{:02x}", byte);
+        else
+            out += c;
+    }
+    return out;
+}
+
+/// Placed addons, to `LargeHomeBytes` once escaped.
+std::string largeHome() {
+    std::string layout = escaped(R"({"items":[)");
+    for (int i = 0; layout.size() < LargeHomeBytes - 100; ++i)
+        layout += escaped(
+            fmt::format(R"({}{{"tp":4,"id":{},"cn":1,"x":{},"y":{}}})", i ? "," : "", i % 300 + 1, i % 100, i / 100));
+    return layout + escaped("]}");
+}
+
+/// Connections that ask for a home of 4 MB and never read the reply.
+void measureUnread(SSL_CTX* tls, const Market& market, const std::string& board, const std::string& at) {
+    std::vector<Part> parts;
+    {
+        Watch watch(tls, market, board);
+        watch.Begin("at rest");
+        std::this_thread::sleep_for(Hold);
+
+        watch.Begin("a home of 4 MB uploaded");
+        const auto upload = fmt::format("api1/R0010?ov=1&av=2&at={}&mf=9&fl=2&gd=0&gm=0&avt=1&ld={}", at, largeHome());
+        if (ask(tls, market, upload).find(R"({"r":"100")") == std::string::npos)
+            throw std::runtime_error("the server did not take the large home");
+        std::this_thread::sleep_for(Hold);
+
+        watch.Begin(fmt::format("{} unread homes", UnreadCount));
+        std::vector<std::unique_ptr<Link>> unread;
+        const std::string visit = fmt::format("GET /api1/R0105?ov=1&av=2&at={}&si=1 HTTP/1.1\r\n\r\n", at);
+        for (int i = 0; i < UnreadCount; ++i)
+            unread.emplace_back(std::make_unique<Link>(tls, market, loopback(40, 1 + i), UnreadWindowBytes))
+                ->Send(visit);
+        std::this_thread::sleep_for(Hold);
+        const int hungUp = static_cast<int>(std::ranges::count_if(unread, [](auto& link) { return !link->Open(); }));
+
+        watch.Begin("after they have gone");
+        unread.clear();
+        std::this_thread::sleep_for(Settle);
+        parts = watch.Parts();
+        parts[2].hungUp = hungUp;
+    }
+    printParts("unread homes", parts, market.pid);
+}
+
+/// Opens connections from 127.0.0.2 as fast as it can, and keeps the newest of them open, which would have the server
+/// close its oldest connections to make room, until told to stop.
+class Turnover {
+public:
+    explicit Turnover(const Market& market) {
+        for (int i = 0; i < TurnoverThreads; ++i)
+            mThreads.emplace_back([this, &market] { run(market); });
+    }
+    ~Turnover() {
+        mStop = true;
+        for (auto& thread : mThreads)
+            thread.join();
+    }
+
+    double PerSecond() const {
+        const std::chrono::duration<double> took = Clock::now() - mStart;
+        return static_cast<double>(mTurned) / took.count();
+    }
+
+private:
+    void run(const Market& market) {
+        std::deque<int> open;
+        while (!mStop) {
+            const int fd = socket(AF_INET, SOCK_STREAM, 0);
+            // Hung up at once when its turn comes, so that no port waits out a time-out.
+            const linger abort{1, 0};
+            setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            const sockaddr_in source{AF_INET, 0, {htonl(loopback(0, 2))}, {}};
+            const sockaddr_in address{AF_INET, htons(market.port), {htonl(INADDR_LOOPBACK)}, {}};
+            if (bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+                connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+                ++mTurned;
+            open.push_back(fd);
+            if (open.size() > TurnoverKept) {
+                close(open.front());
+                open.pop_front();
+            }
+        }
+        for (const int fd : open)
+            close(fd);
+    }
+
+    Clock::time_point mStart = Clock::now();
+    std::atomic<bool> mStop = false;
+    std::atomic<long> mTurned = 0;
+    std::vector<std::thread> mThreads;
+};
+
+/// A board request from 127.0.0.3 with `step` between connecting, the handshake and the request, and the game's
+/// time-out for each.
+bool askSlowly(SSL_CTX* tls, const Market& market, const std::string& target, std::chrono::milliseconds step) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const timeval limit{std::chrono::duration_cast<std::chrono::seconds>(SlowClientTimeout).count(), 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    const sockaddr_in source{AF_INET, 0, {htonl(loopback(0, 3))}, {}};
+    const sockaddr_in address{AF_INET, htons(market.port), {htonl(INADDR_LOOPBACK)}, {}};
+    bool answered = false;
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+        connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        SSL* ssl = SSL_new(tls);
+        SSL_set_fd(ssl, fd);
+        std::this_thread::sleep_for(step);
+        if (SSL_connect(ssl) == 1 && fingerprintOf(ssl) == market.fingerprint) {
+            std::this_thread::sleep_for(step);
+            const std::string request = fmt::format("GET /{} HTTP/1.1\r\n\r\n", target);
+            std::string reply;
+            char chunk[16384];
+            if (SSL_write(ssl, request.data(), static_cast<int>(request.size())) > 0)
+                for (int got = 0; (got = SSL_read(ssl, chunk, sizeof chunk)) > 0;)
+                    reply.append(chunk, got);
+            answered = reply.find(R"({"r":"100")") != std::string::npos;
+        }
+        SSL_free(ssl);
+    }
+    close(fd);
+    return answered;
+}
+
+void measureTurnover(SSL_CTX* tls, const Market& market, const std::string& board) {
+    Turnover turnover(market);
+    std::this_thread::sleep_for(1s);
+    for (const auto step : SlowSteps) {
+        int answered = 0;
+        double slowest = 0;
+        for (int i = 0; i < SlowTries; ++i) {
+            const auto start = Clock::now();
+            answered += askSlowly(tls, market, board, step) ? 1 : 0;
+            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        fmt::print(
+            "while 127.0.0.2 turns over {:.0f} connections a second: {} of {} board requests answered with {} ms "
+            "per step, the slowest in {:.0f} ms\n",
+            turnover.PerSecond(), answered, SlowTries, step.count(), slowest);
+    }
+}
+
+void measure(const Market& market) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::string at = accessTokenOf(ask(tls.get(), market, "api1/R0001?ov=1&av=2&n=crowd"));
+    const std::string board = fmt::format("api1/R0103?ov=1&av=2&at={}", at);
+    measureCrowd(tls.get(), market, board);
+    measureUnread(tls.get(), market, board, at);
+    measureTurnover(tls.get(), market, board);
 }
 
 std::string besideThisProgram(std::string_view name) {

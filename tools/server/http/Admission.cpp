@@ -6,12 +6,15 @@
 namespace Market {
 namespace {
 
-/// Every request of the game but a home upload stays far below this.
-constexpr std::size_t LargeRequestBytes = 64 << 10;
+/// Every request and reply of the game but a home upload or visit stays far below this.
+constexpr std::size_t LargeBytes = 64 << 10;
 
 } // namespace
 
-bool Admission::Admit(Member& member) {
+bool Admission::Admit(Member& member, const Address& address) {
+    if (const auto share = mPerAddress.find(address);
+        share != mPerAddress.end() && share->second >= mLimits.connectionsPerAddress)
+        return false;
     while (mOpen >= mLimits.connections) {
         if (!mAnswered.empty())
             cut(*mAnswered.front());
@@ -21,6 +24,8 @@ bool Admission::Admit(Member& member) {
             return false;
     }
     ++mOpen;
+    ++mPerAddress[address];
+    member.mAddress = address;
     member.mStage = Member::Stage::Sending;
     member.mPlace = mSending.insert(mSending.end(), &member);
     return true;
@@ -29,23 +34,8 @@ bool Admission::Admit(Member& member) {
 bool Admission::Hold(Member& member, std::size_t bytes) {
     if (member.mStage != Member::Stage::Sending)
         return false;
-    mHeldBytes = mHeldBytes - member.mHeld + bytes;
-    member.mHeld = bytes;
-    while (mHeldBytes > mLimits.heldBytes) {
-        Member& going = heaviest();
-        cut(going);
-        if (&going == &member)
-            return false;
-    }
-    return true;
-}
-
-/// The oldest large request, which leaves the one that arrived last to finish; else the largest.
-Admission::Member& Admission::heaviest() const {
-    const auto large = std::ranges::find_if(mSending, [](const Member* m) { return m->mHeld >= LargeRequestBytes; });
-    if (large != mSending.end())
-        return **large;
-    return **std::ranges::max_element(mSending, {}, &Member::mHeld);
+    setHeld(member, bytes, true);
+    return keepWithinBytes(member);
 }
 
 void Admission::Received(Member& member) {
@@ -53,8 +43,23 @@ void Admission::Received(Member& member) {
         return;
     mSending.erase(member.mPlace);
     member.mStage = Member::Stage::Answering;
-    mHeldBytes -= member.mHeld;
-    mGone.heldBytes += std::exchange(member.mHeld, 0);
+    setHeld(member, 0, false);
+}
+
+bool Admission::Replying(Member& member) {
+    if (member.mStage != Member::Stage::Answering)
+        return false;
+    const bool first = !member.mHolding;
+    setHeld(member, member.ReplyBytes(), tookSome(member) || first);
+    return keepWithinBytes(member);
+}
+
+bool Admission::tookSome(Member& member) {
+    const std::size_t taken = member.ReplyTaken();
+    if (taken <= member.mTaken)
+        return false;
+    member.mTaken = taken;
+    return true;
 }
 
 void Admission::Answered(Member& member) {
@@ -64,19 +69,67 @@ void Admission::Answered(Member& member) {
     member.mPlace = mAnswered.insert(mAnswered.end(), &member);
 }
 
+void Admission::setHeld(Member& member, std::size_t bytes, bool movedOn) {
+    mHeldBytes = mHeldBytes - member.mHeld + bytes;
+    if (bytes < member.mHeld)
+        mGone.heldBytes += member.mHeld - bytes;
+    member.mHeld = bytes;
+    if (member.mHolding && (bytes == 0 || movedOn)) {
+        mHolding.erase(member.mHoldingPlace);
+        member.mHolding = false;
+    }
+    if (!member.mHolding && bytes > 0) {
+        member.mHoldingPlace = mHolding.insert(mHolding.end(), &member);
+        member.mHolding = true;
+    }
+}
+
+bool Admission::keepWithinBytes(Member& member) {
+    if (mHeldBytes <= mLimits.heldBytes)
+        return true;
+    recountReplies();
+    while (mHeldBytes > mLimits.heldBytes && !mHolding.empty()) {
+        Member& going = slowest();
+        cut(going);
+        if (&going == &member)
+            return false;
+    }
+    return true;
+}
+
+void Admission::recountReplies() {
+    for (auto place = mHolding.begin(); place != mHolding.end();) {
+        Member& member = **place++;
+        if (member.mStage != Member::Stage::Sending)
+            setHeld(member, std::min(member.mHeld, member.ReplyBytes()), tookSome(member));
+    }
+}
+
+/// The large holder that has gone longest without moving its bytes on, which leaves the one that moved last to
+/// finish; else the largest.
+Admission::Member& Admission::slowest() const {
+    const auto large = std::ranges::find_if(mHolding, [](const Member* m) { return m->mHeld >= LargeBytes; });
+    if (large != mHolding.end())
+        return **large;
+    return **std::ranges::max_element(mHolding, {}, &Member::mHeld);
+}
+
 void Admission::cut(Member& member) {
     leave(member);
     member.Close();
 }
 
 void Admission::leave(Member& member) {
-    Received(member);
-    if (member.mStage == Member::Stage::Answered)
-        mAnswered.erase(member.mPlace);
-    if (std::exchange(member.mStage, Member::Stage::Outside) != Member::Stage::Outside) {
-        --mOpen;
-        ++mGone.members;
-    }
+    if (member.mStage == Member::Stage::Outside)
+        return;
+    if (member.mStage == Member::Stage::Sending || member.mStage == Member::Stage::Answered)
+        (member.mStage == Member::Stage::Sending ? mSending : mAnswered).erase(member.mPlace);
+    setHeld(member, 0, false);
+    member.mStage = Member::Stage::Outside;
+    --mOpen;
+    ++mGone.members;
+    if (const auto share = mPerAddress.find(member.mAddress); --share->second == 0)
+        mPerAddress.erase(share);
 }
 
 } // namespace Market

@@ -1,21 +1,30 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <list>
+#include <map>
 
 namespace Market {
 
-/// Keeps the listener's connections within their bounds: how many are open at once, and how many bytes their
-/// unfinished requests hold together. When a bound is passed, someone is cut off: for a new connection the oldest that
-/// has had its whole reply, else the oldest still sending; for bytes the oldest of the large requests, so that small
-/// ones are the last to go. One between its request and the end of its reply is never cut off.
-/// Used on the listener's one thread only.
+/// Keeps the listener's connections within their bounds: how many are open at once, how many of them come from one
+/// address, and how many bytes their requests and replies hold together. When a bound is passed, someone is cut off:
+/// for a new connection the oldest that has had its whole reply, else the oldest still sending, but never one of
+/// another address for a newcomer whose own address has had its share; for bytes the one that has gone longest without
+/// moving its bytes on, so that a client that takes its reply as it comes, or a request still arriving, is the last to
+/// go. Used on the listener's one thread only.
 class Admission {
 public:
     struct Limits {
         std::size_t connections;
+        std::size_t connectionsPerAddress;
         std::size_t heldBytes;
     };
+
+    /// Where a connection comes from: an IPv4 address as an IPv4-mapped IPv6 one, and of IPv6 only the network, the
+    /// first 64 bits, which one subscriber usually has whole.
+    using Address = std::array<std::uint8_t, 16>;
 
     /// A connection as the admission sees it. Leaves on destruction.
     class Member {
@@ -26,6 +35,10 @@ public:
 
         /// Hangs up at once. The member may still be destroyed later, but it no longer counts.
         virtual void Close() = 0;
+        /// What of its reply has not reached its client yet: in its own buffers and in its socket's queue.
+        virtual std::size_t ReplyBytes() const = 0;
+        /// What of its reply its client has taken so far.
+        virtual std::size_t ReplyTaken() const = 0;
 
     protected:
         ~Member() { mAdmission.leave(*this); }
@@ -38,24 +51,36 @@ public:
 
         Admission& mAdmission;
         Stage mStage = Stage::Outside;
+        Address mAddress{};
+        /// Of its request while it is sending, of its reply afterwards.
         std::size_t mHeld = 0;
+        /// The most of its reply that its client was seen to have taken.
+        std::size_t mTaken = 0;
         /// In `mSending` or `mAnswered`, by its stage.
         std::list<Member*>::iterator mPlace;
+        /// In `mHolding`, while it holds bytes.
+        std::list<Member*>::iterator mHoldingPlace;
+        bool mHolding = false;
     };
 
     explicit Admission(Limits limits) : mLimits(limits) {}
 
-    /// Makes room by cutting off the oldest member that has had its reply, else the oldest still sending. False when
-    /// every open one is being answered.
-    bool Admit(Member& member);
+    /// Refuses a member from an address that has its share of connections open. Else makes room by cutting off the
+    /// oldest member that has had its reply, else the oldest still sending; false when every open one is being
+    /// answered.
+    bool Admit(Member& member, const Address& address);
     /// The member now holds `bytes` of its request. False when it had to be cut off itself.
     bool Hold(Member& member, std::size_t bytes);
-    /// The member's request is complete: it holds nothing and can no longer be cut off.
+    /// The member's request is complete: it holds nothing of it, and from now on only the bytes of its reply can have
+    /// it cut off.
     void Received(Member& member);
+    /// The member's reply is made, or some of it has gone out: it now holds its `ReplyBytes`. False when it had to be
+    /// cut off itself.
+    bool Replying(Member& member);
     /// The member's reply has gone out whole: all it waits for is its client to hang up, so it may make room.
     void Answered(Member& member);
 
-    /// What has gone since the last `ForgetGone`: whole members, and bytes of requests, complete or cut off.
+    /// What has gone since the last `ForgetGone`: whole members, and bytes of requests and replies.
     struct Gone {
         std::size_t members = 0;
         std::size_t heldBytes = 0;
@@ -67,7 +92,15 @@ public:
     std::size_t HeldBytes() const { return mHeldBytes; }
 
 private:
-    Member& heaviest() const;
+    /// Sets what the member holds; one that has moved bytes on goes to the back.
+    void setHeld(Member& member, std::size_t bytes, bool movedOn);
+    /// Whether the member's client has taken some of its reply since the last look.
+    bool tookSome(Member& member);
+    /// Cuts off members until the bytes are within their bound. False when `member` was cut off itself.
+    bool keepWithinBytes(Member& member);
+    /// Reads again what the replies still hold, which only shrinks between two writes, as their clients take them.
+    void recountReplies();
+    Member& slowest() const;
     void cut(Member& member);
     void leave(Member& member);
 
@@ -75,6 +108,9 @@ private:
     /// The members still sending their request, and those whose reply is out, oldest first.
     std::list<Member*> mSending;
     std::list<Member*> mAnswered;
+    /// The members that hold bytes, the one that has gone longest without moving them on first.
+    std::list<Member*> mHolding;
+    std::map<Address, std::size_t> mPerAddress;
     std::size_t mOpen = 0;
     std::size_t mHeldBytes = 0;
     Gone mGone;

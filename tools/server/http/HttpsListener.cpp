@@ -17,6 +17,9 @@
 #include <optional>
 #include <thread>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -33,6 +36,8 @@ using ErrorCode = boost::system::error_code;
 constexpr auto AcceptRetryDelay = std::chrono::milliseconds(100);
 /// What a request is read in at most at a time: one TLS record.
 constexpr std::size_t ReadChunkBytes = 16 << 10;
+/// What a reply is written in at a time, between which it is seen how much of it its client has taken.
+constexpr std::size_t WriteChunkBytes = 64 << 10;
 /// How often the listener looks whether a crowd has gone, and the size of a crowd worth handing memory back for.
 constexpr auto TrimCheckPace = std::chrono::seconds(1);
 constexpr std::size_t CrowdMembers = 64;
@@ -69,12 +74,32 @@ public:
         });
     }
 
+    /// Abortive, so that the socket's queue, which a client that reads nothing keeps full, goes with it.
     void Close() override {
+        auto& socket = mStream ? mStream->next_layer() : mSocket;
         ErrorCode ignored;
-        (mStream ? mStream->next_layer() : mSocket).close(ignored);
+        socket.set_option(asio::socket_base::linger(true, 0), ignored);
+        socket.close(ignored);
+    }
+
+    std::size_t ReplyBytes() const override { return mHead.size() + mBody.size() + queued(); }
+
+    /// Of what was written, less what the socket still queues, which also holds the records' few bytes of their own.
+    std::size_t ReplyTaken() const override {
+        const std::size_t inQueue = queued();
+        return mWritten > inQueue ? mWritten - inQueue : 0;
     }
 
 private:
+    /// What the socket holds that its client has not acknowledged.
+    std::size_t queued() const {
+        const auto& socket = mStream ? mStream->next_layer() : mSocket;
+        int bytes = 0;
+        if (!socket.is_open() || ioctl(const_cast<Tcp::socket&>(socket).native_handle(), SIOCOUTQ, &bytes) != 0)
+            return 0;
+        return static_cast<std::size_t>(std::max(bytes, 0));
+    }
+
     /// Closes the connection at `time` unless its request has arrived by then, and at its end in any case.
     void watch(Clock::time_point time) {
         mDeadline.expires_at(time);
@@ -121,24 +146,41 @@ private:
         mBuffer.clear();
         mBuffer.shrink_to_fit();
         if (error || !mRequest->is_done() || mRequest->get().method() != http::verb::get)
-            send("400 Bad Request", "");
+            send("400 Bad Request", {});
         else
             send("200 OK", mVenue.handler(mRequest->get().target()));
     }
 
     /// Once the reply is made, the request, which may be megabytes long, is let go; and so is the reply once it is out,
-    /// so that a client that keeps its end open keeps no more than its connection.
-    void send(std::string_view status, std::string_view body) {
-        mReply = fmt::format("HTTP/1.1 {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
-                             "Cache-Control: no-store\r\nConnection: close\r\n\r\n{}",
-                             status, body.size(), body);
+    /// so that a client that keeps its end open keeps no more than its connection. The reply counts among the held
+    /// bytes until its client has taken it.
+    void send(std::string_view status, std::string body) {
+        mHead = fmt::format("HTTP/1.1 {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+                            "Cache-Control: no-store\r\nConnection: close\r\n\r\n",
+                            status, body.size());
+        mBody = std::move(body);
+        // A reply grown a piece at a time may have room for almost as much again, which would be held uncounted.
+        mBody.shrink_to_fit();
         mRequest.reset();
-        asio::async_write(*mStream, asio::buffer(mReply), [self = shared_from_this()](ErrorCode error, std::size_t) {
-            std::string().swap(self->mReply);
-            if (error)
-                return;
-            self->mVenue.admission.Answered(*self);
-            self->mStream->async_shutdown([self](ErrorCode) {});
+        if (mVenue.admission.Replying(*this))
+            write();
+    }
+
+    void write() {
+        if (mWritten == mHead.size() + mBody.size()) {
+            std::string().swap(mHead);
+            std::string().swap(mBody);
+            mVenue.admission.Answered(*this);
+            mStream->async_shutdown([self = shared_from_this()](ErrorCode) {});
+            return;
+        }
+        const std::string& part = mWritten < mHead.size() ? mHead : mBody;
+        const std::size_t from = mWritten < mHead.size() ? mWritten : mWritten - mHead.size();
+        const auto chunk = asio::buffer(part.data() + from, std::min(WriteChunkBytes, part.size() - from));
+        asio::async_write(*mStream, chunk, [self = shared_from_this()](ErrorCode error, std::size_t bytes) {
+            self->mWritten += bytes;
+            if (!error && self->mVenue.admission.Replying(*self))
+                self->write();
         });
     }
 
@@ -153,8 +195,21 @@ private:
     std::optional<asio::ssl::stream<Tcp::socket>> mStream;
     boost::beast::flat_buffer mBuffer{HttpsListener::MaxRequestBytes};
     std::optional<http::request_parser<http::empty_body>> mRequest{std::in_place};
-    std::string mReply;
+    std::string mHead;
+    std::string mBody;
+    /// Of the head and then the body.
+    std::size_t mWritten = 0;
 };
+
+/// IPv4 as IPv4-mapped IPv6; of IPv6 only the network.
+Admission::Address addressOf(const asio::ip::address& address) {
+    const auto bytes = address.is_v4() ? asio::ip::make_address_v6(asio::ip::v4_mapped, address.to_v4()).to_bytes()
+                                       : address.to_v6().to_bytes();
+    Admission::Address key{};
+    const bool mapped = address.is_v4() || address.to_v6().is_v4_mapped();
+    std::copy_n(bytes.begin(), mapped ? bytes.size() : bytes.size() / 2, key.begin());
+    return key;
+}
 
 /// The allocator keeps what a crowd freed for the next one; once it has gone, that is memory nobody uses.
 void returnFreeMemory() {
@@ -169,7 +224,9 @@ class HttpsListener::Acceptor {
 public:
     Acceptor(const Options& options, const std::string& identityFile, Handler handler)
         : mHandler(std::move(handler)), mTimeout(options.timeout), mRequestDeadline(options.requestDeadline),
-          mAdmission({.connections = options.maxConnections, .heldBytes = options.maxHeldBytes}),
+          mAdmission({.connections = options.maxConnections,
+                      .connectionsPerAddress = options.maxConnectionsPerAddress,
+                      .heldBytes = options.maxHeldBytes}),
           mSocket(mIo, Tcp::endpoint(asio::ip::make_address(options.address), options.port)),
           mPort(mSocket.local_endpoint().port()) {
         SSL_CTX_set_min_proto_version(mTls.native_handle(), TLS1_2_VERSION);
@@ -205,9 +262,13 @@ private:
             if (error)
                 return acceptLater();
             accept();
+            ErrorCode gone;
+            const auto peer = client.remote_endpoint(gone);
             const auto connection = std::make_shared<Connection>(std::move(client), mVenue);
-            if (mAdmission.Admit(*connection))
+            if (!gone && mAdmission.Admit(*connection, addressOf(peer.address())))
                 connection->Start(mTimeout);
+            else
+                connection->Close();
         });
     }
 

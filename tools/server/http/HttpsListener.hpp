@@ -28,8 +28,14 @@ public:
         /// Beyond it the oldest connection whose reply is out is closed, else the oldest still sending its request, or
         /// the new one when every one is being answered.
         std::size_t maxConnections = 512;
-        /// Over all requests not yet complete. Beyond it the largest of them is cut off, so that a request as large
-        /// as one may be still goes through.
+        /// From one address at once (of IPv6, one network of 64 bits). Beyond it that address's new connections are
+        /// refused, and no other's is closed for them. A game holds two at most, each for a moment, so that many
+        /// players behind one shared address get along with it, while one address takes an eighth of all at most.
+        std::size_t maxConnectionsPerAddress = 64;
+        /// Over all requests not yet complete and all replies not yet taken by their clients, the socket's queue
+        /// included. Beyond it the connection holding 64 KiB or more that has gone longest without moving its bytes
+        /// on is cut off (a reply left unread, a request that stopped arriving), else the largest, so that a request
+        /// or reply as large as one may be still goes through.
         std::size_t maxHeldBytes = 16 << 20;
     };
 
