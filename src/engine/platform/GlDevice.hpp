@@ -10,9 +10,9 @@ namespace Engine {
 /// Draws frames through OpenGL ES 3. Its context must be current for as long as it lives.
 ///
 /// Besides the world's target at the art's resolution, it keeps a picture of what holds still in the world, such as
-/// the ground while nobody walks, so that a frame copies that instead of drawing it again; the textures it has
-/// uploaded, until their owners let them go, so that a sheet is decoded once; and one buffer for all triangles.
-/// What the kept picture holds is worked out by `KeptPicture`: this carries it out.
+/// the ground while nobody walks, so that a frame copies that in place of drawing it again; the textures it has
+/// uploaded, until their owners let them go, so that a sheet is uploaded again only once it is edited; and one buffer
+/// that all triangles pass through. `KeptPicture` works out what the picture holds: this carries it out.
 class GlDevice {
 public:
     /// Pixels from the bottom left of what is drawn into.
@@ -43,6 +43,7 @@ private:
         unsigned texture = 0;
         int revision = -1;
     };
+
     static Target makeTarget(glm::ivec2 size);
     static void release(const Target& target);
 
