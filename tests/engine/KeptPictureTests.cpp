@@ -109,10 +109,9 @@ TEST(KeptPicture, ATriangleIsTakenToMoveExactlyOnlyWhereNoPixelCentreMeetsATexel
 class Canvas {
 public:
     explicit Canvas(glm::ivec2 size, Color32 fill = Unset)
-        : mSize(size), mPixels(static_cast<std::size_t>(size.x * size.y), fill) {}
+        : mSize(size), mPixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), fill) {}
 
     Rect Whole() const { return {{}, Vec2(mSize)}; }
-    Color32& At(glm::ivec2 pixel) { return mPixels[static_cast<std::size_t>(pixel.y * mSize.x + pixel.x)]; }
     /// How many pixels differ from those of `other`, of the same size.
     std::size_t Differing(const Canvas& other) const {
         if (mPixels == other.mPixels)
@@ -135,7 +134,7 @@ public:
     void Fill(const Rect& area, Color32 color) {
         for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y)
             for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x)
-                At({x, y}) = color;
+                mPixels[index(x, y)] = color;
     }
 
     void Draw(std::span<const Batch> batches, Vec2 offset, const Rect& clip) {
@@ -166,7 +165,7 @@ public:
                             below += side <= 0 ? 1 : 0;
                         }
                         if (above == 3 || below == 3)
-                            mPixels[static_cast<std::size_t>(y * mSize.x + x)] = batch.vertices[start].color;
+                            mPixels[index(x, y)] = batch.vertices[start].color;
                     }
                 }
             }
@@ -174,6 +173,10 @@ public:
     }
 
 private:
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(mSize.x) + static_cast<std::size_t>(x);
+    }
+
     glm::ivec2 mSize;
     std::vector<Color32> mPixels;
 };
@@ -322,7 +325,8 @@ TEST(KeptPicture, WhatTheStepsLeaveIsTheWorldAsIfDrawnWhole) {
          keepsTheGround},
         {"a view that moves by half a pixel now and then",
          [](int frame) {
-             return World{{ground({0.5f * static_cast<float>(frame / 3), 0})}};
+             const int halves = frame / 3;
+             return World{{ground({0.5f * static_cast<float>(halves), 0})}};
          },
          none},
         {"a sprite that walks over the ground",

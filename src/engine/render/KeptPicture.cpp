@@ -191,7 +191,7 @@ std::optional<KeptPicture::Change> KeptPicture::changed(std::span<const DrawList
     const std::optional<Vec2> move = first == 0 ? wholeMove(batches.first(mCount)) : Vec2{};
     if (!move)
         return std::nullopt;
-    const Vec2 moved = *move;
+    const Vec2& moved = *move;
     Change change{.shift = mShift - glm::ivec2(moved)};
     if (glm::any(glm::lessThan(change.shift, glm::ivec2(0))) ||
         glm::any(glm::greaterThan(change.shift + glm::ivec2(Frame::WorldSize), glm::ivec2(Frame::CulledSize))))
