@@ -84,6 +84,9 @@ public:
         return poll(&poller, 1, static_cast<int>(time.count())) == 1;
     }
 
+    /// Tells the server that it will send nothing more, as a client may while it still reads.
+    void SayLast() { SSL_shutdown(mSsl); }
+
     /// Waits for the first byte of the reply, and leaves it unread.
     bool ReplyBegins() {
         char first = 0;
@@ -220,6 +223,23 @@ TEST_F(Bounds, AClientThatTakesItsReplyAsItComesOutlastsNewerOnesLeftUnread) {
     reading.join();
     EXPECT_TRUE(Summary(reply) == "HTTP/1.1 200 OK " + echo);
     EXPECT_TRUE(unread.front()->HungUpWithin(Soon));
+}
+
+TEST_F(Bounds, RepliesLeftUnreadByClientsThatHaveSaidTheirLastStillCountAmongTheHeldBytes) {
+    Open({.maxHeldBytes = 4 * MiB});
+    // Small enough to lie whole in the server's socket queue, so that nothing but that queue holds it.
+    const std::string echo = "/echo" + std::string(MiB / 2, 'x');
+    std::vector<std::unique_ptr<Client>> unread;
+    for (int i = 0; i < 12; ++i) {
+        unread.push_back(Connect(Client::Kind::TlsSmallWindow));
+        unread.back()->Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", echo));
+        unread.back()->SayLast();
+        EXPECT_TRUE(unread.back()->ReplyBegins());
+    }
+    std::size_t whole = 0;
+    for (const auto& client : unread)
+        whole += Summary(client->ReadToEnd()) == "HTTP/1.1 200 OK " + echo;
+    EXPECT_LE(whole * echo.size(), 4 * MiB) << whole;
 }
 
 TEST_F(Bounds, AnAddressBeyondItsShareIsRefusedAndClosesNoOneElses) {

@@ -38,6 +38,8 @@ constexpr auto AcceptRetryDelay = std::chrono::milliseconds(100);
 constexpr std::size_t ReadChunkBytes = 16 << 10;
 /// What a reply is written in at a time, between which it is seen how much of it its client has taken.
 constexpr std::size_t WriteChunkBytes = 64 << 10;
+/// How often a connection whose client has hung up its side looks whether the client has taken the rest of its reply.
+constexpr auto DrainPace = std::chrono::milliseconds(100);
 /// How often the listener looks whether a crowd has gone, and the size of a crowd worth handing memory back for.
 constexpr auto TrimCheckPace = std::chrono::seconds(1);
 constexpr std::size_t CrowdMembers = 64;
@@ -58,7 +60,7 @@ class Connection final : public std::enable_shared_from_this<Connection>, public
 public:
     Connection(Tcp::socket socket, const Venue& venue)
         : Member(venue.admission), mVenue(venue), mAccepted(Clock::now()), mDeadline(socket.get_executor()),
-          mSocket(std::move(socket)) {
+          mDrain(socket.get_executor()), mSocket(std::move(socket)) {
         ErrorCode ignored;
         mSocket.set_option(Tcp::no_delay(true), ignored);
         mRequest->header_limit(HttpsListener::MaxRequestBytes);
@@ -171,7 +173,7 @@ private:
             std::string().swap(mHead);
             std::string().swap(mBody);
             mVenue.admission.Answered(*this);
-            mStream->async_shutdown([self = shared_from_this()](ErrorCode) {});
+            mStream->async_shutdown([self = shared_from_this()](ErrorCode) { self->drain(); });
             return;
         }
         const std::string& part = mWritten < mHead.size() ? mHead : mBody;
@@ -184,12 +186,26 @@ private:
         });
     }
 
+    /// A client may hang up its side before it has taken its reply, which then lies in the socket's queue alone. Closed
+    /// so, the socket would keep that queue outside every bound; so the connection stays, and counts the queue among
+    /// the held bytes, until its client has taken it or the connection is closed.
+    void drain() {
+        if (queued() == 0)
+            return;
+        mDrain.expires_after(DrainPace);
+        mDrain.async_wait([self = shared_from_this()](ErrorCode error) {
+            if (!error)
+                self->drain();
+        });
+    }
+
     const Venue& mVenue;
     Clock::time_point mAccepted;
     Clock::time_point mEnd;
     /// Whether the request arrived whole within its deadline.
     bool mReceived = false;
     asio::steady_timer mDeadline;
+    asio::steady_timer mDrain;
     /// Until the handshake, after which it lies inside the stream.
     Tcp::socket mSocket;
     std::optional<asio::ssl::stream<Tcp::socket>> mStream;
