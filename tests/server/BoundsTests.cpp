@@ -227,8 +227,9 @@ TEST_F(Bounds, AClientThatTakesItsReplyAsItComesOutlastsNewerOnesLeftUnread) {
 
 TEST_F(Bounds, RepliesLeftUnreadByClientsThatHaveSaidTheirLastStillCountAmongTheHeldBytes) {
     Open({.maxHeldBytes = 4 * MiB});
-    // Small enough to lie whole in the server's socket queue, so that nothing but that queue holds it.
-    const std::string echo = "/echo" + std::string(MiB / 2, 'x');
+    // Small enough to lie whole in the server's socket queue, so that nothing but that queue holds it; and not a whole
+    // part of the bound, so that the client's window, which takes a little of each, cannot let one more through.
+    const std::string echo = "/echo" + std::string(MiB * 3 / 5, 'x');
     std::vector<std::unique_ptr<Client>> unread;
     for (int i = 0; i < 12; ++i) {
         unread.push_back(Connect(Client::Kind::TlsSmallWindow));
