@@ -36,6 +36,13 @@ void refund(std::int64_t& purse_, std::int64_t amount_) {
     purse_ += std::min(amount_, std::numeric_limits<std::int64_t>::max() - purse_);
 }
 
+MarketHoldPtr findUnsettled(const auto& isSought_) {
+    for (const MarketHoldPtr& hold : GameData::Instance().pMarketHolds)
+        if (!hold->pIsSettled && isSought_(*hold))
+            return hold;
+    return nullptr;
+}
+
 void settle(const MarketHoldPtr& hold_, std::int64_t owed_) {
     hold_->pIsSettled = true;
     hold_->pOwed = owed_;
@@ -95,11 +102,20 @@ MarketHoldPtr TakeForCollect(const SlotListing& row_) {
 }
 
 MarketHoldPtr FindForSlot(int slot_) {
-    for (const MarketHoldPtr& hold : GameData::Instance().pMarketHolds)
-        if ((hold->pTrade == MarketHold::Trade::Listing || hold->pTrade == MarketHold::Trade::Collect) &&
-            hold->pSlot == slot_ && !hold->pIsSettled)
-            return hold;
-    return nullptr;
+    return findUnsettled([slot_](const MarketHold& hold) {
+        return (hold.pTrade == MarketHold::Trade::Listing || hold.pTrade == MarketHold::Trade::Collect) &&
+               hold.pSlot == slot_;
+    });
+}
+
+MarketHoldPtr FindForSale(std::int64_t sale_id_) {
+    return findUnsettled([sale_id_](const MarketHold& hold) {
+        return hold.pTrade == MarketHold::Trade::Purchase && hold.pSaleId == sale_id_;
+    });
+}
+
+MarketHoldPtr FindForSlotPurchase() {
+    return findUnsettled([](const MarketHold& hold) { return hold.pTrade == MarketHold::Trade::Slot; });
 }
 
 MarketHoldPtr TakeForSlot(int slots_, std::int64_t gems_) {

@@ -23,6 +23,12 @@ MarketHoldPtr TakeForSlot(int slots_, std::int64_t gems_);
 MarketHoldPtr TakeForCollect(const SlotListing& row_);
 /// The unsettled hold of a listing or a collect in that slot of the own stall, if any.
 MarketHoldPtr FindForSlot(int slot_);
+/// The unsettled hold of a purchase of that listing, if any. A stall that shows the listing sold to this player
+/// could not tell which of two purchases bought it, so it is bought once at a time.
+MarketHoldPtr FindForSale(std::int64_t sale_id_);
+/// The unsettled hold of a bought stall slot, if any. A stall's count of slots could not tell which of two purchases
+/// went through, so one slot is bought at a time.
+MarketHoldPtr FindForSlotPurchase();
 
 /// The trade stands: what the hold took is the server's now.
 void Release(const MarketHoldPtr& hold_);

@@ -278,6 +278,53 @@ TEST_F(NetworkTrades, APurchaseThatNeverLandedIsRefundedOnceAnotherPlayerHasBoug
     EXPECT_EQ(Tally(seller) + Tally(buyer.Path()) + Tally(other.Path()), (Wealth{300 - 2 - 3, 0, 5}));
 }
 
+/// Asks for the trade on the press once more, as a player would after its failure was told, and with the first
+/// request lost on its way, once the server can no longer act on it.
+class SecondPress : public NetworkTrades {
+protected:
+    void PressAndLose(std::string_view button) {
+        pHop.emplace(pMarket.Endpoint());
+        UseHop(NetworkHop::Hold::Requests);
+        Press(button);
+        ASSERT_TRUE(pHop->WaitForHeldRequests(1));
+        Answer();
+        ReadMessages();
+        pHop->Drop();
+        UseMarket();
+    }
+};
+
+TEST_F(SecondPress, BuysAListingWhosePurchaseMayStillLandNoMore) {
+    const std::string seller = DataFolder();
+    const TempFolder buyer;
+    ListForABuyer(buyer.Path(), 1, 10);
+    VisitSeller();
+    PressAndLose("購入");
+    Open(*Director().pCanvasSeller);
+    EXPECT_FALSE(CanPress("購入"));
+    if (CanPress("購入")) {
+        Trade("購入");
+        ReadMessages();
+    }
+    Press("Close");
+    AnswerHeld();
+    EXPECT_TRUE(Data().pMarketHolds.empty());
+    EXPECT_EQ(Tally(seller) + Tally(buyer.Path()), (Wealth{200 - 1, 0, 10}));
+}
+
+TEST_F(SecondPress, BuysNoFurtherSlotWhileTheFirstMayStillLand) {
+    const std::string seller = DataFolder();
+    Open(Stall());
+    Data().pGems = 200;
+    PressAndLose("AddSlot");
+    Open(Stall());
+    Trade("AddSlot");
+    ReadMessages();
+    AnswerHeld();
+    EXPECT_TRUE(Data().pMarketHolds.empty());
+    EXPECT_EQ(Tally(seller), (Wealth{100, 200, 0}));
+}
+
 TEST_F(NetworkTrades, CollectedGoodsThatNoLongerFitWaitForRoomAcrossARestart) {
     const std::string seller = DataFolder();
     const std::int64_t stack = Master::Resource::Stacknum[Resource::Iron];

@@ -33,7 +33,8 @@ void CanvasSeller::buildView(const APIListOther::Data& response_data_) {
         line.pSellId = row.SaleId();
         line.ShowGoods(row);
         line.pButtonBack->pOnClick = [this, &line] { OnPushedLine(line); };
-        if (!row.IsSold())
+        // A listing whose purchase the server may still act on is not bought again meanwhile.
+        if (!row.IsSold() && !MarketHolds::FindForSale(row.SaleId()))
             OfferButton(*line.pButtonBuy, [this, &line] { OnClickBuy(line); });
     }
 }
@@ -49,7 +50,7 @@ void CanvasSeller::OnPushedLine(const ShopItemLine& line_obj_) {
 }
 
 void CanvasSeller::OnClickBuy(const ShopItemLine& line_obj_) {
-    if (isBusy())
+    if (isBusy() || MarketHolds::FindForSale(line_obj_.pSellId))
         return;
     OnPushedLine(line_obj_);
     if (!HasRoomFor(rowOf(line_obj_)))

@@ -171,7 +171,8 @@ void CanvasShopkeeper::collect(const Listing& row_, const APICorrect& reply_) {
 }
 
 void CanvasShopkeeper::OnClickAddBox(int current_box_num_) {
-    if (isBusy())
+    // One slot is bought at a time.
+    if (isBusy() || MarketHolds::FindForSlotPurchase())
         return;
     const MarketHoldPtr hold = MarketHolds::TakeForSlot(current_box_num_, slotPrice(current_box_num_));
     if (!hold)
