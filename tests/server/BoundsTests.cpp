@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <deque>
 #include <optional>
 #include <thread>
 
@@ -178,7 +179,7 @@ TEST_F(Bounds, AConnectionThatHasHadItsReplyMakesRoomAndKeepsNeitherRequestNorRe
         lingering.push_back(Connect(Client::Kind::Tls));
         EXPECT_TRUE(Ask(*lingering.back(), echo) == "HTTP/1.1 200 OK " + echo);
     }
-    EXPECT_LT(static_cast<std::ptrdiff_t>(allocatedBytes()) - before, 4 * MiB);
+    EXPECT_LT(static_cast<std::ptrdiff_t>(allocatedBytes()) - before, std::ptrdiff_t{4 * MiB});
 
     EXPECT_EQ(Ask(20), "HTTP/1.1 200 OK 20");
     EXPECT_TRUE(lingering.front()->HungUpWithin(Soon));
@@ -195,7 +196,7 @@ TEST_F(Bounds, RepliesLeftUnreadCountAmongTheHeldBytesAndTheLongestUnreadIsClose
         unread.back()->Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", echo));
         EXPECT_TRUE(unread.back()->ReplyBegins());
     }
-    EXPECT_LT(static_cast<std::ptrdiff_t>(allocatedBytes()) - before, 10 * MiB);
+    EXPECT_LT(static_cast<std::ptrdiff_t>(allocatedBytes()) - before, std::ptrdiff_t{10 * MiB});
     EXPECT_TRUE(unread.front()->HungUpWithin(Soon));
     EXPECT_FALSE(unread.back()->HungUpWithin(0ms));
 
@@ -258,6 +259,34 @@ TEST_F(Bounds, AnAddressBeyondItsShareIsRefusedAndClosesNoOneElses) {
     EXPECT_TRUE(others[0]->HungUpWithin(Soon));
 }
 
+TEST_F(Bounds, OneAddressThatLeavesLargeRepliesUnreadCutsNoneOfAnothersSlowUpload) {
+    Open({.maxHeldBytes = 8 * MiB});
+    const auto request = fmt::format("GET /echo{} HTTP/1.1\r\n\r\n", std::string(2 * MiB, 'x'));
+    std::atomic<bool> isDone = false;
+    // As fast as it can, 127.0.0.2 asks for large replies that it never reads, and keeps the newest open.
+    std::thread crowd([&] {
+        std::deque<std::unique_ptr<Client>> unread;
+        while (!isDone) {
+            unread.push_back(Connect(Client::Kind::TlsSmallWindow, Loopback(2)));
+            unread.back()->Send(request);
+            if (unread.size() > 8)
+                unread.pop_front();
+        }
+    });
+    const auto uploader = Connect(Client::Kind::Tls, Loopback(3));
+    const std::string upload = "/" + std::string(256 << 10, 'y');
+    uploader->Send("GET ");
+    for (std::size_t sent = 0; sent < upload.size(); sent += 16 << 10) {
+        uploader->Send(std::string_view(upload).substr(sent, 16 << 10));
+        std::this_thread::sleep_for(50ms);
+    }
+    uploader->Send(" HTTP/1.1\r\n\r\n");
+    const std::string reply = Summary(uploader->ReadToEnd());
+    isDone = true;
+    crowd.join();
+    EXPECT_EQ(reply, fmt::format("HTTP/1.1 200 OK {}", upload.size()));
+}
+
 TEST_F(Bounds, ARequestThatArrivesWholeOnlyAfterItsDeadlineIsNeverActedOn) {
     Open({.requestDeadline = 1s});
     struct Case {
@@ -307,7 +336,7 @@ TEST_F(HomeVisits, AFullHomeGoesUpAndIsVisitedWhileACrowdLeavesTheLargestHomeUnr
         unread.back()->Send(fmt::format("GET /{} HTTP/1.1\r\n\r\n", Target(pBob, "R0105", "si=1")));
         EXPECT_TRUE(unread.back()->ReplyBegins());
     }
-    EXPECT_LT(static_cast<std::ptrdiff_t>(allocatedBytes()) - before, 20 * MiB);
+    EXPECT_LT(static_cast<std::ptrdiff_t>(allocatedBytes()) - before, std::ptrdiff_t{20 * MiB});
     EXPECT_TRUE(unread.front()->HungUpWithin(Soon));
 
     const std::string home = Home(2'000'000);

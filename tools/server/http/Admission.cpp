@@ -1,6 +1,8 @@
 #include "server/http/Admission.hpp"
 
 #include <algorithm>
+#include <map>
+#include <ranges>
 #include <utility>
 
 namespace Market {
@@ -106,11 +108,31 @@ void Admission::recountReplies() {
 }
 
 /// The large holder that has gone longest without moving its bytes on, which leaves the one that moved last to
-/// finish; else the largest.
+/// finish; else the largest. But an address that holds several large ones goes first, of those the one that holds the
+/// most bytes, so that one address's crowd cannot push out another address's transfer.
 Admission::Member& Admission::slowest() const {
-    const auto large = std::ranges::find_if(mHolding, [](const Member* m) { return m->mHeld >= LargeBytes; });
-    if (large != mHolding.end())
-        return **large;
+    const auto isLarge = [](const Member* m) { return m->mHeld >= LargeBytes; };
+    struct Share {
+        std::size_t bytes = 0;
+        int members = 0;
+    };
+    std::map<Address, Share> shares;
+    for (const Member* m : mHolding | std::views::filter(isLarge)) {
+        Share& share = shares[m->mAddress];
+        share.bytes += m->mHeld;
+        ++share.members;
+    }
+    Member* first = nullptr;
+    std::size_t most = 0;
+    for (Member* m : mHolding | std::views::filter(isLarge)) {
+        const Share& share = shares.at(m->mAddress);
+        if (!first || (share.members > 1 && share.bytes > most)) {
+            first = m;
+            most = share.members > 1 ? share.bytes : 0;
+        }
+    }
+    if (first)
+        return *first;
     return **std::ranges::max_element(mHolding, {}, &Member::mHeld);
 }
 
