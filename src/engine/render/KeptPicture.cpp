@@ -257,12 +257,9 @@ KeptPicture::Steps KeptPicture::Plan(std::span<const DrawList::Batch> batches, C
             // batches are drawn as they are now, from the background up, so that it is the same as drawn whole.
             const Vec2 moved(mShift - change->shift);
             mShift = change->shift;
-            for (const Rect& area : change->areas) {
-                const glm::ivec2 origin(area.min);
-                const glm::ivec2 size(area.Size());
+            for (const Rect& area : change->areas)
                 steps.redrawn.push_back(
-                    {origin, size, within(batches.first(mCount), {Vec2(origin), Vec2(origin + size)}, Vec2(mShift))});
-            }
+                    {glm::ivec2(area.min), glm::ivec2(area.Size()), within(batches.first(mCount), area, Vec2(mShift))});
             same = matchingFrom(batches, mCount, moved);
         } else {
             mCount = 0;

@@ -65,7 +65,7 @@ private:
     struct Change {
         /// The picture's new `mShift`.
         glm::ivec2 shift;
-        /// In its pixels.
+        /// In its pixels, ending on whole ones.
         std::vector<Rect> areas;
     };
 
