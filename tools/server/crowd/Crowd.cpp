@@ -1,6 +1,8 @@
 // Measures the market under a crowd on this machine's loopback: the server's resident memory, and how fast it
 // answers a board request meanwhile. Starts a server of its own on a free port, in a fresh folder.
 
+#include "engine/net/Url.hpp"
+
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
@@ -372,29 +374,14 @@ void measureCrowd(SSL_CTX* tls, const Market& market, const std::string& board) 
     printParts("crowd", parts, market.pid);
 }
 
-/// As the game writes a value into a query.
-std::string escaped(std::string_view text) {
-    constexpr std::string_view Special = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == ' ')
-            out += '+';
-        else if (byte < 0x20 || byte > 0x7e || Special.find(c) != std::string_view::npos)
-            out += fmt::format("%{:02x}", byte);
-        else
-            out += c;
-    }
-    return out;
-}
-
 /// Placed addons, to `LargeHomeBytes` once escaped.
 std::string largeHome() {
-    std::string layout = escaped(R"({"items":[)");
+    using Engine::Url;
+    std::string layout = Url::Escape(R"({"items":[)");
     for (int i = 0; layout.size() < LargeHomeBytes - 100; ++i)
-        layout += escaped(
+        layout += Url::Escape(
             fmt::format(R"({}{{"tp":4,"id":{},"cn":1,"x":{},"y":{}}})", i ? "," : "", i % 300 + 1, i % 100, i / 100));
-    return layout + escaped("]}");
+    return layout + Url::Escape("]}");
 }
 
 /// Connections that ask for a home of 4 MB and never read the reply.
@@ -452,15 +439,13 @@ private:
     void run(const Market& market) {
         std::deque<int> open;
         while (!mStop) {
-            const int fd = socket(AF_INET, SOCK_STREAM, 0);
+            const int fd = connectTo(market.port, loopback(0, 2));
+            if (fd < 0)
+                continue;
+            ++mTurned;
             // Hung up at once when its turn comes, so that no port waits out a time-out.
             const linger abort{1, 0};
             setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-            const sockaddr_in source{AF_INET, 0, {htonl(loopback(0, 2))}, {}};
-            const sockaddr_in address{AF_INET, htons(market.port), {htonl(INADDR_LOOPBACK)}, {}};
-            if (bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
-                connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-                ++mTurned;
             open.push_back(fd);
             if (open.size() > TurnoverKept) {
                 close(open.front());
