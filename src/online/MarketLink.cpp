@@ -122,8 +122,9 @@ void MarketLink::askForUnsettled() {
     const GameData& data = GameData::Instance();
     if (mIsAsking || mAskWait > 0 || data.pRefreshToken.empty())
         return;
-    const auto hold = std::ranges::find_if(data.pMarketHolds, [this](const MarketHoldPtr& held) {
-        return held->IsAnsweredBy(mAskCount + 1, TimeUtil::GetUnixTimeNow(), SettleSeconds);
+    const std::int64_t now = TimeUtil::GetUnixTimeNow();
+    const auto hold = std::ranges::find_if(data.pMarketHolds, [this, now](const MarketHoldPtr& held) {
+        return held->IsAnsweredBy(mAskCount + 1, now, SettleSeconds);
     });
     if (hold == data.pMarketHolds.end())
         return;
