@@ -123,7 +123,7 @@ TEST_F(Refusal, OrSuccessAnswersEveryMutatedRequest) {
         const std::string target = round % 4 ? "/" + Target(player, code, Mutate(params, random))
                                              : Mutate("/" + Target(player, code, params), random);
         const auto before = DataVersion();
-        if (CodeOf(service.Answer(target)) == "100")
+        if (CodeOf(*service.Answer(target, "127.0.0.1")) == "100")
             ++successes;
         else
             ASSERT_EQ(DataVersion(), before) << target;

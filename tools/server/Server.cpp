@@ -10,7 +10,7 @@ std::int64_t SystemClock() {
 
 Server::Server(const Options& options)
     : mIdentity(Identity::LoadOrCreate(options.keyFolder)), mService(options.databaseFile, options.clock),
-      mListener(options.listener, mIdentity.file, [this](std::string_view target) { return mService.Answer(target); }) {
-}
+      mListener(options.listener, mIdentity.file,
+                [this](std::string_view target, std::string_view from) { return mService.Answer(target, from); }) {}
 
 } // namespace Market

@@ -58,9 +58,9 @@ using Clock = std::chrono::steady_clock;
 /// One client, from the handshake to the reply. Kept alive by its pending operation.
 class Connection final : public std::enable_shared_from_this<Connection>, public Admission::Member {
 public:
-    Connection(Tcp::socket socket, const Venue& venue)
-        : Member(venue.admission), mVenue(venue), mAccepted(Clock::now()), mDeadline(socket.get_executor()),
-          mDrain(socket.get_executor()), mSocket(std::move(socket)) {
+    Connection(Tcp::socket socket, const Venue& venue, std::string from)
+        : Member(venue.admission), mVenue(venue), mFrom(std::move(from)), mAccepted(Clock::now()),
+          mDeadline(socket.get_executor()), mDrain(socket.get_executor()), mSocket(std::move(socket)) {
         ErrorCode ignored;
         mSocket.set_option(Tcp::no_delay(true), ignored);
         mRequest->header_limit(HttpsListener::MaxRequestBytes);
@@ -84,7 +84,8 @@ public:
         socket.close(ignored);
     }
 
-    std::size_t ReplyBytes() const override { return mHead.size() + mBody.size() + queued(); }
+    /// A body shared with other connections counts in each of them, as it would if each had a copy.
+    std::size_t ReplyBytes() const override { return mHead.size() + bodySize() + queued(); }
 
     /// Of what was written, less what the socket still queues, which also holds the records' few bytes of their own.
     std::size_t ReplyTaken() const override {
@@ -93,6 +94,8 @@ public:
     }
 
 private:
+    std::size_t bodySize() const { return mBody ? mBody->size() : 0; }
+
     /// What the socket holds that its client has not acknowledged.
     std::size_t queued() const {
         const auto& socket = mStream ? mStream->next_layer() : mSocket;
@@ -148,35 +151,33 @@ private:
         mBuffer.clear();
         mBuffer.shrink_to_fit();
         if (error || !mRequest->is_done() || mRequest->get().method() != http::verb::get)
-            send("400 Bad Request", {});
+            send("400 Bad Request", std::make_shared<const std::string>());
         else
-            send("200 OK", mVenue.handler(mRequest->get().target()));
+            send("200 OK", mVenue.handler(mRequest->get().target(), mFrom));
     }
 
     /// Once the reply is made, the request, which may be megabytes long, is let go; and so is the reply once it is out,
     /// so that a client that keeps its end open keeps no more than its connection. The reply counts among the held
     /// bytes until its client has taken it.
-    void send(std::string_view status, std::string body) {
+    void send(std::string_view status, HttpsListener::Body body) {
         mHead = fmt::format("HTTP/1.1 {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
                             "Cache-Control: no-store\r\nConnection: close\r\n\r\n",
-                            status, body.size());
+                            status, body->size());
         mBody = std::move(body);
-        // A reply grown a piece at a time may have room for almost as much again, which would be held uncounted.
-        mBody.shrink_to_fit();
         mRequest.reset();
         if (mVenue.admission.Replying(*this))
             write();
     }
 
     void write() {
-        if (mWritten == mHead.size() + mBody.size()) {
+        if (mWritten == mHead.size() + bodySize()) {
             std::string().swap(mHead);
-            std::string().swap(mBody);
+            mBody.reset();
             mVenue.admission.Answered(*this);
             mStream->async_shutdown([self = shared_from_this()](ErrorCode) { self->drain(); });
             return;
         }
-        const std::string& part = mWritten < mHead.size() ? mHead : mBody;
+        const std::string& part = mWritten < mHead.size() ? mHead : *mBody;
         const std::size_t from = mWritten < mHead.size() ? mWritten : mWritten - mHead.size();
         const auto chunk = asio::buffer(part.data() + from, std::min(WriteChunkBytes, part.size() - from));
         asio::async_write(*mStream, chunk, [self = shared_from_this()](ErrorCode error, std::size_t bytes) {
@@ -200,6 +201,8 @@ private:
     }
 
     const Venue& mVenue;
+    /// The client's `PeerName`.
+    std::string mFrom;
     Clock::time_point mAccepted;
     Clock::time_point mEnd;
     /// Whether the request arrived whole within its deadline.
@@ -212,7 +215,7 @@ private:
     boost::beast::flat_buffer mBuffer{HttpsListener::MaxRequestBytes};
     std::optional<http::request_parser<http::empty_body>> mRequest{std::in_place};
     std::string mHead;
-    std::string mBody;
+    HttpsListener::Body mBody;
     /// Of the head and then the body.
     std::size_t mWritten = 0;
 };
@@ -225,6 +228,18 @@ Admission::Address addressOf(const asio::ip::address& address) {
     const bool mapped = address.is_v4() || address.to_v6().is_v4_mapped();
     std::copy_n(bytes.begin(), mapped ? bytes.size() : bytes.size() / 2, key.begin());
     return key;
+}
+
+/// An IPv4 address as it is written, also one mapped into IPv6; of IPv6 the network of 64 bits, as "2001:db8:1:2::/64".
+std::string PeerName(const asio::ip::address& address) {
+    if (address.is_v4())
+        return address.to_v4().to_string();
+    const auto v6 = address.to_v6();
+    if (v6.is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+    auto bytes = v6.to_bytes();
+    std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
 /// The allocator keeps what a crowd freed for the next one; once it has gone, that is memory nobody uses.
@@ -280,7 +295,8 @@ private:
             accept();
             ErrorCode gone;
             const auto peer = client.remote_endpoint(gone);
-            const auto connection = std::make_shared<Connection>(std::move(client), mVenue);
+            const auto connection =
+                std::make_shared<Connection>(std::move(client), mVenue, gone ? "" : PeerName(peer.address()));
             if (!gone && mAdmission.Admit(*connection, addressOf(peer.address())))
                 connection->Start(mTimeout);
             else

@@ -39,8 +39,11 @@ public:
         std::size_t maxHeldBytes = 16 << 20;
     };
 
-    /// From a request's path and query to the reply's body. Runs on the listener's one thread, so never twice at once.
-    using Handler = std::function<std::string(std::string_view target)>;
+    /// A reply's body. Shared, so that a kept reply can go to many clients without a copy for each.
+    using Body = std::shared_ptr<const std::string>;
+    /// From a request's path and query, and the address it came from (`PeerName`), to the reply's body. Runs on the
+    /// listener's one thread, so never twice at once.
+    using Handler = std::function<Body(std::string_view target, std::string_view from)>;
 
     /// A home layout travels in the request line; the fullest home comes to 1.75 MB.
     static constexpr std::uint32_t MaxRequestBytes = 4 << 20;

@@ -15,6 +15,8 @@ struct Call {
     std::int64_t now;
     /// The reply, open inside its data record.
     Engine::Json::Writer& reply;
+    /// Where the request came from: an IPv4 address, or an IPv6 network as "2001:db8:1:2::/64".
+    std::string_view from;
     /// The owner of the access token; 0 in the requests that carry none.
     std::int64_t caller = 0;
 

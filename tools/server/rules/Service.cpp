@@ -54,18 +54,22 @@ Service::Service(const std::string& databaseFile, Clock clock)
     mDatabase.RunScript(Schema);
 }
 
-std::string Service::Answer(std::string_view target) {
+std::shared_ptr<const std::string> Service::Answer(std::string_view target, std::string_view from) {
+    std::string reply;
     try {
-        return perform(target);
+        reply = perform(target, from);
     } catch (const Refusal& refusal) {
-        return replyWith(refusal.result);
+        reply = replyWith(refusal.result);
     } catch (const std::exception& error) {
         Engine::Debug::Error("market: {}", error.what());
-        return replyWith(Result::Refused);
+        reply = replyWith(Result::Refused);
     }
+    // A reply grown a piece at a time may have room for almost as much again, which would be held uncounted.
+    reply.shrink_to_fit();
+    return std::make_shared<const std::string>(std::move(reply));
 }
 
-std::string Service::perform(std::string_view target) {
+std::string Service::perform(std::string_view target, std::string_view from) {
     const Query query(target);
     Require(query.Holds("av", GameVersion), Result::NeedsUpdate);
     const auto route = std::ranges::find(Routes, query.Path(), &Route::path);
@@ -73,7 +77,7 @@ std::string Service::perform(std::string_view target) {
 
     Transaction transaction(mDatabase);
     Engine::Json::Writer reply(Engine::Json::Scalars::AsText);
-    Call call{query, mDatabase, mClock(), reply};
+    Call call{query, mDatabase, mClock(), reply, from};
     if (route->access == Access::Player)
         call.caller = Accounts::Authenticate(call);
     reply.Open('{');

@@ -3,6 +3,7 @@
 #include "server/storage/Database.hpp"
 
 #include <functional>
+#include <memory>
 
 namespace Market {
 
@@ -15,11 +16,12 @@ public:
     /// Makes the database file and its folder when they are missing.
     Service(const std::string& databaseFile, Clock clock);
 
-    /// Any text gets a JSON reply, and only a success changes anything.
-    std::string Answer(std::string_view target);
+    /// Any text gets a JSON reply, and only a success changes anything. `from` is where the request came from: an IPv4
+    /// address, or an IPv6 network as "2001:db8:1:2::/64".
+    std::shared_ptr<const std::string> Answer(std::string_view target, std::string_view from);
 
 private:
-    std::string perform(std::string_view target);
+    std::string perform(std::string_view target, std::string_view from);
 
     Database mDatabase;
     Clock mClock;
