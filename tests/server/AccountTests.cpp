@@ -70,5 +70,16 @@ TEST(Identity, IsMadeOnceAndForTheUserAlone) {
     EXPECT_THROW(Market::Identity::LoadOrCreate(keys), std::runtime_error) << "a new key would lock out every game";
 }
 
+TEST(Identity, ASecondServerOnATakenPortMakesNoDatabase) {
+    const TempFolder folder;
+    const TestMarket first;
+    const std::string second = folder.Path() + "/second/market.db";
+    const auto start = [&] {
+        const Market::Server server({{.port = first.Port()}, second, folder.Path() + "/keys", Market::SystemClock});
+    };
+    EXPECT_THROW(start(), Market::PortTaken);
+    EXPECT_FALSE(std::filesystem::exists(second));
+}
+
 } // namespace
 } // namespace Deepcall::Testing

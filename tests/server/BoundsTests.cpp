@@ -107,10 +107,12 @@ protected:
     Bounds() { std::signal(SIGPIPE, SIG_IGN); }
 
     void Open(const Market::HttpsListener::Options& options) {
-        mListener.emplace(options, Market::Identity::LoadOrCreate(mKeys.Path()).file, [this](std::string_view target) {
-            ++pHandled;
-            return target.starts_with("/echo") ? std::string(target) : std::to_string(target.size());
-        });
+        mListener.emplace(options, Market::Identity::LoadOrCreate(mKeys.Path()).file,
+                          [this](std::string_view target, std::string_view) {
+                              ++pHandled;
+                              return std::make_shared<const std::string>(
+                                  target.starts_with("/echo") ? std::string(target) : std::to_string(target.size()));
+                          });
     }
 
     std::unique_ptr<Client> Connect(Client::Kind kind, in_addr_t from = Loopback(1)) {

@@ -41,6 +41,7 @@ public:
     void AdvanceClock(std::int64_t seconds) { mNow += seconds; }
 
     const ServerEndpoint& Endpoint() const { return mEndpoint; }
+    std::uint16_t Port() const { return mPort; }
     std::string DatabaseFile() const { return mFolder.Path() + "/market.db"; }
 
 private:

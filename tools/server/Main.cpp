@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::uint16_t DefaultPort = 47443;
 constexpr int UsageError = 2;
+/// Another server holds the port: most likely the market of a game started earlier, which serves this one too.
+constexpr int PortTaken = 3;
 
 constexpr std::string_view Usage = R"(Usage: server [OPTION]...
 Runs Deepcall's market until it is interrupted.
@@ -24,7 +26,8 @@ Runs Deepcall's market until it is interrupted.
   --fingerprint    only print the certificate's fingerprint
   --help           only print this text
 
-DATA is $XDG_DATA_HOME/Deepcall or ~/.local/share/Deepcall. Missing files are made.
+DATA is $XDG_DATA_HOME/Deepcall or ~/.local/share/Deepcall. Missing files are made, but none when another
+server holds the port: then it exits with status 3.
 )";
 
 enum class Action { Serve, PrintFingerprint, PrintHelp };
@@ -112,6 +115,9 @@ int main(int count, char** words) {
     try {
         run(*command);
         return EXIT_SUCCESS;
+    } catch (const Market::PortTaken& error) {
+        fmt::print(stderr, "server: {}\n", error.what());
+        return PortTaken;
     } catch (const std::exception& error) {
         fmt::print(stderr, "server: {}\n", error.what());
         return EXIT_FAILURE;

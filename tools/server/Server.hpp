@@ -4,9 +4,16 @@
 #include "server/http/Identity.hpp"
 #include "server/rules/Service.hpp"
 
+#include <stdexcept>
+
 namespace Market {
 
 std::int64_t SystemClock();
+
+/// The port is held by another server.
+struct PortTaken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// The market server. Serves on a thread of its own from its construction to its destruction.
 class Server {
@@ -19,7 +26,8 @@ public:
         Clock clock = SystemClock;
     };
 
-    /// Throws `std::runtime_error` when a file or the port cannot be had.
+    /// Throws `PortTaken` when another server holds the port, before it makes any file, and `std::runtime_error` when a
+    /// file or the port cannot be had otherwise.
     explicit Server(const Options& options);
 
     std::uint16_t Port() const { return mListener.Port(); }
