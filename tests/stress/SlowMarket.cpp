@@ -17,6 +17,9 @@ constexpr int NeighbourSlots = 3;
 /// Listings are numbered from 1; the neighbour knows no higher number.
 constexpr int ListingsTried = 200;
 
+/// Where the neighbour's own requests come from, which reach the service without the listener.
+constexpr std::string_view Neighbour = "127.0.0.2";
+
 std::string fieldOf(std::string_view reply, std::string_view key) {
     return Required(Json::Value::Parse(reply)).Find("d")->Find(key)->text;
 }
@@ -24,8 +27,9 @@ std::string fieldOf(std::string_view reply, std::string_view key) {
 } // namespace
 
 SlowMarket::SlowMarket()
-    : mListener({.timeout = Patience}, mIdentity.file, [this](std::string_view target) { return answer(target); }) {
-    mRefreshToken = fieldOf(mService.Answer("/api1/R0001?ov=1&av=2&n=Neighbour"), "rt");
+    : mListener({.timeout = Patience}, mIdentity.file,
+                [this](std::string_view target, std::string_view) { return answer(target); }) {
+    mRefreshToken = fieldOf(*mService.Answer("/api1/R0001?ov=1&av=2&n=Neighbour", Neighbour), "rt");
 }
 
 SlowMarket::~SlowMarket() {
@@ -44,9 +48,9 @@ void SlowMarket::Deliver() {
 }
 
 void SlowMarket::MoveNeighbour(Dice& dice) {
-    const std::string token = fieldOf(mService.Answer("/api1/R0003?ov=1&av=2&rt=" + mRefreshToken), "at");
+    const std::string token = fieldOf(*mService.Answer("/api1/R0003?ov=1&av=2&rt=" + mRefreshToken, Neighbour), "at");
     const auto ask = [&](std::string_view code, const std::string& params) {
-        return mService.Answer(fmt::format("/api1/{}?ov=1&av=2&at={}&{}", code, token, params));
+        return mService.Answer(fmt::format("/api1/{}?ov=1&av=2&at={}&{}", code, token, params), Neighbour);
     };
 
     ask("R0010", "mf=9&fl=2&gd=0&gm=0&avt=1&ld=" + Url::Escape(WriteHomeLayout(GameData::Instance())));
@@ -60,11 +64,11 @@ void SlowMarket::MoveNeighbour(Dice& dice) {
         ask("R0107", fmt::format("id={}&gd=999999999", listing));
 }
 
-std::string SlowMarket::answer(std::string_view target) {
+std::shared_ptr<const std::string> SlowMarket::answer(std::string_view target) {
     std::unique_lock lock(mMutex);
     mOpened.wait(lock, [this] { return mIsOpen; });
-    std::string reply = mService.Answer(target);
-    return pTamper ? pTamper(std::move(reply)) : reply;
+    auto reply = mService.Answer(target, "127.0.0.1");
+    return pTamper ? std::make_shared<const std::string>(pTamper(*reply)) : reply;
 }
 
 void SlowMarket::setOpen(bool open) {

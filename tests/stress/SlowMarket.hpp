@@ -29,7 +29,7 @@ public:
     std::function<std::string(std::string)> pTamper;
 
 private:
-    std::string answer(std::string_view target);
+    std::shared_ptr<const std::string> answer(std::string_view target);
     void setOpen(bool open);
 
     TempFolder mFolder;
