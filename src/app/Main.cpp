@@ -35,6 +35,7 @@ void play() {
                      .dataFolder = Machine::DataFolder(Title),
                      .seed = Machine::FreshSeed(),
                      .wallClock = Machine::LocalUnixTime,
+                     .utcClock = Machine::UtcUnixTime,
                      .audio = speakers.get()});
     showIcon(*window);
     Deepcall::BuildScene();

@@ -18,10 +18,10 @@ bool isSuccess(const APIBase* reply_) {
 }
 
 /// Copied, as settling takes holds out of the game state.
-std::vector<MarketHoldPtr> unsettled(Trade trade_, std::uint64_t asked_count_, std::int64_t asked_unix_) {
+std::vector<MarketHoldPtr> unsettled(Trade trade_, std::uint64_t asked_count_, std::int64_t asked_utc_) {
     std::vector<MarketHoldPtr> found;
     for (const MarketHoldPtr& hold : GameData::Instance().pMarketHolds)
-        if (hold->pTrade == trade_ && hold->IsAnsweredBy(asked_count_, asked_unix_, MarketLink::SettleSeconds))
+        if (hold->pTrade == trade_ && hold->IsAnsweredBy(asked_count_, asked_utc_, MarketLink::SettleSeconds))
             found.push_back(hold);
     return found;
 }
@@ -79,17 +79,17 @@ void MarketLink::settleOwnStall(const APIList* stall_, Asked asked_) {
                                    [&hold](const SlotListing& row) { return holdsGoodsOf(row, *hold); });
     };
     bool settled = false;
-    for (const MarketHoldPtr& hold : unsettled(Trade::Listing, asked_.count, asked_.unixTime)) {
+    for (const MarketHoldPtr& hold : unsettled(Trade::Listing, asked_.count, asked_.utcTime)) {
         inStall(hold) ? MarketHolds::Release(hold) : MarketHolds::GiveBack(hold);
         settled = true;
     }
     // Sold or not, goods still in their slot have not been collected.
-    for (const MarketHoldPtr& hold : unsettled(Trade::Collect, asked_.count, asked_.unixTime)) {
+    for (const MarketHoldPtr& hold : unsettled(Trade::Collect, asked_.count, asked_.utcTime)) {
         inStall(hold) ? MarketHolds::GiveBack(hold) : MarketHolds::Deliver(hold);
         settled = true;
     }
     // One slot is bought at a time, from the stall as it last came.
-    for (const MarketHoldPtr& hold : unsettled(Trade::Slot, asked_.count, asked_.unixTime)) {
+    for (const MarketHoldPtr& hold : unsettled(Trade::Slot, asked_.count, asked_.utcTime)) {
         stall_->d.SlotCount() > hold->pSlot ? MarketHolds::Release(hold) : MarketHolds::GiveBack(hold);
         settled = true;
     }
@@ -102,7 +102,7 @@ void MarketLink::settlePurchases(const APIListOther* stall_, std::int64_t seller
         return;
     const std::int64_t self = GameData::Instance().pUserId;
     bool settled = false;
-    for (const MarketHoldPtr& hold : unsettled(Trade::Purchase, asked_.count, asked_.unixTime)) {
+    for (const MarketHoldPtr& hold : unsettled(Trade::Purchase, asked_.count, asked_.utcTime)) {
         if (hold->pSellerId != seller_)
             continue;
         const auto row = std::ranges::find(stall_->d.rows, hold->pSaleId, &APIListOther::Data::Row::SaleId);
@@ -122,7 +122,7 @@ void MarketLink::askForUnsettled() {
     const GameData& data = GameData::Instance();
     if (mIsAsking || mAskWait > 0 || data.pRefreshToken.empty())
         return;
-    const std::int64_t now = TimeUtil::GetUnixTimeNow();
+    const std::int64_t now = TimeUtil::GetUtcTimeNow();
     const auto hold = std::ranges::find_if(data.pMarketHolds, [this, now](const MarketHoldPtr& held) {
         return held->IsAnsweredBy(mAskCount + 1, now, SettleSeconds);
     });
@@ -146,10 +146,11 @@ void MarketLink::askForUnsettled() {
         Send<APIList>(asked);
 }
 
-void MarketLink::KeepTrade() {
-    GameData::Instance().Save();
+bool MarketLink::KeepTrade() {
+    const bool saved = GameData::Instance().Save();
     DirectorMain::Instance().pCanvasControl->ForceRedrawGold();
     DirectorMain::Instance().pCanvasControl->ForceRedrawGems();
+    return saved;
 }
 
 } // namespace Deepcall

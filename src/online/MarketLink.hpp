@@ -48,11 +48,19 @@ public:
     /// Likewise for a trade whose goods or gold `hold_` has taken aside. Saves the game before the request leaves.
     /// No stall settles the hold while the request is on its way, nor until the server can no longer act on it; a
     /// request that failed before any of it was sent gives the hold back at once.
+    /// Answers false, having given the hold back and sent nothing, where the save could not be written: a restart
+    /// would find the older save, which knows nothing of the trade.
     template <class API, class... Args>
-    void SendHeld(const MarketHoldPtr& hold_, std::type_identity_t<OnReply<API>> on_reply_, Args&&... args_) {
-        hold_->mIsSent = true;
+    [[nodiscard]] bool SendHeld(const MarketHoldPtr& hold_, std::type_identity_t<OnReply<API>> on_reply_,
+                                Args&&... args_) {
         hold_->pSentAt = TimeUtil::GetUnixTimeNow();
-        KeepTrade();
+        hold_->pSentAtUtc = TimeUtil::GetUtcTimeNow();
+        if (!KeepTrade()) {
+            MarketHolds::GiveBack(hold_);
+            KeepTrade();
+            return false;
+        }
+        hold_->mIsSent = true;
         const auto answered = [this, hold_, on_reply = std::move(on_reply_)](const API* reply, bool was_sent) {
             hold_->mIsSent = false;
             hold_->mAnsweredAt = mAskCount;
@@ -63,14 +71,16 @@ public:
             on_reply(reply);
         };
         send<API>(answered, std::forward<Args>(args_)...);
+        return true;
     }
 
     /// Makes the player's account and saves its tokens. A call during a registration waits for that one.
     void Register(OnReply<APIRegist> on_reply_);
     /// Renews the access token and saves it when the server gives one.
     void RenewToken(OnReply<APIRefresh> on_reply_);
-    /// Saves what a trade or its settling changed, and shows the purse and the gems anew.
-    static void KeepTrade();
+    /// Saves what a trade or its settling changed, and shows the purse and the gems anew. Answers whether the save
+    /// was written.
+    static bool KeepTrade();
     bool IsIdle() const { return mPending.empty(); }
 
     void Update() override;
@@ -79,7 +89,7 @@ private:
     /// As `Send`, telling a failure also whether the request may have reached the server.
     template <class API, class... Args>
     void send(std::function<void(const API*, bool)> on_outcome_, Args&&... args_) {
-        const Asked asked{++mAskCount, TimeUtil::GetUnixTimeNow()};
+        const Asked asked{++mAskCount, TimeUtil::GetUtcTimeNow()};
         std::int64_t seller = 0;
         if constexpr (std::same_as<API, APIListOther>)
             seller = std::get<0>(std::tuple{args_...});
@@ -99,10 +109,10 @@ private:
         });
     }
 
-    /// When a request was sent: by the count of requests, and by the game's clock.
+    /// When a request was sent: by the count of requests, and in UTC unix seconds.
     struct Asked {
         std::uint64_t count;
-        std::int64_t unixTime;
+        std::int64_t utcTime;
     };
 
     void settleOwnStall(const APIList* stall_, Asked asked_);

@@ -11,6 +11,7 @@ inline constexpr const char* NeedsUpdate = "アプリケーションのアップ
 inline constexpr const char* NoConnection = "通信に失敗しました。暫くしてからお試しください";
 inline constexpr const char* NoServer = "サーバとの通信に失敗しました。暫くしてからお試しください";
 inline constexpr const char* NoRoom = "バッグに空きがありません";
+inline constexpr const char* NotSaved = "データを保存できなかったため、取引を中止しました";
 } // namespace MarketMessage
 
 /// What the player is told when one kind of request does not succeed.

@@ -3,6 +3,7 @@
 #include "core/state/MarketHold.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
+#include "engine/scene/Time.hpp"
 #include "masterdata/Master.hpp"
 #include "masterdata/SW.hpp"
 #include "support/Mutate.hpp"
@@ -132,15 +133,18 @@ TEST_F(SaveTest, AMarketHoldSavedBeforeItKeptItsSendingTimeLoads) {
     Data().pUserId = 7;
     Data().pMarketHolds.push_back(std::make_shared<MarketHold>(
         MarketHold{.pTrade = MarketHold::Trade::Slot, .pSlot = 3, .pIsSold = true, .pGems = 100, .pSentAt = 5}));
-    const std::regex newer(R"re(,?\s*"(pUserId|pIsSold|pSentAt)"\s*:\s*[^,}\]]+)re");
+    const std::regex newer(R"re(,?\s*"(pUserId|pIsSold|pSentAt|pSentAtUtc)"\s*:\s*[^,}\]]+)re");
     const std::string older = std::regex_replace(Data().ToJson(), newer, "");
     ASSERT_EQ(older.find("pSentAt"), std::string::npos);
     WriteSave(older);
+    const std::int64_t startedAt = Time::UtcUnixNow();
     Start();
     ASSERT_EQ(Data().pMarketHolds.size(), 1u);
     const MarketHold& hold = *Data().pMarketHolds.front();
     EXPECT_EQ(std::tuple(hold.pSlot, hold.pGems, hold.pIsSold, hold.pSentAt, Data().pUserId),
               std::tuple(3, 100, false, 0, 0));
+    // Its request left before this run began: it waits as if sent at the load, never less.
+    EXPECT_THAT(hold.pSentAtUtc, testing::AllOf(testing::Ge(startedAt), testing::Le(Time::UtcUnixNow())));
 }
 
 TEST_F(SaveTest, LoadingDropsDoubledHeroesAndStaleBagEntries) {

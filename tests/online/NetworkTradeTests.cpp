@@ -4,7 +4,9 @@
 #include "support/NetworkHop.hpp"
 
 #include <array>
+#include <filesystem>
 #include <optional>
+#include <regex>
 
 namespace Deepcall::Testing {
 namespace {
@@ -41,10 +43,19 @@ enum class Way {
     LandsLate,
     /// Likewise, but let through after the server's deadline, which drops it.
     LandsTooLate,
+    /// As `LandsLate`, with summer time beginning a few seconds after the time-out: the local clock leaps an hour.
+    SummerTimeBegins,
+    /// As `LandsLate`, with summer time ending after the time-out: the local clock goes back an hour.
+    SummerTimeEnds,
+    /// As `SummerTimeBegins`, but the game quits before it looks at the stall, and its save is made one of an older
+    /// build, which kept the local clock's time of sending only.
+    FromAnOlderSave,
     /// The server acts, and its reply is held past the time-out.
     ReplyLost,
     /// The server acts and replies, and the game quits before it takes the reply.
     Restart,
+    /// The game cannot write its save at the press; it quits after.
+    Unsaved,
 };
 
 /// Trades whose request or reply a slow or broken network holds back, between the real scene and the real server.
@@ -61,9 +72,14 @@ protected:
         PerGame<HttpClient>().SetTimeout(HttpClient::DefaultTimeout);
     }
 
-    /// The running game is that player's from now on.
+    /// The running game is that player's from now on, as its save has it.
     Wealth Tally(const std::string& folder) {
         PlayAs(folder);
+        return Holdings();
+    }
+
+    /// Of the running game's player, as the game and the server have it now.
+    Wealth Holdings() {
         const GameData& data = Data();
         Wealth owned{data.pGold, data.pGems, 0};
         for (const GameItemPtr& item : data.pItems)
@@ -115,6 +131,9 @@ protected:
             List(Give(Resource::Iron, 5), 20, 5);
             Answer();
         }
+        const GameItemPtr goods = trade_ == Kind::Listing ? Give(Resource::Iron, 5) : nullptr;
+        if (trade_ == Kind::Slot)
+            Data().pGems = 100;
         switch (way_) {
         case Way::Refused: PerGame<ServerEndpoint>().address = "https://127.0.0.1:1/"; break;
         case Way::LandsTooLate:
@@ -123,17 +142,23 @@ protected:
             pMarket.Start();
             [[fallthrough]];
         case Way::Lost:
-        case Way::LandsLate: UseHop(NetworkHop::Hold::Requests); break;
+        case Way::LandsLate:
+        case Way::SummerTimeBegins:
+        case Way::SummerTimeEnds:
+        case Way::FromAnOlderSave: UseHop(NetworkHop::Hold::Requests); break;
         case Way::ReplyLost: UseHop(NetworkHop::Hold::Replies); break;
         case Way::Restart: HoldReplies(true); break;
+        case Way::Unsaved:
+            EXPECT_TRUE(Data().Save());
+            pBeforePress = Holdings();
+            // The save's new text is written there first, and not even root can write a file over a folder.
+            EXPECT_TRUE(std::filesystem::create_directory(UnwritableSave()));
+            break;
         }
         switch (trade_) {
-        case Kind::Listing: List(Give(Resource::Iron, 5), 20, 5); break;
+        case Kind::Listing: List(goods, 20, 5); break;
         case Kind::Collect: Press("回収"); break;
-        case Kind::Slot:
-            Data().pGems = 100;
-            Press("AddSlot");
-            break;
+        case Kind::Slot: Press("AddSlot"); break;
         case Kind::Purchase: Press("購入"); break;
         }
         return trade_ == Kind::Purchase ? buyer_ : seller;
@@ -146,6 +171,9 @@ protected:
         case Way::Lost:
         case Way::LandsLate:
         case Way::LandsTooLate:
+        case Way::SummerTimeBegins:
+        case Way::SummerTimeEnds:
+        case Way::FromAnOlderSave:
             ASSERT_TRUE(pHop->WaitForHeldRequests(1));
             Answer();
             ReadMessages();
@@ -154,16 +182,21 @@ protected:
                 pHop->Drop();
                 break;
             }
+            ChangeClocks(way_, player_);
             // The stall that settled the trade before it had landed.
             Wait(MarketLink::RecheckSeconds);
-            Open(trade_ == Kind::Purchase ? static_cast<MarketScreen&>(*Director().pCanvasSeller) : Stall());
+            // A new run no longer stands in the seller's home.
+            if (way_ == Way::FromAnOlderSave && trade_ == Kind::Purchase)
+                VisitSeller();
+            else
+                Open(trade_ == Kind::Purchase ? static_cast<MarketScreen&>(*Director().pCanvasSeller) : Stall());
             EXPECT_EQ(CanPress("回収"), false) << "a slot is collected once";
             Press("Close");
             pHop->Release();
-            if (way_ == Way::LandsLate)
-                ASSERT_TRUE(pHop->WaitForReplies(1));
-            else
+            if (way_ == Way::LandsTooLate)
                 ASSERT_TRUE(pHop->WaitUntilDelivered());
+            else
+                ASSERT_TRUE(pHop->WaitForReplies(1));
             break;
         case Way::ReplyLost:
             ASSERT_TRUE(pHop->WaitForHeldReplies(1));
@@ -175,12 +208,49 @@ protected:
             PerGame<HttpClient>().WaitUntilIdle();
             PlayAs(player_);
             break;
+        case Way::Unsaved:
+            Answer();
+            EXPECT_THAT(ReadMessages(), HasSubstr(MarketMessage::NotSaved));
+            EXPECT_THAT(TakeErrors(), Contains(HasSubstr("the game was not saved")));
+            EXPECT_EQ(Holdings(), pBeforePress) << "the press changes nothing";
+            std::filesystem::remove(UnwritableSave());
+            // Quitting now loads the save from before the press.
+            return;
         }
         AnswerHeld();
     }
 
+    std::string UnwritableSave() const { return DataFolder() + "/" + GameData::GetSaveIdentifier().fileName + ".tmp"; }
+
+    /// After the time-out, with the request still on its way.
+    void ChangeClocks(Way way_, const std::string& player_) {
+        constexpr std::int64_t Hour = 3600;
+        constexpr float FewSeconds = 3;
+        switch (way_) {
+        case Way::SummerTimeBegins:
+            Wait(FewSeconds);
+            ShiftZone(Hour);
+            break;
+        case Way::SummerTimeEnds: ShiftZone(-Hour); break;
+        case Way::FromAnOlderSave: {
+            const std::regex newer(R"re(,?\s*"pSentAtUtc"\s*:\s*[^,}\]]+)re");
+            const std::string older = std::regex_replace(Data().ToJson(), newer, "");
+            ASSERT_EQ(older.find("pSentAtUtc"), std::string::npos);
+            ASSERT_NE(older.find("pSentAt"), std::string::npos);
+            WriteSave(older);
+            Wait(FewSeconds);
+            ShiftZone(Hour);
+            PlayAs(player_);
+            break;
+        }
+        default: break;
+        }
+    }
+
     /// One for each trade, as it counts what it holds.
     std::optional<NetworkHop> pHop;
+    /// Of the player who presses, when the press cannot be saved.
+    Wealth pBeforePress;
 };
 
 struct TradeCase {
@@ -194,7 +264,9 @@ struct TradeCase {
 
 std::string NameOf(const testing::TestParamInfo<TradeCase>& info) {
     constexpr std::array kinds{"Listing", "Collect", "Slot", "Purchase"};
-    constexpr std::array ways{"Refused", "Lost", "LandsLate", "LandsTooLate", "ReplyLost", "Restart"};
+    constexpr std::array ways{"Refused",          "Lost",           "LandsLate",       "LandsTooLate",
+                              "SummerTimeBegins", "SummerTimeEnds", "FromAnOlderSave", "ReplyLost",
+                              "Restart",          "Unsaved"};
     return std::string(kinds[static_cast<int>(info.param.trade)]) + ways[static_cast<int>(info.param.way)];
 }
 
@@ -224,23 +296,33 @@ INSTANTIATE_TEST_SUITE_P(NetworkTrades, EveryTrade,
                          testing::Values(TradeCase{Kind::Listing, Way::Refused, {200, 0, 5}, false},
                                          TradeCase{Kind::Listing, Way::LandsLate, {190, 0, 5}, true},
                                          TradeCase{Kind::Listing, Way::LandsTooLate, {200, 0, 5}, false},
+                                         TradeCase{Kind::Listing, Way::SummerTimeBegins, {190, 0, 5}, true},
+                                         TradeCase{Kind::Listing, Way::SummerTimeEnds, {190, 0, 5}, true},
+                                         TradeCase{Kind::Listing, Way::FromAnOlderSave, {190, 0, 5}, true},
                                          TradeCase{Kind::Listing, Way::ReplyLost, {190, 0, 5}, true},
                                          TradeCase{Kind::Listing, Way::Restart, {190, 0, 5}, true},
+                                         TradeCase{Kind::Listing, Way::Unsaved, {200, 0, 5}, false},
                                          TradeCase{Kind::Collect, Way::Refused, {190, 0, 5}, false},
                                          TradeCase{Kind::Collect, Way::Lost, {190, 0, 5}, false},
                                          TradeCase{Kind::Collect, Way::LandsLate, {190, 0, 5}, true},
                                          TradeCase{Kind::Collect, Way::ReplyLost, {190, 0, 5}, true},
                                          TradeCase{Kind::Collect, Way::Restart, {190, 0, 5}, true},
+                                         TradeCase{Kind::Collect, Way::Unsaved, {190, 0, 5}, false},
                                          TradeCase{Kind::Slot, Way::Refused, {200, 100, 0}, false},
                                          TradeCase{Kind::Slot, Way::Lost, {200, 100, 0}, false},
                                          TradeCase{Kind::Slot, Way::LandsLate, {200, 100, 0}, true},
                                          TradeCase{Kind::Slot, Way::Restart, {200, 100, 0}, true},
+                                         TradeCase{Kind::Slot, Way::Unsaved, {200, 100, 0}, false},
                                          TradeCase{Kind::Purchase, Way::Refused, {190, 0, 10}, false},
                                          TradeCase{Kind::Purchase, Way::Lost, {190, 0, 10}, false},
                                          TradeCase{Kind::Purchase, Way::LandsLate, {190, 0, 10}, true},
                                          TradeCase{Kind::Purchase, Way::LandsTooLate, {190, 0, 10}, false},
+                                         TradeCase{Kind::Purchase, Way::SummerTimeBegins, {190, 0, 10}, true},
+                                         TradeCase{Kind::Purchase, Way::SummerTimeEnds, {190, 0, 10}, true},
+                                         TradeCase{Kind::Purchase, Way::FromAnOlderSave, {190, 0, 10}, true},
                                          TradeCase{Kind::Purchase, Way::ReplyLost, {190, 0, 10}, true},
-                                         TradeCase{Kind::Purchase, Way::Restart, {190, 0, 10}, true}),
+                                         TradeCase{Kind::Purchase, Way::Restart, {190, 0, 10}, true},
+                                         TradeCase{Kind::Purchase, Way::Unsaved, {190, 0, 10}, false}),
                          NameOf);
 
 TEST_F(NetworkTrades, APurchaseThatNeverLandedIsRefundedOnceAnotherPlayerHasBoughtItsListing) {

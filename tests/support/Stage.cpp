@@ -43,6 +43,7 @@ void Stage::Reset() {
                                                          .seed = pOptions.seed + (mRuns++ << 32U),
                                                          .step = pOptions.step,
                                                          .wallClock = [this] { return wallClock(); },
+                                                         .utcClock = [this] { return utcClock(); },
                                                          .audio = this});
 }
 

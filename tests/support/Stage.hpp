@@ -53,8 +53,14 @@ public:
     void Wait(float seconds);
     /// Steps until the condition holds; false when it has not within that much game time.
     bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
-    /// The wall clock otherwise keeps pace with the frames.
+    /// The wall clock, local and UTC alike, otherwise keeps pace with the frames.
     void AdvanceClock(std::int64_t seconds) { mClockAtStart += seconds; }
+    /// The zone's offset changes, as when summer time begins (3600) or ends (-3600): the local clock leaps, UTC
+    /// goes on.
+    void ShiftZone(std::int64_t seconds) {
+        mClockAtStart += seconds;
+        mZoneOffset += seconds;
+    }
     /// Runs after every frame.
     Action pAfterFrame;
 
@@ -113,9 +119,13 @@ private:
     void send(Input::Event event);
     Vec2 reach(GameObject& control);
     std::int64_t wallClock() const;
+    std::int64_t utcClock() const { return wallClock() - mZoneOffset; }
 
     TempFolder mFolder;
+    /// Of the local clock.
     std::int64_t mClockAtStart = 1'800'000'000;
+    /// Local time less UTC: nine hours, so that a clock mixed up with the other is far off.
+    std::int64_t mZoneOffset = 9 * 3600;
     std::uint64_t mRuns = 0;
     std::vector<std::string> mSounds;
     std::string mMusic;

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.hpp"
 #include "core/Floors.hpp"
+#include "core/services/TimeUtil.hpp"
 #include "core/state/Lists.hpp"
 #include "engine/scene/PerGame.hpp"
 #include "engine/scene/Runtime.hpp"
@@ -43,9 +44,9 @@ GameData& GameData::Instance() {
     return slot.state;
 }
 
-void GameData::Save() {
+bool GameData::Save() {
     pLastSaveTime = unixtime();
-    PerGame<Slot>().file.Save(ToJson());
+    return PerGame<Slot>().file.Save(ToJson());
 }
 
 void GameData::Clear() {
@@ -104,6 +105,9 @@ void GameData::Migrate() {
         pRefreshToken.clear();
         pUserId = 0;
     }
+    const std::int64_t now = TimeUtil::GetUtcTimeNow();
+    for (const MarketHoldPtr& hold : pMarketHolds)
+        hold->StartWaitOfOlderSave(now);
 }
 
 void GameData::restartStory() {

@@ -28,17 +28,29 @@ struct MarketHold {
     bool pIsSettled = false;
     /// Of a settled trade: units that are the player's but have not fitted into the bags yet.
     std::int64_t pOwed = 0;
-    /// Unix seconds, by the game's clock, when its request left. 0 in saves from before it was kept.
+    /// Unix seconds, by the game's local clock, when its request left. Kept for older builds, which wait by it; 0 in
+    /// saves from before it was kept.
     std::int64_t pSentAt = 0;
+    /// Unix seconds in UTC when its request left: the wait is measured on it, as summer time does not move it. A hold
+    /// that a build before it left unsettled has none in its save and takes the moment that it is loaded
+    /// (`StartWaitOfOlderSave`).
+    std::int64_t pSentAtUtc = 0;
 
     // Not saved: this run's own request for the trade.
     bool mIsSent = false;
     std::uint64_t mAnsweredAt = 0; ///< When it ended without a usable reply, by the market link's count.
 
-    /// Whether a stall that was asked for at that count, at unix time `asked_at_unix_`, can tell what became of the
-    /// trade: its own request has ended, and the server can no longer act on it.
-    bool IsAnsweredBy(std::uint64_t asked_at_, std::int64_t asked_at_unix_, std::int64_t settle_seconds_) const {
-        return !pIsSettled && !mIsSent && mAnsweredAt < asked_at_ && asked_at_unix_ >= pSentAt + settle_seconds_;
+    /// Whether a stall that was asked for at that count, at `asked_at_utc_` (unix seconds in UTC), can tell what
+    /// became of the trade: its own request has ended, and the server can no longer act on it.
+    bool IsAnsweredBy(std::uint64_t asked_at_, std::int64_t asked_at_utc_, std::int64_t settle_seconds_) const {
+        return !pIsSettled && !mIsSent && mAnsweredAt < asked_at_ && asked_at_utc_ - settle_seconds_ >= pSentAtUtc;
+    }
+
+    /// For a hold loaded without `pSentAtUtc`: its request left before this run began, so waiting from `now_utc_` on
+    /// is never too short. Its local `pSentAt` cannot tell, as the zone's offset may have changed since.
+    void StartWaitOfOlderSave(std::int64_t now_utc_) {
+        if (!pIsSettled && pSentAtUtc == 0)
+            pSentAtUtc = now_utc_;
     }
 
     void Fields(auto& field) {
@@ -56,6 +68,7 @@ struct MarketHold {
         field("pIsSettled", pIsSettled);
         field("pOwed", pOwed);
         field("pSentAt", pSentAt);
+        field("pSentAtUtc", pSentAtUtc);
     }
 };
 

@@ -38,6 +38,10 @@ std::int64_t LocalUnixTime() {
     return now + local.tm_gmtoff;
 }
 
+std::int64_t UtcUnixTime() {
+    return std::time(nullptr);
+}
+
 std::uint64_t FreshSeed() {
     std::random_device device;
     return std::uniform_int_distribution<std::uint64_t>()(device);

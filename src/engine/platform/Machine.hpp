@@ -11,7 +11,10 @@ namespace Engine::Machine {
 std::string AssetFolder();
 /// The user's own folder for that application, made if need be.
 std::string DataFolder(const std::string& application);
+/// Seconds since 1970-01-01 00:00 UTC, plus the zone's offset from UTC: summer time moves it.
 std::int64_t LocalUnixTime();
+/// Seconds since 1970-01-01 00:00 UTC, which no change of zone or summer time moves.
+std::int64_t UtcUnixTime();
 std::uint64_t FreshSeed();
 
 } // namespace Engine::Machine

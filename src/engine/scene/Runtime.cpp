@@ -93,4 +93,8 @@ std::int64_t Time::UnixNow() {
     return Runtime::Current().Settings().wallClock();
 }
 
+std::int64_t Time::UtcUnixNow() {
+    return Runtime::Current().Settings().utcClock();
+}
+
 } // namespace Engine

@@ -20,6 +20,8 @@ struct RuntimeSettings {
     float step = 1.0f / 60;
     /// Local unix seconds.
     std::function<std::int64_t()> wallClock = [] { return std::int64_t{0}; };
+    /// Unix seconds in UTC, which summer time does not move.
+    std::function<std::int64_t()> utcClock = [] { return std::int64_t{0}; };
     /// None for silence. It outlives the runtime.
     AudioOutput* audio = nullptr;
 };

@@ -11,5 +11,7 @@ double Now();
 std::int64_t FrameCount();
 /// Whole seconds from 1970-01-01 00:00 to the local date and time on the wall clock.
 std::int64_t UnixNow();
+/// Whole seconds from 1970-01-01 00:00 UTC: a span measured on it is the time that passed, whatever the zone did.
+std::int64_t UtcUnixNow();
 
 } // namespace Engine::Time

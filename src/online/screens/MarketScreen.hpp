@@ -48,7 +48,8 @@ protected:
 
     /// A request that changes the game, for a trade whose goods or gold `hold_` has taken aside: `on_success_` runs
     /// even if the screen has been closed, and the game is saved. A refusal gives the hold back and success lets it
-    /// go; without a usable reply, the market link settles it (`MarketLink::SendHeld`).
+    /// go; without a usable reply, the market link settles it (`MarketLink::SendHeld`). Where the game cannot be saved
+    /// the trade is called off: the hold comes back, and the screen closes and says so.
     template <class API, class... Args>
     void tradeHeld(const MarketHoldPtr& hold_, const Excuses& excuses_, std::function<void(const API&)> on_success_,
                    Args... args_) {
@@ -68,7 +69,10 @@ protected:
             on_success_(*reply);
             MarketLink::KeepTrade();
         };
-        pLink->SendHeld<API>(hold_, settle, args_...);
+        if (!pLink->SendHeld<API>(hold_, settle, args_...)) {
+            mIsTrading = false;
+            closeWith(MarketMessage::NotSaved);
+        }
     }
 
 private:
