@@ -12,6 +12,8 @@ namespace {
 
 using Category = Master::Item::Category;
 
+std::uint64_t settlements = 0;
+
 /// As a purchase brings them: one soul, or stacks of resources or home objects. Answers the units that did not fit.
 std::int64_t putIntoBags(Category category_, int model_, std::int64_t count_) {
     const GameData& data = GameData::Instance();
@@ -44,6 +46,7 @@ MarketHoldPtr findUnsettled(const auto& isSought_) {
 }
 
 void settle(const MarketHoldPtr& hold_, std::int64_t owed_) {
+    ++settlements;
     hold_->pIsSettled = true;
     hold_->pOwed = owed_;
     HandOverOwed();
@@ -129,7 +132,12 @@ MarketHoldPtr TakeForSlot(int slots_, std::int64_t gems_) {
     return hold;
 }
 
+std::uint64_t Settlements() {
+    return settlements;
+}
+
 void Release(const MarketHoldPtr& hold_) {
+    ++settlements;
     std::erase(GameData::Instance().pMarketHolds, hold_);
 }
 

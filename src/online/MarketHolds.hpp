@@ -30,6 +30,9 @@ MarketHoldPtr FindForSale(std::int64_t sale_id_);
 /// went through, so one slot is bought at a time.
 MarketHoldPtr FindForSlotPurchase();
 
+/// Holds released, given back or delivered so far in this run. A list that the server sent before one of them may show
+/// a stall, slots and prices that no longer are.
+std::uint64_t Settlements();
 /// The trade stands: what the hold took is the server's now.
 void Release(const MarketHoldPtr& hold_);
 /// The trade did not happen: gold and gems come back at once, goods as they fit into the bags.

@@ -82,6 +82,9 @@ public:
     /// was written.
     static bool KeepTrade();
     bool IsIdle() const { return mPending.empty(); }
+    /// While a reply is taken: whether no hold was settled after its request left, but by this reply. A stall that it
+    /// brings then shows every settled trade as it is; otherwise it may be older than one.
+    bool IsReplyCurrent() const { return mIsReplyCurrent; }
 
     void Update() override;
 
@@ -93,18 +96,21 @@ private:
         std::int64_t seller = 0;
         if constexpr (std::same_as<API, APIListOther>)
             seller = std::get<0>(std::tuple{args_...});
+        const std::uint64_t settled = MarketHolds::Settlements();
         const auto request = std::make_shared<PendingRequest<API>>();
         request->Send(std::forward<Args>(args_)...);
-        mPending.emplace_back([this, request, asked, seller, on_outcome = std::move(on_outcome_)] {
+        mPending.emplace_back([this, request, asked, settled, seller, on_outcome = std::move(on_outcome_)] {
             const RequestOutcome outcome = request->TakeOutcome();
             if (outcome == RequestOutcome::None)
                 return false;
             const API* reply = outcome == RequestOutcome::Replied ? &request->Reply() : nullptr;
+            mIsReplyCurrent = MarketHolds::Settlements() == settled;
             if constexpr (std::same_as<API, APIList>)
                 settleOwnStall(reply, asked);
             if constexpr (std::same_as<API, APIListOther>)
                 settlePurchases(reply, seller, asked);
             on_outcome(reply, reply || request->WasSent());
+            mIsReplyCurrent = false;
             return true;
         });
     }
@@ -125,6 +131,7 @@ private:
     std::uint64_t mAskCount = 0; ///< Requests sent so far.
     bool mIsAsking = false;
     float mAskWait = 0;
+    bool mIsReplyCurrent = false;
 };
 
 } // namespace Deepcall

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <regex>
+#include <thread>
 
 namespace Deepcall::Testing {
 namespace {
@@ -262,12 +263,13 @@ struct TradeCase {
     bool done;
 };
 
+constexpr std::array KindNames{"Listing", "Collect", "Slot", "Purchase"};
+
 std::string NameOf(const testing::TestParamInfo<TradeCase>& info) {
-    constexpr std::array kinds{"Listing", "Collect", "Slot", "Purchase"};
     constexpr std::array ways{"Refused",          "Lost",           "LandsLate",       "LandsTooLate",
                               "SummerTimeBegins", "SummerTimeEnds", "FromAnOlderSave", "ReplyLost",
                               "Restart",          "Unsaved"};
-    return std::string(kinds[static_cast<int>(info.param.trade)]) + ways[static_cast<int>(info.param.way)];
+    return std::string(KindNames[static_cast<int>(info.param.trade)]) + ways[static_cast<int>(info.param.way)];
 }
 
 class EveryTrade : public NetworkTrades, public testing::WithParamInterface<TradeCase> {};
@@ -406,6 +408,136 @@ TEST_F(SecondPress, BuysNoFurtherSlotWhileTheFirstMayStillLand) {
     EXPECT_TRUE(Data().pMarketHolds.empty());
     EXPECT_EQ(Tally(seller), (Wealth{100, 200, 0}));
 }
+
+/// A trade whose request is held past the time-out, so that the player opens its screen again before the request
+/// lands; the market link's own stall then settles the hold while that screen is open.
+class ScreenLeftOpen : public NetworkTrades {
+protected:
+    /// Up to the screen opened again, which shows the stall from before the trade landed.
+    void PressAndReopen(Kind trade, const std::string& buyer) {
+        pHop.emplace(pMarket.Endpoint());
+        PressTrade(trade, Way::LandsLate, buyer);
+        EXPECT_TRUE(pHop->WaitForHeldRequests(1));
+        Answer();
+        ReadMessages();
+        UseMarket();
+        Open(trade == Kind::Purchase ? static_cast<MarketScreen&>(*Director().pCanvasSeller) : Stall());
+    }
+
+    /// Lets the request land and turns the clock, up to the frame before the one in which the link takes the stall
+    /// that settles the hold.
+    void LandAndAsk() {
+        pHop->Release();
+        ASSERT_TRUE(pHop->WaitForReplies(1));
+        AdvanceClock(MarketLink::SettleSeconds);
+        ASSERT_TRUE(WaitUntil([] { return !Stall().pLink->IsIdle(); }, MarketLink::RecheckSeconds + 1));
+        PerGame<HttpClient>().WaitUntilIdle();
+        ASSERT_FALSE(Data().pMarketHolds.empty());
+    }
+
+    static std::size_t Slots() { return Stall().pList->Entries<ShopItemLine>().size(); }
+    static std::string SlotPrice() { return Stall().pList->Entries<ShopSlotBuyLine>().front()->pTextPrice->pText; }
+};
+
+TEST_F(ScreenLeftOpen, SellsTheNextSlotAtItsOwnPriceEvenToAPressAsTheFirstSettles) {
+    const std::string seller = DataFolder();
+    PressAndReopen(Kind::Slot, "");
+    Data().pGems += 200;
+    EXPECT_EQ(Slots(), FirstSlots);
+    const Vec2 offer = GetControl("AddSlot").point;
+    LandAndAsk();
+    // The finger goes down in the frame that settles the slot and lifts in the next, before the screen has taken a
+    // step since, as where its step came before the link's.
+    Stall().SetEnabled(false);
+    FingerDown(offer);
+    Stall().SetEnabled(true);
+    FingerUp(offer);
+    EXPECT_TRUE(Data().pMarketHolds.empty());
+    EXPECT_EQ(Data().pGems, 200);
+    Answer();
+    EXPECT_EQ(Slots(), FirstSlots + 1) << "the stall is shown as it is before anything else is bought";
+    EXPECT_EQ(SlotPrice(), "200");
+
+    Trade("AddSlot");
+    EXPECT_EQ(Data().pGems, 0);
+    EXPECT_EQ(Slots(), FirstSlots + 2);
+    Press("Close");
+    EXPECT_EQ(Tally(seller), (Wealth{100, 300, 0}));
+}
+
+TEST_F(ScreenLeftOpen, TakesNoStallThatLeftBeforeTheSlotLandedForTheSettledOne) {
+    const std::string seller = DataFolder();
+    PressAndReopen(Kind::Slot, "");
+    Data().pGems += 200;
+    Press("Close");
+    // The stall is asked for before the slot lands, and comes once the link's own stall has settled it.
+    NetworkHop slow(pMarket.Endpoint());
+    slow.SetHold(NetworkHop::Hold::Replies);
+    PerGame<ServerEndpoint>() = slow.Endpoint();
+    PerGame<HttpClient>().SetTimeout(HttpClient::DefaultTimeout);
+    Stall().Show();
+    ASSERT_TRUE(slow.WaitForHeldReplies(1));
+    UseMarket();
+    pHop->Release();
+    ASSERT_TRUE(pHop->WaitForReplies(1));
+    AdvanceClock(MarketLink::SettleSeconds);
+    // The client is not idle while the stall is held: frames go on until the link's reply has come.
+    for (const auto limit = std::chrono::steady_clock::now() + 10s;
+         !Data().pMarketHolds.empty() && std::chrono::steady_clock::now() < limit;) {
+        std::this_thread::sleep_for(5ms);
+        Step();
+    }
+    ASSERT_TRUE(Data().pMarketHolds.empty());
+    slow.Release();
+    Answer();
+    EXPECT_EQ(Slots(), FirstSlots + 1);
+    EXPECT_EQ(SlotPrice(), "200");
+
+    Trade("AddSlot");
+    EXPECT_EQ(Data().pGems, 0);
+    Press("Close");
+    EXPECT_EQ(Tally(seller), (Wealth{100, 300, 0}));
+}
+
+struct ShownCase {
+    Kind trade;
+    /// Once the hold is settled, on the screen left open; none for nothing.
+    const char* shown;
+    const char* gone;
+    const char* offered;
+};
+
+class SettledBehindAnOpenScreen : public ScreenLeftOpen, public testing::WithParamInterface<ShownCase> {};
+
+TEST_P(SettledBehindAnOpenScreen, ShowsTheSettledStallBeforeItsNextPress) {
+    const ShownCase& test = GetParam();
+    const std::string seller = DataFolder();
+    const TempFolder buyer;
+    PressAndReopen(test.trade, buyer.Path());
+    LandAndAsk();
+    Answer();
+    EXPECT_TRUE(Data().pMarketHolds.empty());
+    if (test.shown) {
+        EXPECT_TRUE(Shows(test.shown));
+    }
+    if (test.gone) {
+        EXPECT_FALSE(Shows(test.gone));
+    }
+    EXPECT_FALSE(CanPress("購入")) << "the listing is sold, or none is to be bought";
+    if (test.offered)
+        Trade(test.offered);
+    ReadMessages();
+    Press("Close");
+    EXPECT_EQ(Tally(seller) + Tally(buyer.Path()), (Wealth{190, 0, test.trade == Kind::Purchase ? 10 : 5}));
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkTrades, SettledBehindAnOpenScreen,
+                         testing::Values(ShownCase{Kind::Listing, "Total: 100G", nullptr, "回収"},
+                                         ShownCase{Kind::Collect, nullptr, "Total: 100G", nullptr},
+                                         ShownCase{Kind::Purchase, "売り切れ", nullptr, nullptr}),
+                         [](const testing::TestParamInfo<ShownCase>& info) {
+                             return std::string(KindNames[static_cast<int>(info.param.trade)]);
+                         });
 
 TEST_F(NetworkTrades, CollectedGoodsThatNoLongerFitWaitForRoomAcrossARestart) {
     const std::string seller = DataFolder();

@@ -21,6 +21,7 @@ void CanvasAdBoard::getItemList() {
 }
 
 void CanvasAdBoard::buildView(const APIAdList::Data& response_data_) {
+    noteShown();
     showConnecting(false);
     for (int index = 0; index < response_data_.LineCount(); ++index) {
         const APIAdList::Data::Row& row = response_data_.rows[static_cast<std::size_t>(index)];

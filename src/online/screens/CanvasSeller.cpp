@@ -26,6 +26,7 @@ void CanvasSeller::Refresh() {
 
 void CanvasSeller::buildView(const APIListOther::Data& response_data_) {
     mRedrawData = response_data_;
+    noteShown();
     pList->Clear();
     for (const APIListOther::Data::Row& row : mRedrawData.rows) {
         auto& line = pList->Add<ShopItemLine>();

@@ -54,6 +54,7 @@ void CanvasShopkeeper::getSellItemList() {
 void CanvasShopkeeper::buildView(const APIList::Data& response_data_) {
     mRedrawData = response_data_;
     mPastTimeFromGet = 0;
+    noteShown();
     showConnecting(false);
     const int slots = mRedrawData.SlotCount();
     for (int slot = 0; slot < slots; ++slot)
@@ -100,6 +101,7 @@ float CanvasShopkeeper::advertLeft(const APIList::Data::Row& row_) const {
 }
 
 void CanvasShopkeeper::Update() {
+    MarketScreen::Update();
     mPastTimeFromGet += Time::Delta();
     for (const ShopItemLine* line : pList->Entries<ShopItemLine>())
         if (const auto* row = findRow(line->pIndex); row && advertLeft(*row) <= 0)
@@ -127,7 +129,8 @@ void CanvasShopkeeper::OnClickSell(const ShopItemLine& line_obj_) {
 
 void CanvasShopkeeper::list(int slot_, std::int64_t item_id_, std::int64_t price_, std::int64_t num_) {
     const GameItemPtr item = GameData::Instance().GetItem(item_id_);
-    if (!item || MarketHolds::FindForSlot(slot_))
+    // The stall may have been fetched anew while the price was chosen, and the slot filled.
+    if (!item || isBusy() || slot_ >= mRedrawData.SlotCount() || findRow(slot_) || MarketHolds::FindForSlot(slot_))
         return;
     if (item->Is(Category::Resource, Master::Resource::Type::EverTranstone))
         return Tell("このアイテムは出品できません");

@@ -14,6 +14,16 @@ void MarketScreen::Show() {
     Sounds::Play(Sound::UIDone);
 }
 
+void MarketScreen::Update() {
+    if (IsShown() && !mIsFetching && !mIsTrading && isStale())
+        Refresh();
+}
+
+void MarketScreen::noteShown() {
+    // The reply's own settlements are in its list; another's, made while it was on its way, may not be.
+    mShownAt = pLink->IsReplyCurrent() ? std::optional(MarketHolds::Settlements()) : std::nullopt;
+}
+
 void MarketScreen::showConnecting(bool shown_) {
     pList->Clear();
     if (pConnectingView)

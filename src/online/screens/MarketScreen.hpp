@@ -6,6 +6,8 @@
 #include "ui/kit/ListView.hpp"
 #include "ui/kit/MenuScreen.hpp"
 
+#include <optional>
+
 namespace Deepcall {
 
 /// What the two stalls and the advert board share: a list that comes from the server, and closing with a message
@@ -21,9 +23,15 @@ public:
     /// Empties the list and fetches it anew.
     virtual void Refresh() = 0;
 
+    /// Fetches the list anew once a hold has been settled since it came.
+    void Update() override;
+
 protected:
-    /// While a list is on its way or a trade is not settled, the buttons that trade do nothing.
-    bool isBusy() const { return mIsFetching || mIsTrading; }
+    /// While a list is on its way, a trade is not settled, or a hold has been settled since the list came, the buttons
+    /// that trade do nothing: they would trade by a stall, slots and prices that may no longer be.
+    bool isBusy() const { return mIsFetching || mIsTrading || isStale(); }
+    /// Each list that a reply brings tells it as it is built.
+    void noteShown();
     void showConnecting(bool shown_);
     void closeWith(const char* message_);
 
@@ -87,6 +95,7 @@ private:
         };
     }
 
+    bool isStale() const { return mShownAt != MarketHolds::Settlements(); }
     static Excuses listExcuses();
     /// Answers the fetch's number. Only the latest fetch of a shown screen is heeded.
     int beginFetch();
@@ -99,6 +108,8 @@ private:
     int mLatestFetch = 0;
     bool mIsFetching = false;
     bool mIsTrading = false;
+    /// The count of settled holds that the list shows; none for a list that may be older than a settlement.
+    std::optional<std::uint64_t> mShownAt;
 };
 
 } // namespace Deepcall
