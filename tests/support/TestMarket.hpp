@@ -27,10 +27,11 @@ public:
 
     /// After `Stop`: the same accounts, certificate and port again.
     void Start() {
-        mServer.emplace(Market::Server::Options{
-            {.port = mPort, .requestDeadline = mRequestDeadline}, DatabaseFile(), mFolder.Path(), [this] {
-                return mNow.load();
-            }});
+        mServer.emplace(Market::Server::Options{{.port = mPort, .requestDeadline = mRequestDeadline},
+                                                DatabaseFile(),
+                                                mFolder.Path(),
+                                                [this] { return mNow.load(); },
+                                                mServiceOptions});
         mPort = mServer->Port();
         mEndpoint = LoopbackEndpoint(mPort, mServer->Fingerprint());
     }
@@ -38,6 +39,8 @@ public:
     void Stop() { mServer.reset(); }
     /// From the next `Start` on.
     void SetRequestDeadline(std::chrono::milliseconds deadline) { mRequestDeadline = deadline; }
+    /// From the next `Start` on: limits, and a bound on the database's pages that stands for a full disk.
+    void SetServiceOptions(const Market::Service::Options& options) { mServiceOptions = options; }
     void AdvanceClock(std::int64_t seconds) { mNow += seconds; }
 
     const ServerEndpoint& Endpoint() const { return mEndpoint; }
@@ -49,6 +52,7 @@ private:
     std::atomic<std::int64_t> mNow = 1'700'000'000;
     std::uint16_t mPort = 0;
     std::chrono::milliseconds mRequestDeadline;
+    Market::Service::Options mServiceOptions;
     ServerEndpoint mEndpoint;
     std::optional<Market::Server> mServer;
 };

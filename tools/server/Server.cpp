@@ -41,7 +41,8 @@ std::int64_t SystemClock() {
 }
 
 Server::Server(const Options& options)
-    : mIdentity(Identity::LoadOrCreate(withPortFree(options).keyFolder)), mService(options.databaseFile, options.clock),
+    : mIdentity(Identity::LoadOrCreate(withPortFree(options).keyFolder)),
+      mService(options.databaseFile, options.clock, options.service),
       mListener(options.listener, mIdentity.file,
                 [this](std::string_view target, std::string_view from) { return mService.Answer(target, from); }) {}
 

@@ -24,6 +24,7 @@ public:
         std::string keyFolder;
         /// Called on the server's thread.
         Clock clock = SystemClock;
+        Service::Options service;
     };
 
     /// Throws `PortTaken` when another server holds the port, before it makes any file, and `std::runtime_error` when a

@@ -16,6 +16,10 @@ constexpr std::int64_t AccessTokenSeconds = 24 * 60 * 60;
 constexpr std::int64_t FirstSlots = 3;
 /// Far above what the game lets a player type. Names are repeated in other players' replies, which must stay small.
 constexpr std::size_t MaxNameBytes = 1024;
+constexpr std::int64_t RegistrationSeconds = 24 * 60 * 60;
+/// The live access tokens of one account, of which a game uses one or two at a time: without a bound, refreshing over
+/// and over would fill the disk.
+constexpr std::int64_t TokensPerAccount = 8;
 
 using Bytes = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
 
@@ -40,6 +44,9 @@ std::string hashOf(std::string_view token) {
 void grantAccess(const Call& call, std::int64_t user) {
     const std::string token = newToken();
     call.database.Run("DELETE FROM access_tokens WHERE last_used <= ?", call.now - AccessTokenSeconds);
+    call.database.Run("DELETE FROM access_tokens WHERE owner = ? AND hash NOT IN "
+                      "(SELECT hash FROM access_tokens WHERE owner = ? ORDER BY last_used DESC LIMIT ?)",
+                      user, user, TokensPerAccount - 1);
     call.database.Run("INSERT INTO access_tokens VALUES (?, ?, ?)", hashOf(token), user, call.now);
     call.Put("at", token);
 }
@@ -49,9 +56,13 @@ void grantAccess(const Call& call, std::int64_t user) {
 void Register(const Call& call) {
     const std::string& name = call.query.Text("n");
     Require(name.size() <= MaxNameBytes);
+    Rows made = call.database.Select("SELECT COUNT(*) FROM users WHERE registered_from = ? AND registered_at > ?",
+                                     call.from, call.now - RegistrationSeconds);
+    Require(made.Next() && made.Number(0) < call.limits.registrationsPerDay, Result::TooManyAccounts);
     const std::string token = newToken();
-    call.database.Run("INSERT INTO users (name, refresh_hash, slots) VALUES (?, ?, ?)", name, hashOf(token),
-                      FirstSlots);
+    call.database.Run(
+        "INSERT INTO users (name, refresh_hash, slots, registered_from, registered_at) VALUES (?, ?, ?, ?, ?)", name,
+        hashOf(token), FirstSlots, call.from, call.now);
     grantAccess(call, call.database.LastInsertedId());
     call.Put("rt", token);
 }
@@ -62,12 +73,23 @@ void RefreshToken(const Call& call) {
     grantAccess(call, user.Number(0));
 }
 
-std::int64_t Authenticate(const Call& call) {
-    Rows token =
-        call.database.Select("UPDATE access_tokens SET last_used = ? WHERE hash = ? AND last_used > ? RETURNING owner",
-                             call.now, hashOf(call.query.Text("at")), call.now - AccessTokenSeconds);
+std::int64_t Authenticate(const Call& call, bool noteUse) {
+    const std::string hash = hashOf(call.query.Text("at"));
+    Rows token = call.database.Select("SELECT owner FROM access_tokens WHERE hash = ? AND last_used > ?", hash,
+                                      call.now - AccessTokenSeconds);
     Require(token.Next(), Result::TokenExpired);
+    if (noteUse)
+        call.database.Run("UPDATE access_tokens SET last_used = ? WHERE hash = ?", call.now, hash);
     return token.Number(0);
+}
+
+void KeepHomeBytes(const Call& call, std::int64_t bytes) {
+    Rows others = call.database.Select("SELECT IFNULL(SUM(other.home_bytes), 0) FROM users caller JOIN users other "
+                                       "ON other.registered_from = caller.registered_from AND other.id != caller.id "
+                                       "WHERE caller.id = ?",
+                                       call.caller);
+    Require(others.Next() && others.Number(0) + bytes <= call.limits.homeBytesPerAddress, Result::HomesTooLarge);
+    call.database.Run("UPDATE users SET home_bytes = ? WHERE id = ?", bytes, call.caller);
 }
 
 std::string NameOf(const Call& call, std::int64_t user) {

@@ -8,8 +8,12 @@ namespace Market::Accounts {
 void Register(const Call& call);
 void RefreshToken(const Call& call);
 
-/// The user id behind the request's access token, whose life this prolongs.
-std::int64_t Authenticate(const Call& call);
+/// The user id behind the request's access token, whose life this prolongs when it may write.
+std::int64_t Authenticate(const Call& call, bool noteUse);
+
+/// Refuses a home of `bytes` that would take the homes of the accounts registered from the caller's address past their
+/// limit, and else counts it as the caller's.
+void KeepHomeBytes(const Call& call, std::int64_t bytes);
 
 /// Refuses an unknown user.
 std::string NameOf(const Call& call, std::int64_t user);

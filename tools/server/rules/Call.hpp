@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/JsonWriter.hpp"
+#include "server/rules/Limits.hpp"
 #include "server/rules/Query.hpp"
 #include "server/rules/Refusal.hpp"
 #include "server/storage/Database.hpp"
@@ -17,6 +18,7 @@ struct Call {
     Engine::Json::Writer& reply;
     /// Where the request came from: an IPv4 address, or an IPv6 network as "2001:db8:1:2::/64".
     std::string_view from;
+    const Limits& limits;
     /// The owner of the access token; 0 in the requests that carry none.
     std::int64_t caller = 0;
 

@@ -1,6 +1,7 @@
 #include "server/rules/Homes.hpp"
 
 #include "engine/storage/JsonValue.hpp"
+#include "server/rules/Accounts.hpp"
 
 #include <algorithm>
 #include <array>
@@ -75,6 +76,7 @@ void Upload(const Call& call) {
     const std::int64_t portrait = call.query.Number("avt");
     const std::string& layout = call.query.Text("ld");
     placedObjectsOf(layout);
+    Accounts::KeepHomeBytes(call, std::ssize(layout));
     call.database.Run("UPDATE users SET portrait = ? WHERE id = ?", portrait, call.caller);
     call.database.Run("INSERT OR REPLACE INTO homes VALUES (?, ?)", call.caller, layout);
 }

@@ -10,6 +10,9 @@ enum class Result {
     ListingNotFound = 320,
     AlreadySold = 321,
     NotEnoughGold = 322,
+    TooManyAccounts = 340,
+    HomesTooLarge = 341,
+    NoRoom = 342,
     Refused = 900,
 };
 

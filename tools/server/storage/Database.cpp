@@ -2,15 +2,21 @@
 
 #include <sqlite3.h>
 
-#include <stdexcept>
+#include <cerrno>
+#include <string>
 
 namespace Market {
 namespace {
 
 constexpr int BusyMilliseconds = 2000;
 
+bool isFull(sqlite3* connection) {
+    const int code = sqlite3_extended_errcode(connection) & 0xff;
+    return code == SQLITE_FULL || (code == SQLITE_IOERR && sqlite3_system_errno(connection) == ENOSPC);
+}
+
 [[noreturn]] void fail(sqlite3* connection) {
-    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+    throw DatabaseError(std::string("database: ") + sqlite3_errmsg(connection), isFull(connection));
 }
 
 } // namespace
@@ -52,14 +58,23 @@ void Rows::check(int status) const {
         fail(mConnection);
 }
 
-Database::Database(const std::string& path) : mConnection(nullptr, sqlite3_close) {
+Database::Database(const std::string& path, const char* vfs) : mConnection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(path.c_str(), &connection);
+    const int status = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
     mConnection.reset(connection);
     if (status != SQLITE_OK)
         fail(connection);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
     RunScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+    RunScript(("PRAGMA journal_size_limit = " + std::to_string(LogKeptBytes)).c_str());
+    // Takes the place of the automatic checkpoint, whose failures nobody would see.
+    sqlite3_wal_hook(
+        connection,
+        [](void* database, sqlite3*, const char*, int frames) {
+            static_cast<Database*>(database)->mLogFrames = frames;
+            return SQLITE_OK;
+        },
+        this);
 }
 
 void Database::RunScript(const char* sql) {
@@ -71,8 +86,27 @@ std::int64_t Database::LastInsertedId() const {
     return sqlite3_last_insert_rowid(mConnection.get());
 }
 
-Transaction::Transaction(Database& database) : mDatabase(database) {
-    mDatabase.Run("BEGIN IMMEDIATE");
+bool Database::HasColumn(std::string_view table, std::string_view column) {
+    return Select("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", table, column).Next();
+}
+
+bool Database::checkpoint() {
+    // Busy means another connection is at it, or reads an older state: that is no want of room.
+    const int status =
+        sqlite3_wal_checkpoint_v2(mConnection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    mLogStuck = status != SQLITE_OK && status != SQLITE_BUSY;
+    return !mLogStuck;
+}
+
+void Database::afterCommit() {
+    if (mLogFrames >= CheckpointFrames)
+        checkpoint();
+}
+
+Transaction::Transaction(Database& database, Kind kind) : mDatabase(database), mKind(kind) {
+    if (kind == Kind::Write && mDatabase.mLogStuck && !mDatabase.checkpoint())
+        throw DatabaseError("database: no room to copy the log into the file", true);
+    mDatabase.Run(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 
 Transaction::~Transaction() {
@@ -82,6 +116,9 @@ Transaction::~Transaction() {
 
 void Transaction::Commit() {
     mDatabase.Run("COMMIT");
+    // The commit has been made: whatever becomes of the checkpoint, the caller may say so.
+    if (mKind == Kind::Write)
+        mDatabase.afterCommit();
 }
 
 } // namespace Market

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,14 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Market {
+
+/// What every failure of the database throws.
+struct DatabaseError : std::runtime_error {
+    DatabaseError(const std::string& what, bool full) : std::runtime_error(what), full(full) {}
+
+    /// There was no room for the write: on the disk, or within the database's bound on its pages.
+    bool full;
+};
 
 /// The rows of one statement. Starts before the first.
 class Rows {
@@ -29,10 +38,23 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> mStatement;
 };
 
-/// An SQLite file. Values reach it only as bound parameters. Every failure throws `std::runtime_error`.
+/// An SQLite file in write-ahead mode. Values reach it only as bound parameters. Every failure throws `DatabaseError`.
+///
+/// The log is copied into the file (checkpointed) once a commit leaves it holding `CheckpointFrames` pages, so that it
+/// stays short and is written over from its start, within the room it already has. When a checkpoint fails (the file
+/// cannot grow for the log's new pages), no write begins until one succeeds: otherwise each commit would lengthen the
+/// log, which would take whatever room came free before the file could.
 class Database {
 public:
-    explicit Database(const std::string& path);
+    static constexpr int CheckpointFrames = 64;
+    /// What the log keeps of its file once written over from the start; the rest goes back to the disk.
+    static constexpr std::int64_t LogKeptBytes = 1 << 20;
+
+    /// `vfs` names the file system layer that SQLite registered, null for its default.
+    explicit Database(const std::string& path, const char* vfs = nullptr);
+    /// The log's hook holds its address.
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     /// Several statements, without parameters.
     void RunScript(const char* sql);
@@ -52,24 +74,40 @@ public:
 
     std::int64_t LastInsertedId() const;
 
+    /// Whether a table has a column, for schemas that grow.
+    bool HasColumn(std::string_view table, std::string_view column);
+
 private:
     friend class Transaction;
 
+    /// Copies the log into the file. False when that failed for want of room, or of another error.
+    bool checkpoint();
+    void afterCommit();
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
+    /// Pages in the log after the last commit.
+    int mLogFrames = 0;
+    /// The last checkpoint failed: the log may not grow until one succeeds.
+    bool mLogStuck = false;
 };
 
-/// Undoes everything since its start unless it is committed.
+/// Undoes everything since its start unless it is committed. A reading one takes no write lock and writes nothing, so
+/// that it goes on when no write can be made.
 class Transaction {
 public:
-    explicit Transaction(Database& database);
+    enum class Kind { Write, Read };
+
+    explicit Transaction(Database& database, Kind kind = Kind::Write);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
 
+    /// Throws when the commit failed: then nothing of the transaction was written.
     void Commit();
 
 private:
     Database& mDatabase;
+    Kind mKind;
 };
 
 } // namespace Market

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace Market {
 
 /// Times are unix seconds. AUTOINCREMENT keeps the id of a collected sale from ever naming another.
@@ -37,6 +39,31 @@ CREATE VIEW IF NOT EXISTS listings AS
            seller, s.name AS seller_name, s.portrait AS seller_portrait,
            IFNULL(buyer, 0) AS buyer, IFNULL(b.name, '') AS buyer_name, IFNULL(b.portrait, 0) AS buyer_portrait
     FROM sales JOIN users s ON s.id = seller LEFT JOIN users b ON b.id = sales.buyer;
+)sql";
+
+/// A column that a database made by an older server lacks, and how its rows get their value.
+struct AddedColumn {
+    const char* table;
+    const char* column;
+    const char* definition;
+    /// Run once the column is added; may be empty.
+    const char* fill;
+};
+
+/// Where an account was registered, when, and the bytes of its home, which the limits of an address count. Accounts
+/// made before keep no address.
+inline constexpr std::array AddedColumns{
+    AddedColumn{"users", "registered_from", "ALTER TABLE users ADD COLUMN registered_from TEXT", ""},
+    AddedColumn{"users", "registered_at", "ALTER TABLE users ADD COLUMN registered_at INTEGER NOT NULL DEFAULT 0", ""},
+    AddedColumn{
+        "users", "home_bytes", "ALTER TABLE users ADD COLUMN home_bytes INTEGER NOT NULL DEFAULT 0",
+        "UPDATE users SET home_bytes = IFNULL((SELECT length(CAST(layout AS BLOB)) FROM homes WHERE owner = users.id), 0)"},
+};
+
+/// Made once the added columns are there.
+inline constexpr const char* Indexes = R"sql(
+CREATE INDEX IF NOT EXISTS users_by_address ON users (registered_from, registered_at);
+CREATE INDEX IF NOT EXISTS access_tokens_by_owner ON access_tokens (owner, last_used);
 )sql";
 
 } // namespace Market

@@ -1,0 +1,231 @@
+#include "server/MarketTest.hpp"
+#include "server/SmallDisk.hpp"
+
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+#include <openssl/sha.h>
+
+namespace Deepcall::Testing {
+namespace {
+
+using Limits = MarketTest;
+
+std::string homeOf(int objects) {
+    std::string items;
+    for (int i = 0; i < objects; ++i)
+        items += fmt::format(R"({}{{"tp":4,"id":1,"cn":1,"x":{},"y":1}})", i ? "," : "", i);
+    return fmt::format(R"({{"items":[{}]}})", items);
+}
+
+std::string integrityOf(const std::string& file) {
+    Market::Database database(file);
+    auto check = database.Select("PRAGMA integrity_check");
+    return check.Next() ? check.Text(0) : "";
+}
+
+TEST_F(Limits, OneAddressRegistersItsShareOfAccountsInADay) {
+    // Ann and Bob were the first two.
+    for (int made = 2; made < Market::Limits{}.registrationsPerDay; ++made)
+        ASSERT_EQ(CodeOf(Fetch("api1/R0001?ov=1&av=2&n=p").body), "100") << made;
+    const int last = Market::Limits{}.registrationsPerDay;
+    EXPECT_EQ(Fetch("api1/R0001?ov=1&av=2&n=p").body, R"({"r":"340"})");
+    EXPECT_EQ(CodeOf(Ask(pAnn, "R0106", fmt::format("si={}", last + 1))), "900") << "no account was made";
+
+    pMarket.AdvanceClock(Day - 1);
+    EXPECT_EQ(CodeOf(Fetch("api1/R0001?ov=1&av=2&n=p").body), "340");
+    pMarket.AdvanceClock(1);
+    const Player next = Register("p");
+    EXPECT_EQ(ColumnOf(Ask(next, "R0102"), "i"), "");
+    EXPECT_EQ(DataOf(Ask(next, "R0106", fmt::format("si={}", last + 1))).Find("si")->text, std::to_string(last + 1));
+}
+
+TEST_F(Limits, TheHomesOfTheAccountsOfOneAddressHoldTheirShareOfBytes) {
+    const std::string home = Profile(homeOf(10));
+    const std::string bigger = Profile(homeOf(11));
+    const std::int64_t bytes = std::ssize(homeOf(10));
+    pMarket.Stop();
+    pMarket.SetServiceOptions({.limits = {.homeBytesPerAddress = 3 * bytes}});
+    pMarket.Start();
+    const Player carol = Register("Carol");
+
+    for (int again = 0; again < 3; ++again) {
+        EXPECT_EQ(CodeOf(Ask(pAnn, "R0010", home)), "100") << "a home uploaded again takes the place of the last";
+        EXPECT_EQ(CodeOf(Ask(pBob, "R0010", home)), "100");
+    }
+    EXPECT_EQ(CodeOf(Ask(carol, "R0010", home)), "100");
+    EXPECT_EQ(Ask(carol, "R0010", bigger), R"({"r":"341"})");
+    EXPECT_EQ(CodeOf(Ask(carol, "R0010", home)), "100");
+    EXPECT_EQ(DataOf(Ask(pAnn, "R0105", "si=3")).Find("items")->children.size(), 10U) << "the refused home left none";
+
+    EXPECT_EQ(CodeOf(Ask(pBob, "R0010", Profile(R"({"items":[]})"))), "100");
+    EXPECT_EQ(CodeOf(Ask(carol, "R0010", bigger)), "100") << "Bob's smaller home made room";
+}
+
+TEST_F(Limits, AnAccountKeepsItsNewestAccessTokens) {
+    std::vector<Player> tokens{pAnn};
+    for (int made = 0; made < 8; ++made) {
+        pMarket.AdvanceClock(1);
+        tokens.push_back({DataOf(Fetch("api1/R0003?ov=1&av=2&rt=" + pAnn.rt).body).Find("at")->text});
+    }
+    EXPECT_EQ(CodeOf(Ask(tokens[0], "R0102")), "302");
+    for (std::size_t i = 1; i < tokens.size(); ++i)
+        EXPECT_EQ(CodeOf(Ask(tokens[i], "R0102")), "100") << i;
+}
+
+/// Ann has stones in slot 0; then the database has no room for another page, until the test gives it some.
+class FullDatabase : public MarketTest {
+protected:
+    FullDatabase() {
+        ListStones(pAnn, 0);
+        pMarket.Stop();
+        Fill();
+    }
+
+    std::int64_t Pages() {
+        Market::Database database(pMarket.DatabaseFile());
+        auto pages = database.Select("PRAGMA page_count");
+        pages.Next();
+        return pages.Number(0);
+    }
+
+    /// Restarts the server with room for `pages` more pages.
+    void Room(std::int64_t pages) {
+        pMarket.Stop();
+        pMarket.SetServiceOptions({.limits = {.registrationsPerDay = 1000}, .databasePages = Pages() + pages});
+        pMarket.Start();
+    }
+
+    /// Registers and lists until there is no room.
+    void Fill() {
+        Room(0);
+        for (int made = 0; made < 1000; ++made) {
+            const std::string reply = Fetch("api1/R0001?ov=1&av=2&n=" + std::string(900, 'x')).body;
+            if (CodeOf(reply) == "342")
+                return;
+            ASSERT_EQ(CodeOf(reply), "100");
+        }
+        FAIL() << "the database never filled";
+    }
+};
+
+TEST_F(FullDatabase, AnswersReadsAndRefusesWritesWithTheirCode) {
+    pMarket.AdvanceClock(60);
+    EXPECT_EQ(ColumnOf(Ask(pBob, "R0103"), "id"), "1");
+    EXPECT_EQ(ColumnOf(Ask(pBob, "R0106", "si=1"), "id"), "1");
+    EXPECT_EQ(ColumnOf(Ask(pAnn, "R0102"), "i"), "0");
+    EXPECT_EQ(CodeOf(Ask(pAnn, "R0105", "si=2")), "100");
+    EXPECT_EQ(Fetch("api1/R0001?ov=1&av=2&n=" + std::string(900, 'x')).body, R"({"r":"342"})");
+    EXPECT_EQ(Ask(pAnn, "R0010", Profile(homeOf(200))), R"({"r":"342"})");
+    EXPECT_EQ(DataOf(Ask(pBob, "R0105", "si=1")).Find("items")->children.size(), 0U);
+}
+
+TEST_F(FullDatabase, TradesAgainOnceThereIsRoom) {
+    Room(2 << 20 >> 12);
+    ListStones(pAnn, 1);
+    EXPECT_EQ(CodeOf(Ask(pBob, "R0107", "id=1&gd=120")), "100");
+    EXPECT_EQ(DataOf(Ask(pAnn, "R0101", "bi=0")).Find("p")->text, "40");
+    EXPECT_EQ(CodeOf(Ask(Register("Carol"), "R0102")), "100");
+    EXPECT_EQ(CodeOf(Ask(pAnn, "R0010", Profile(homeOf(200)))), "100");
+    pMarket.Stop();
+    EXPECT_EQ(integrityOf(pMarket.DatabaseFile()), "ok");
+}
+
+/// Ann has stones in slot 0. Then throwaway accounts fill the disk with their homes, to the last byte.
+class FullDisk : public MarketTest {
+protected:
+    FullDisk() {
+        ListStones(pAnn, 0);
+        pMarket.Stop();
+        pMarket.SetServiceOptions(
+            {.limits = {.registrationsPerDay = 1000, .homeBytesPerAddress = 1 << 30}, .fileSystem = SmallDisk::Name});
+        pMarket.Start();
+        pDisk.SetFree(1 << 20);
+        const std::string home = Profile(homeOf(6000));
+        std::string refused;
+        for (int made = 0; made < 20 && refused.empty(); ++made) {
+            const std::string reply = Fetch("api1/R0001?ov=1&av=2&n=x").body;
+            refused = CodeOf(reply) == "100" ? Ask({DataOf(reply).Find("at")->text}, "R0010", home) : reply;
+            refused = refused == Success("{}") ? "" : refused;
+        }
+        EXPECT_EQ(refused, R"({"r":"342"})");
+        pDisk.SetFree(0);
+    }
+
+    /// Each board with a new second, so that it would note a new last use of the token.
+    void AskBoards(int count) {
+        for (int board = 0; board < count; ++board) {
+            pMarket.AdvanceClock(1);
+            ASSERT_EQ(ColumnOf(Ask(pBob, "R0103"), "id"), "1") << board;
+        }
+    }
+
+    SmallDisk pDisk;
+};
+
+TEST_F(FullDisk, AnswersReadsAndTradesAgainOnceTwoMebibytesAreFree) {
+    AskBoards(10);
+    EXPECT_EQ(ColumnOf(Ask(pBob, "R0106", "si=1"), "p"), "40");
+    EXPECT_EQ(ColumnOf(Ask(pAnn, "R0102"), "i"), "0");
+    EXPECT_EQ(CodeOf(Ask(pAnn, "R0105", "si=3")), "100");
+    EXPECT_EQ(Fetch("api1/R0001?ov=1&av=2&n=x").body, R"({"r":"342"})");
+
+    pDisk.SetFree(2 << 20);
+    AskBoards(1);
+    const std::int64_t free = pDisk.Free();
+    AskBoards(10);
+    EXPECT_EQ(pDisk.Free(), free) << "the log grew into the room";
+    ListStones(pAnn, 1);
+    EXPECT_EQ(CodeOf(Ask(pBob, "R0107", "id=1&gd=120")), "100");
+    EXPECT_EQ(DataOf(Ask(pAnn, "R0101", "bi=0")).Find("p")->text, "40");
+    EXPECT_EQ(CodeOf(Ask(Register("Carol"), "R0102")), "100");
+    pMarket.Stop();
+    EXPECT_EQ(integrityOf(pMarket.DatabaseFile()), "ok");
+}
+
+std::string sha256Of(std::string_view text) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+/// The tables as the first servers made them.
+constexpr const char* FirstSchema = R"sql(
+CREATE TABLE users (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, refresh_hash TEXT NOT NULL UNIQUE,
+                    slots INTEGER NOT NULL, portrait INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE homes (owner INTEGER PRIMARY KEY REFERENCES users, layout TEXT NOT NULL);
+CREATE TABLE access_tokens (hash TEXT PRIMARY KEY, owner INTEGER NOT NULL REFERENCES users, last_used INTEGER NOT NULL);
+CREATE TABLE sales (id INTEGER PRIMARY KEY AUTOINCREMENT, seller INTEGER NOT NULL REFERENCES users,
+                    slot INTEGER NOT NULL, category INTEGER NOT NULL, model INTEGER NOT NULL, price INTEGER NOT NULL,
+                    count INTEGER NOT NULL, listed INTEGER NOT NULL, buyer INTEGER REFERENCES users,
+                    UNIQUE (seller, slot));
+)sql";
+
+TEST(OlderDatabase, OpensWithItsAccountsAndTheirHomes) {
+    TempFolder folder;
+    const std::string file = folder.Path() + "/market.db";
+    {
+        Market::Database old(file);
+        old.RunScript(FirstSchema);
+        old.Run("INSERT INTO users (name, refresh_hash, slots) VALUES ('Old', ?, 3)", sha256Of("rt"));
+        old.Run("INSERT INTO homes VALUES (1, ?)", homeOf(3));
+        old.Run("INSERT INTO access_tokens VALUES (?, 1, 1700000000)", sha256Of("at"));
+    }
+    std::int64_t now = 1'700'000'000;
+    const auto ask = [&](std::string_view target) {
+        return *Market::Service(file, [&now] { return now; }).Answer(target, "127.0.0.1");
+    };
+    // Opened twice: the second finds the columns already there.
+    for (int opening = 0; opening < 2; ++opening) {
+        EXPECT_THAT(ask("/api1/R0105?ov=1&av=2&at=at&si=1"), testing::HasSubstr(R"("x":"2")"));
+        EXPECT_EQ(ask("/api1/R0100?ov=1&av=2&at=at&bi=0&it=3&id=1&p=40&n=3").substr(0, 9), R"({"r":"100)");
+        EXPECT_EQ(ask("/api1/R0101?ov=1&av=2&at=at&bi=0").substr(0, 9), R"({"r":"100)");
+        EXPECT_EQ(ask("/api1/R0010?ov=1&av=2&at=at&mf=9&fl=2&gd=0&gm=0&avt=1&ld=" + Engine::Url::Escape(homeOf(4)))
+                      .substr(0, 9),
+                  R"({"r":"100)");
+    }
+    EXPECT_THAT(ask("/api1/R0003?ov=1&av=2&rt=rt"), testing::HasSubstr(R"("at":)"));
+    EXPECT_THAT(ask("/api1/R0001?ov=1&av=2&n=New"), testing::HasSubstr(R"("rt":)"));
+}
+
+} // namespace
+} // namespace Deepcall::Testing
