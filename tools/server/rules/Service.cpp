@@ -18,28 +18,44 @@ constexpr std::string_view GameVersion = "2";
 
 enum class Access { Anyone, Player };
 
+/// Which replies are kept whole between requests.
+enum class Kept {
+    No,
+    /// Under the home asked for (`si`): a visit sends the same to every visitor.
+    ByHome,
+    /// The caller's home is no longer what a kept visit of it sends.
+    HomeChanges,
+};
+
 struct Route {
     std::string_view path;
     Access access;
     void (*handle)(const Call&);
+    Kept kept = Kept::No;
 };
 
 constexpr std::array Routes{
     Route{"/api1/R0001", Access::Anyone, Accounts::Register},
     Route{"/api1/R0003", Access::Anyone, Accounts::RefreshToken},
-    Route{"/api1/R0010", Access::Player, Homes::Upload},
+    Route{"/api1/R0010", Access::Player, Homes::Upload, Kept::HomeChanges},
     Route{"/api1/R0011", Access::Player, Selling::AddSlot},
     Route{"/api1/R0100", Access::Player, Selling::List},
     Route{"/api1/R0101", Access::Player, Selling::Collect},
     Route{"/api1/R0102", Access::Player, Selling::ShowStall},
     Route{"/api1/R0103", Access::Player, Buying::ShowBoard},
-    Route{"/api1/R0105", Access::Player, Homes::Visit},
+    Route{"/api1/R0105", Access::Player, Homes::Visit, Kept::ByHome},
     Route{"/api1/R0106", Access::Player, Buying::ShowStall},
     Route{"/api1/R0107", Access::Player, Buying::Buy},
 };
 
-std::string replyWith(Result result) {
-    return fmt::format(R"({{"r":"{}"}})", static_cast<int>(result));
+KeptReplies::Body bodyOf(std::string reply) {
+    // A reply grown a piece at a time may have room for almost as much again, which would be held uncounted.
+    reply.shrink_to_fit();
+    return std::make_shared<const std::string>(std::move(reply));
+}
+
+KeptReplies::Body replyWith(Result result) {
+    return bodyOf(fmt::format(R"({{"r":"{}"}})", static_cast<int>(result)));
 }
 
 const std::string& withFolderMade(const std::string& file) {
@@ -55,21 +71,17 @@ Service::Service(const std::string& databaseFile, Clock clock)
 }
 
 std::shared_ptr<const std::string> Service::Answer(std::string_view target, std::string_view from) {
-    std::string reply;
     try {
-        reply = perform(target, from);
+        return perform(target, from);
     } catch (const Refusal& refusal) {
-        reply = replyWith(refusal.result);
+        return replyWith(refusal.result);
     } catch (const std::exception& error) {
         Engine::Debug::Error("market: {}", error.what());
-        reply = replyWith(Result::Refused);
+        return replyWith(Result::Refused);
     }
-    // A reply grown a piece at a time may have room for almost as much again, which would be held uncounted.
-    reply.shrink_to_fit();
-    return std::make_shared<const std::string>(std::move(reply));
 }
 
-std::string Service::perform(std::string_view target, std::string_view from) {
+KeptReplies::Body Service::perform(std::string_view target, std::string_view from) {
     const Query query(target);
     Require(query.Holds("av", GameVersion), Result::NeedsUpdate);
     const auto route = std::ranges::find(Routes, query.Path(), &Route::path);
@@ -80,6 +92,11 @@ std::string Service::perform(std::string_view target, std::string_view from) {
     Call call{query, mDatabase, mClock(), reply, from};
     if (route->access == Access::Player)
         call.caller = Accounts::Authenticate(call);
+    const std::int64_t home = route->kept == Kept::ByHome ? query.Number("si") : 0;
+    if (KeptReplies::Body kept = route->kept == Kept::ByHome ? mVisits.Find(home) : nullptr) {
+        transaction.Commit();
+        return kept;
+    }
     reply.Open('{');
     call.Put("r", static_cast<std::int64_t>(Result::Success));
     reply.Key("d");
@@ -87,8 +104,13 @@ std::string Service::perform(std::string_view target, std::string_view from) {
     route->handle(call);
     reply.Close('}');
     reply.Close('}');
+    if (route->kept == Kept::HomeChanges)
+        mVisits.Forget(call.caller);
     transaction.Commit();
-    return reply.Take();
+    KeptReplies::Body body = bodyOf(reply.Take());
+    if (route->kept == Kept::ByHome)
+        mVisits.Keep(home, body);
+    return body;
 }
 
 } // namespace Market

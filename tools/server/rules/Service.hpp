@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/rules/KeptReplies.hpp"
 #include "server/storage/Database.hpp"
 
 #include <functional>
@@ -21,10 +22,12 @@ public:
     std::shared_ptr<const std::string> Answer(std::string_view target, std::string_view from);
 
 private:
-    std::string perform(std::string_view target, std::string_view from);
+    KeptReplies::Body perform(std::string_view target, std::string_view from);
 
     Database mDatabase;
     Clock mClock;
+    /// Of visits, by home.
+    KeptReplies mVisits;
 };
 
 } // namespace Market
