@@ -631,7 +631,8 @@ void measureCostlyHome(SSL_CTX* tls, const Market& market, const std::string& bo
             const auto start = Clock::now();
             const std::string reply = ask(tls, market, target);
             const std::chrono::duration<double, std::milli> took = Clock::now() - start;
-            fmt::print("a home of {} in {} bytes: '{}' in {:.0f} ms\n", name, target.size(), reply.substr(0, 40),
+            const std::string body = reply.substr(std::min(reply.size(), reply.find("\r\n\r\n") + 4));
+            fmt::print("a home of {} in {} bytes: '{}' in {:.0f} ms\n", name, target.size(), body.substr(0, 40),
                        took.count());
             if (reply.find(R"({"r":"100")") != std::string::npos) {
                 taken = true;
