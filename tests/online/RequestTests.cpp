@@ -128,7 +128,7 @@ TEST_F(Request, TwoPlayersTradeAndVisitAHomeOfFiveThousandObjects) {
     pData.pCurrentAvatar = Master::Avatar::Type::HeroWitch;
     for (int i = 0; i < 5000; ++i) {
         const int row = i / 100;
-        Place(Category::Weapon, 1, i % 100, row).pAttrVals = {i};
+        Place(Category::Weapon, 1, i % 100, row).SetAndAddAttr(GameItem::Attr::Atk, i);
     }
     Succeed<APIUpdateProp>();
     Succeed<APIAddBoxnum>();

@@ -49,10 +49,10 @@ TEST_F(Account, AVisitorSeesTheLastUploadedHomeWithEveryValueAsText) {
     EXPECT_EQ(Ask(pBob, "R0105", "si=1"), Success(R"({"items":[]})"));
     Ask(pAnn, "R0010", Profile(R"({"items":[{"tp":4,"id":1,"cn":1,"x":1,"y":1}]})"));
     Ask(pAnn, "R0010",
-        Profile(R"({"items":[{"tp":4,"id":251,"cn":1,"x":12,"y":-30},{"tp":5,"id":2,"cn":1,"x":3,"y":4,"lv":5,"blv":6,)"
+        Profile(R"({"items":[{"tp":4,"id":251,"cn":1,"x":12,"y":30},{"tp":5,"id":2,"cn":1,"x":3,"y":4,"lv":5,"blv":6,)"
                 R"("sn":2,"so":[],"pk":[3,5],"pv":[10,9007199254740993]}]})"));
     EXPECT_EQ(Ask(pBob, "R0105", "si=1"),
-              Success(R"({"items":[{"tp":"4","id":"251","cn":"1","x":"12","y":"-30"},{"tp":"5","id":"2","cn":"1",)"
+              Success(R"({"items":[{"tp":"4","id":"251","cn":"1","x":"12","y":"30"},{"tp":"5","id":"2","cn":"1",)"
                       R"("x":"3","y":"4","lv":"5","blv":"6","sn":"2","so":[],"pk":["3","5"],)"
                       R"("pv":["10","9007199254740993"]}]})"));
 }

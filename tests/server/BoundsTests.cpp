@@ -310,12 +310,12 @@ TEST_F(Bounds, ARequestThatArrivesWholeOnlyAfterItsDeadlineIsNeverActedOn) {
 /// The real market, with its own bounds.
 class HomeVisits : public MarketTest {
 protected:
-    /// Of placed addons, to about `escapedBytes` once escaped as the game sends it.
+    /// Of placed addons, to about `escapedBytes` once escaped as the game sends it, a few to a cell.
     static std::string Home(std::size_t escapedBytes) {
         std::string layout = R"({"items":[)";
         for (std::size_t i = 0, escaped = 0; escaped < escapedBytes; ++i) {
             const auto item = fmt::format(R"({}{{"tp":4,"id":{},"cn":1,"x":{},"y":{}}})", i ? "," : "", i % 300 + 1,
-                                          i % 100, i / 100);
+                                          i % 100, i / 100 % 100);
             escaped += Engine::Url::Escape(item).size();
             layout += item;
         }

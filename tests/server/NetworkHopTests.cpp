@@ -44,7 +44,8 @@ protected:
 TEST_F(Hop, PassesRequestsAndRepliesOfManyRecordsUnchanged) {
     std::string layout = R"({"items":[)";
     for (int i = 0; i < 20'000; ++i)
-        layout += fmt::format(R"({}{{"tp":4,"id":{},"cn":1,"x":1,"y":1}})", i ? "," : "", i);
+        layout +=
+            fmt::format(R"({}{{"tp":4,"id":{},"cn":1,"x":{},"y":{}}})", i ? "," : "", i % 450, i % 100, i / 100 % 100);
     layout += "]}";
     ASSERT_GT(layout.size(), 600'000u);
     EXPECT_EQ(CodeOf(Through(Target(pAnn, "R0010", Profile(layout))).body), "100");

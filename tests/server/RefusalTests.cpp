@@ -83,14 +83,14 @@ TEST_F(Refusal, HasItsCodeAndChangesNothing) {
         {"900", Target(pBob, "R0101", "bi=0")},
         {"900", Target(pBob, "R0105", "si=3")},
         {"900", Target(pBob, "R0106", "si=0")},
-        {"900", upload("")},
-        {"900", upload("[[]]")},
-        {"900", upload(R"({"items":[7]})")},
-        {"900", upload(std::string(100'000, '['))},
-        {"900", place("")},
-        {"900", place(R"(,"y":1.5)")},
-        {"900", place(R"(,"y":1,"so":[[]])")},
-        {"900", place(R"(,"y":1,"\"":1)")},
+        {"330", upload("")},
+        {"330", upload("[[]]")},
+        {"330", upload(R"({"items":[7]})")},
+        {"330", upload(std::string(100'000, '['))},
+        {"330", place("")},
+        {"330", place(R"(,"y":1.5)")},
+        {"330", place(R"(,"y":1,"so":[[]])")},
+        {"330", place(R"(,"y":1,"\"":1)")},
     };
     const auto before = DataVersion();
     for (const auto& [code, target] : cases) {
@@ -101,11 +101,100 @@ TEST_F(Refusal, HasItsCodeAndChangesNothing) {
     EXPECT_NE(DataVersion(), before);
 }
 
+TEST_F(Refusal, OfAHomeTheGameCannotMakeHasItsOwnCodeAndEveryOneItCanGoesUp) {
+    const auto upload = [this](std::string_view layout) { return CodeOf(Ask(pAnn, "R0010", Profile(layout))); };
+    const auto home = [](std::string_view objects) { return fmt::format(R"({{"items":[{}]}})", objects); };
+    const auto addon = [&](std::string_view rest) {
+        return home(fmt::format(R"({{"tp":4,"id":1,"cn":1,"x":1{}}})", rest));
+    };
+    const std::string sword =
+        R"("tp":5,"id":2,"cn":1,"x":3,"y":4,"lv":5,"blv":0,"sn":2,"so":[7],"pk":[3,5],"pv":[10,20])";
+    const auto equipment = [&](std::string_view from, std::string_view to) {
+        std::string object = sword;
+        return home("{" + object.replace(object.find(from), from.size(), to) + "}");
+    };
+    const auto listOf = [](int length, std::string_view value) {
+        std::string list = "[";
+        for (int i = 0; i < length; ++i)
+            list += fmt::format("{}{}", i ? "," : "", value);
+        return list + "]";
+    };
+    std::string sixInACell;
+    for (int i = 0; i < 6; ++i)
+        sixInACell += fmt::format(R"({}{{"tp":4,"id":{},"cn":1,"x":7,"y":7}})", i ? "," : "", 150 + i);
+    const std::string refused[]{
+        R"({"items":[],"more":[]})",
+        R"({"things":[]})",
+        "[]",
+        R"({"items":[]} 1)",
+        addon(""),
+        addon(R"(,"y":1,"x":1)"),
+        addon(R"(,"y":1,"lv":0)"),
+        addon(R"(,"y":1,"w":0)"),
+        addon(R"(,"\u0079":1)"),
+        addon(R"(,"y":-1)"),
+        addon(R"(,"y":100)"),
+        addon(R"(,"y":1.0)"),
+        addon(R"(,"y":1e0)"),
+        addon(R"(,"y":01)"),
+        addon(R"(,"y":"1")"),
+        addon(R"(,"y":null)"),
+        addon(R"(,"y":[1])"),
+        home(R"({"tp":4,"id":1,"cn":-1,"x":1,"y":1})"),
+        home(R"({"tp":4,"id":1,"cn":4611686018427387904,"x":1,"y":1})"),
+        home(R"({"tp":0,"id":0,"cn":1,"x":1,"y":1})"),
+        home(R"({"tp":10,"id":0,"cn":1,"x":1,"y":1})"),
+        home(R"({"tp":4,"id":450,"cn":1,"x":1,"y":1})"),
+        home(R"({"tp":1,"id":1,"cn":1,"x":1,"y":1})"),
+        home(R"({"tp":3,"id":-1,"cn":1,"x":1,"y":1})"),
+        home(sixInACell),
+        equipment(R"(,"pv":[10,20])", ""),
+        equipment(R"("id":2)", R"("id":46)"),
+        equipment(R"("lv":5)", R"("lv":2147483648)"),
+        equipment(R"("sn":2)", R"("sn":5)"),
+        equipment(R"("so":[7])", R"("so":[1,1,1,1,1])"),
+        equipment(R"("so":[7])", R"("so":[60])"),
+        equipment(R"("so":[7])", R"("so":[[]])"),
+        equipment(R"("pk":[3,5])", R"("pk":[3,17])"),
+        equipment(R"("pk":[3,5])", R"("pk":[3])"),
+        equipment(R"("pk":[3,5],"pv":[10,20])", R"("pk":)" + listOf(18, "1") + R"(,"pv":)" + listOf(18, "0")),
+        equipment(R"("pv":[10,20])", R"("pv":[10,9223372036854775808])"),
+    };
+    const auto before = DataVersion();
+    for (const auto& layout : refused) {
+        EXPECT_EQ(upload(layout), "330") << layout;
+        ASSERT_EQ(DataVersion(), before) << layout;
+    }
+
+    std::string allKinds;
+    for (const auto& [category, models] : {std::pair{1, 1}, {2, 60}, {3, 76}, {4, 450}})
+        allKinds += fmt::format(R"({{"tp":{},"id":{},"cn":0,"x":0,"y":{}}},)", category, models - 1, category);
+    for (const auto& [category, models] : {std::pair{5, 46}, {6, 16}, {7, 21}, {8, 17}, {9, 14}})
+        allKinds += fmt::format(R"({{"tp":{},"id":{},"cn":1,"x":99,"y":{},"lv":0,"blv":0,"sn":0,"so":[],"pk":[],)"
+                                R"("pv":[]}},)",
+                                category, models - 1, category);
+    allKinds.pop_back();
+    const std::string taken[]{
+        R"({"items":[]})",
+        " {\n\t\"items\" : [ ] }\r\n",
+        addon(R"(,"y":0)"),
+        home(sixInACell.substr(sixInACell.find('{', 1))),
+        home(allKinds),
+        home("{" + sword + "}"),
+        equipment(R"("pk":[3,5],"pv":[10,20])", R"("pk":)" + listOf(17, "16") + R"(,"pv":)" + listOf(17, "-1")),
+        home(R"({"pv":[-9223372036854775808,9223372036854775807],"pk":[0,16],"so":[0,59,0,59],"sn":4,)"
+             R"("blv":-2147483648,"lv":2147483647,"y":99,"x":0,"cn":4611686018427387903,"id":0,"tp":9})"),
+    };
+    for (const auto& layout : taken)
+        EXPECT_EQ(upload(layout), "100") << layout;
+}
+
 TEST_F(Refusal, OrSuccessAnswersEveryMutatedRequest) {
     const std::pair<const char*, std::string> requests[]{
         {"R0001", "n=%e5%8b%87+a"},
         {"R0003", "rt=" + pAnn.rt},
-        {"R0010", Profile(R"({"items":[{"tp":5,"id":2,"cn":1,"x":3,"y":4,"so":[1],"pv":[10,20]}]})")},
+        {"R0010", Profile(R"({"items":[{"tp":5,"id":2,"cn":1,"x":3,"y":4,"lv":5,"blv":0,"sn":1,"so":[1],)"
+                          R"("pk":[0,2],"pv":[10,20]}]})")},
         {"R0100", "bi=1&it=3&id=7&p=50&n=1"},
         {"R0101", "bi=1"},
         {"R0105", "si=1"},

@@ -1,5 +1,6 @@
 #include "server/MarketTest.hpp"
 #include "server/SmallDisk.hpp"
+#include "server/rules/Layout.hpp"
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
@@ -13,7 +14,7 @@ using Limits = MarketTest;
 std::string homeOf(int objects) {
     std::string items;
     for (int i = 0; i < objects; ++i)
-        items += fmt::format(R"({}{{"tp":4,"id":1,"cn":1,"x":{},"y":1}})", i ? "," : "", i);
+        items += fmt::format(R"({}{{"tp":4,"id":1,"cn":1,"x":{},"y":{}}})", i ? "," : "", i % 100, i / 100 % 100);
     return fmt::format(R"({{"items":[{}]}})", items);
 }
 
@@ -42,7 +43,8 @@ TEST_F(Limits, OneAddressRegistersItsShareOfAccountsInADay) {
 TEST_F(Limits, TheHomesOfTheAccountsOfOneAddressHoldTheirShareOfBytes) {
     const std::string home = Profile(homeOf(10));
     const std::string bigger = Profile(homeOf(11));
-    const std::int64_t bytes = std::ssize(homeOf(10));
+    // What counts is what is stored: the home as a visit sends it.
+    const std::int64_t bytes = std::ssize(Market::Layout::VisitFormOf(homeOf(10)));
     pMarket.Stop();
     pMarket.SetServiceOptions({.limits = {.homeBytesPerAddress = 3 * bytes}});
     pMarket.Start();

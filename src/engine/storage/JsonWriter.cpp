@@ -61,6 +61,12 @@ void Writer::Text(std::string_view value) {
     }
 }
 
+void Writer::Raw(std::string_view json) {
+    separate();
+    mText += json;
+    mNeedsComma = true;
+}
+
 void Writer::separate() {
     if (mNeedsComma)
         mText += ',';

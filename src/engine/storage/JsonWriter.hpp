@@ -29,6 +29,8 @@ public:
     void Number(float value);
     void Number(double value);
     void Text(std::string_view value);
+    /// A value written elsewhere, as it stands. It must be JSON, or the result cannot be parsed again.
+    void Raw(std::string_view json);
 
     std::string Take() { return std::move(mText); }
 

@@ -11,6 +11,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -47,11 +48,21 @@ constexpr int UnreadCount = 120;
 constexpr std::size_t LargeHomeBytes = 4'000'000;
 /// Small enough that a reply left unread stays with the server, as it would on a real network.
 constexpr int UnreadWindowBytes = 4096;
+/// More than the session tickets that follow a handshake.
+constexpr int AfterHandshakeBytes = 1500;
 constexpr int TurnoverThreads = 4;
 /// By each thread: more than the server holds at once.
 constexpr std::size_t TurnoverKept = 1000;
 constexpr int SlowTries = 10;
 constexpr std::array SlowSteps{50ms, 200ms};
+/// All that the server takes from one address at once.
+constexpr int VisitorCount = 64;
+constexpr int VisitorThreads = 4;
+/// A visitor that has had none of its reply by then asks again on a new connection.
+constexpr auto VisitorPatience = 2s;
+constexpr int HonestTries = 10;
+constexpr auto HonestPace = 300ms;
+constexpr auto HonestTarget = 1s;
 /// The game's own time-out.
 constexpr auto SlowClientTimeout = 15s;
 /// Just under what one request may hold, so that only a bound over all connections can stop them.
@@ -71,7 +82,9 @@ lines of 3.9 MiB that never end. Prints the server's resident memory and the boa
 each part, and the memory once all have gone. Then 120 connections ask for a home of 4 MB and never read, and
 leave. Last, while 127.0.0.2 opens connections as fast as it can and keeps the newest 4,000, a client on
 127.0.0.3 asks for the board with 50 ms, and then 200 ms, between its steps (connect, handshake, request), 10
-times each.
+times each. Then it uploads the costliest home that the server takes (a list of zeros that fills a request
+line, else equipment with every field at its longest), and while 64 connections of 127.0.50.1 ask for it over
+and over and never read, 127.0.0.3 asks for the board 10 times.
 )";
 
 struct Market {
@@ -179,6 +192,11 @@ public:
     }
 
     bool Open() const { return mOpen && !hungUp(mFd); }
+    /// Whether more has come than the handshake leaves behind: the reply has begun.
+    bool ReplyBegun() const {
+        int queued = 0;
+        return ioctl(mFd, FIONREAD, &queued) == 0 && queued > AfterHandshakeBytes;
+    }
     bool Send(std::string_view bytes) {
         mOpen = mOpen && SSL_write(mSsl, bytes.data(), static_cast<int>(bytes.size())) > 0;
         return mOpen;
@@ -374,13 +392,14 @@ void measureCrowd(SSL_CTX* tls, const Market& market, const std::string& board) 
     printParts("crowd", parts, market.pid);
 }
 
-/// Placed addons, to `LargeHomeBytes` once escaped.
+/// Placed addons, to `LargeHomeBytes` once escaped, on the cells of the home, a few to a cell as on the layers of a
+/// real one.
 std::string largeHome() {
     using Engine::Url;
     std::string layout = Url::Escape(R"({"items":[)");
     for (int i = 0; layout.size() < LargeHomeBytes - 100; ++i)
-        layout += Url::Escape(
-            fmt::format(R"({}{{"tp":4,"id":{},"cn":1,"x":{},"y":{}}})", i ? "," : "", i % 300 + 1, i % 100, i / 100));
+        layout += Url::Escape(fmt::format(R"({}{{"tp":4,"id":{},"cn":1,"x":{},"y":{}}})", i ? "," : "", i % 300 + 1,
+                                          i % 100, i / 100 % 100));
     return layout + Url::Escape("]}");
 }
 
@@ -511,6 +530,149 @@ void measureTurnover(SSL_CTX* tls, const Market& market, const std::string& boar
     }
 }
 
+/// The budget of one request line, head and parameters included; `MaxRequestBytes` of the listener.
+constexpr std::size_t RequestLineBytes = (4 << 20) - 512;
+
+/// The profile upload, of a layout sent as it stands: a client that is not the game escapes only what it must.
+std::string uploadTarget(const std::string& at, std::string_view layout) {
+    return fmt::format("api1/R0010?ov=1&av=2&at={}&mf=9&fl=2&gd=0&gm=0&avt=1&ld={}", at, layout);
+}
+
+/// One placed object with a list of zeros that fills a request line: a costly tree for a parser that builds one.
+std::string zerosHome(const std::string& at) {
+    const std::string head = uploadTarget(at, R"({"items":[{"tp":4,"id":1,"cn":1,"x":1,"y":1,"pv":[0)");
+    std::string target = head;
+    while (target.size() + 8 < RequestLineBytes)
+        target += ",0";
+    return target + "]}]}";
+}
+
+/// Equipment with every field at its longest, as many as fit in a request line: the largest home that the game's
+/// fields and kinds allow.
+std::string fullestEquipmentHome(const std::string& at) {
+    std::string object =
+        R"({"tp":5,"id":45,"cn":4611686018427387903,"x":99,"y":99,"lv":-2147483648,"blv":-2147483648,"sn":4,)"
+        R"("so":[59,59,59,59],"pk":[16)";
+    for (int i = 1; i < 17; ++i)
+        object += ",16";
+    object += R"(],"pv":[-9223372036854775808)";
+    for (int i = 1; i < 17; ++i)
+        object += ",-9223372036854775808";
+    object += "]}";
+    std::string target = uploadTarget(at, R"({"items":[)");
+    for (int i = 0; target.size() + object.size() + 8 < RequestLineBytes; ++i) {
+        std::string placed = object;
+        placed.replace(placed.find(R"("x":99,"y":99)"), 13, fmt::format(R"("x":{},"y":{})", i % 100, i / 100 % 100));
+        target += (i ? "," : "") + placed;
+    }
+    return target + "]}";
+}
+
+/// Ask for one home over and over from one address and never read: each connection asks again on a new connection
+/// once its reply has begun, once the server has hung up on it, or after `VisitorPatience`.
+class Visitors {
+public:
+    Visitors(SSL_CTX* tls, const Market& market, std::string visit) : mVisit(std::move(visit)) {
+        for (int i = 0; i < VisitorThreads; ++i)
+            mThreads.emplace_back([this, tls, &market] { run(tls, market); });
+    }
+    ~Visitors() {
+        mStop = true;
+        for (auto& thread : mThreads)
+            thread.join();
+    }
+
+    long Asked() const { return mAsked; }
+    long Begun() const { return mBegun; }
+
+private:
+    void run(SSL_CTX* tls, const Market& market) {
+        std::vector<std::unique_ptr<Link>> links(VisitorCount / VisitorThreads);
+        std::vector<Clock::time_point> asked(links.size());
+        while (!mStop) {
+            for (std::size_t i = 0; i < links.size() && !mStop; ++i) {
+                const bool begun = links[i] && links[i]->ReplyBegun();
+                if (links[i] && links[i]->Open() && !begun && Clock::now() - asked[i] < VisitorPatience)
+                    continue;
+                mBegun += begun ? 1 : 0;
+                links[i].reset();
+                links[i] = std::make_unique<Link>(tls, market, loopback(50, 1), UnreadWindowBytes);
+                if (links[i]->Send(mVisit))
+                    ++mAsked;
+                asked[i] = Clock::now();
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+
+    std::string mVisit;
+    std::atomic<bool> mStop = false;
+    std::atomic<long> mAsked = 0;
+    std::atomic<long> mBegun = 0;
+    std::vector<std::thread> mThreads;
+};
+
+/// Uploads the costliest home that the server takes, then has one address ask for it over and over without reading,
+/// while another asks for the board.
+void measureCostlyHome(SSL_CTX* tls, const Market& market, const std::string& board, const std::string& at) {
+    std::vector<Part> parts;
+    std::vector<double> honest;
+    int answered = 0;
+    long asked = 0, begun = 0;
+    {
+        Watch watch(tls, market, board);
+        watch.Begin("at rest");
+        std::this_thread::sleep_for(Hold);
+
+        watch.Begin("the costliest home uploaded");
+        bool taken = false;
+        for (const auto& [name, target] : {std::pair{"a list of zeros", zerosHome(at)},
+                                           std::pair{"the fullest equipment", fullestEquipmentHome(at)}}) {
+            const auto start = Clock::now();
+            const std::string reply = ask(tls, market, target);
+            const std::chrono::duration<double, std::milli> took = Clock::now() - start;
+            const std::string body = reply.substr(std::min(reply.size(), reply.find("\r\n\r\n") + 4));
+            fmt::print("a home of {} in {} bytes: '{}' in {:.0f} ms\n", name, target.size(), body.substr(0, 40),
+                       took.count());
+            if (reply.find(R"({"r":"100")") != std::string::npos) {
+                taken = true;
+                break;
+            }
+        }
+        if (!taken)
+            throw std::runtime_error("the server took no costly home");
+        const std::string visit = fmt::format("GET /api1/R0105?ov=1&av=2&at={}&si=1 HTTP/1.1\r\n\r\n", at);
+        fmt::print("its visit replies with {} bytes\n",
+                   ask(tls, market, visit.substr(5, visit.find(' ', 5) - 5)).size());
+        std::this_thread::sleep_for(Hold);
+
+        watch.Begin(fmt::format("{} visitors of one address", VisitorCount));
+        {
+            Visitors visitors(tls, market, visit);
+            std::this_thread::sleep_for(1s);
+            for (int i = 0; i < HonestTries; ++i) {
+                const auto start = Clock::now();
+                const bool ok = askSlowly(tls, market, board, 0ms);
+                honest.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                answered += ok ? 1 : 0;
+                std::this_thread::sleep_for(HonestPace);
+            }
+            asked = visitors.Asked();
+            begun = visitors.Begun();
+        }
+
+        watch.Begin("after they have gone");
+        std::this_thread::sleep_for(Settle);
+        parts = watch.Parts();
+    }
+    printParts("costly home", parts, market.pid);
+    const auto within = std::ranges::count_if(honest, [](double ms) { return ms < HonestTarget / 1.0ms; });
+    fmt::print("while {} connections of 127.0.50.1 asked {} times for it ({} replies begun), 127.0.0.3 had {} of {} "
+               "board requests answered, {} within {} ms; median {:.1f} ms, the slowest {:.0f} ms\n\n",
+               VisitorCount, asked, begun, answered, HonestTries, within, HonestTarget / 1ms, median(honest),
+               *std::ranges::max_element(honest));
+}
+
 void measure(const Market& market) {
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
     const std::string at = accessTokenOf(ask(tls.get(), market, "api1/R0001?ov=1&av=2&n=crowd"));
@@ -518,6 +680,7 @@ void measure(const Market& market) {
     measureCrowd(tls.get(), market, board);
     measureUnread(tls.get(), market, board, at);
     measureTurnover(tls.get(), market, board);
+    measureCostlyHome(tls.get(), market, board, at);
 }
 
 std::string besideThisProgram(std::string_view name) {

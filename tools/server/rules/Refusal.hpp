@@ -10,6 +10,8 @@ enum class Result {
     ListingNotFound = 320,
     AlreadySold = 321,
     NotEnoughGold = 322,
+    /// A home layout that the game cannot make.
+    NotAHome = 330,
     TooManyAccounts = 340,
     HomesTooLarge = 341,
     NoRoom = 342,

@@ -19,28 +19,44 @@ constexpr std::string_view GameVersion = "2";
 /// Who may ask. A player's reading request changes nothing but the last use of its access token.
 enum class Access { Anyone, Player, PlayerReading };
 
+/// Which replies are kept whole between requests.
+enum class Kept {
+    No,
+    /// Under the home asked for (`si`): a visit sends the same to every visitor.
+    ByHome,
+    /// The caller's home is no longer what a kept visit of it sends.
+    HomeChanges,
+};
+
 struct Route {
     std::string_view path;
     Access access;
     void (*handle)(const Call&);
+    Kept kept = Kept::No;
 };
 
 constexpr std::array Routes{
     Route{"/api1/R0001", Access::Anyone, Accounts::Register},
     Route{"/api1/R0003", Access::Anyone, Accounts::RefreshToken},
-    Route{"/api1/R0010", Access::Player, Homes::Upload},
+    Route{"/api1/R0010", Access::Player, Homes::Upload, Kept::HomeChanges},
     Route{"/api1/R0011", Access::Player, Selling::AddSlot},
     Route{"/api1/R0100", Access::Player, Selling::List},
     Route{"/api1/R0101", Access::Player, Selling::Collect},
     Route{"/api1/R0102", Access::PlayerReading, Selling::ShowStall},
     Route{"/api1/R0103", Access::PlayerReading, Buying::ShowBoard},
-    Route{"/api1/R0105", Access::PlayerReading, Homes::Visit},
+    Route{"/api1/R0105", Access::PlayerReading, Homes::Visit, Kept::ByHome},
     Route{"/api1/R0106", Access::PlayerReading, Buying::ShowStall},
     Route{"/api1/R0107", Access::Player, Buying::Buy},
 };
 
-std::string replyWith(Result result) {
-    return fmt::format(R"({{"r":"{}"}})", static_cast<int>(result));
+KeptReplies::Body bodyOf(std::string reply) {
+    // A reply grown a piece at a time may have room for almost as much again, which would be held uncounted.
+    reply.shrink_to_fit();
+    return std::make_shared<const std::string>(std::move(reply));
+}
+
+KeptReplies::Body replyWith(Result result) {
+    return bodyOf(fmt::format(R"({{"r":"{}"}})", static_cast<int>(result)));
 }
 
 /// Adds what an older server's database lacks, all or nothing.
@@ -64,22 +80,33 @@ struct Request {
 };
 
 /// With `Kind::Read`, writes nothing: the access token's last use is not kept.
-std::string answer(const Request& request, Database& database, std::int64_t now, const Limits& limits,
-                   Transaction::Kind kind) {
+KeptReplies::Body answer(const Request& request, Database& database, std::int64_t now, const Limits& limits,
+                         KeptReplies& visits, Transaction::Kind kind) {
+    const Route& route = request.route;
     Transaction transaction(database, kind);
     Engine::Json::Writer reply(Engine::Json::Scalars::AsText);
     Call call{request.query, database, now, reply, request.from, limits};
-    if (request.route.access != Access::Anyone)
+    if (route.access != Access::Anyone)
         call.caller = Accounts::Authenticate(call, kind == Transaction::Kind::Write);
+    const std::int64_t home = route.kept == Kept::ByHome ? request.query.Number("si") : 0;
+    if (KeptReplies::Body kept = route.kept == Kept::ByHome ? visits.Find(home) : nullptr) {
+        transaction.Commit();
+        return kept;
+    }
     reply.Open('{');
     call.Put("r", static_cast<std::int64_t>(Result::Success));
     reply.Key("d");
     reply.Open('{');
-    request.route.handle(call);
+    route.handle(call);
     reply.Close('}');
     reply.Close('}');
+    if (route.kept == Kept::HomeChanges)
+        visits.Forget(call.caller);
     transaction.Commit();
-    return reply.Take();
+    KeptReplies::Body body = bodyOf(reply.Take());
+    if (route.kept == Kept::ByHome)
+        visits.Keep(home, body);
+    return body;
 }
 
 const std::string& withFolderMade(const std::string& file) {
@@ -97,24 +124,20 @@ Service::Service(const std::string& databaseFile, Clock clock, Options options)
 }
 
 std::shared_ptr<const std::string> Service::Answer(std::string_view target, std::string_view from) {
-    std::string reply;
     try {
-        reply = perform(target, from);
+        return perform(target, from);
     } catch (const Refusal& refusal) {
-        reply = replyWith(refusal.result);
+        return replyWith(refusal.result);
     } catch (const DatabaseError& error) {
         Engine::Debug::Error("market: {}", error.what());
-        reply = replyWith(error.full ? Result::NoRoom : Result::Refused);
+        return replyWith(error.full ? Result::NoRoom : Result::Refused);
     } catch (const std::exception& error) {
         Engine::Debug::Error("market: {}", error.what());
-        reply = replyWith(Result::Refused);
+        return replyWith(Result::Refused);
     }
-    // A reply grown a piece at a time may have room for almost as much again, which would be held uncounted.
-    reply.shrink_to_fit();
-    return std::make_shared<const std::string>(std::move(reply));
 }
 
-std::string Service::perform(std::string_view target, std::string_view from) {
+KeptReplies::Body Service::perform(std::string_view target, std::string_view from) {
     const Query query(target);
     Require(query.Holds("av", GameVersion), Result::NeedsUpdate);
     const auto route = std::ranges::find(Routes, query.Path(), &Route::path);
@@ -122,13 +145,13 @@ std::string Service::perform(std::string_view target, std::string_view from) {
 
     const Request request{*route, query, from};
     try {
-        return answer(request, mDatabase, mClock(), mOptions.limits, Transaction::Kind::Write);
+        return answer(request, mDatabase, mClock(), mOptions.limits, mVisits, Transaction::Kind::Write);
     } catch (const DatabaseError&) {
         // A read must not fail for want of room to note the token's use, nor for a log that cannot be copied.
         if (route->access != Access::PlayerReading)
             throw;
     }
-    return answer(request, mDatabase, mClock(), mOptions.limits, Transaction::Kind::Read);
+    return answer(request, mDatabase, mClock(), mOptions.limits, mVisits, Transaction::Kind::Read);
 }
 
 } // namespace Market

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/rules/Limits.hpp"
+#include "server/rules/KeptReplies.hpp"
 #include "server/storage/Database.hpp"
 
 #include <functional>
@@ -32,11 +33,13 @@ public:
     std::shared_ptr<const std::string> Answer(std::string_view target, std::string_view from);
 
 private:
-    std::string perform(std::string_view target, std::string_view from);
+    KeptReplies::Body perform(std::string_view target, std::string_view from);
 
     Database mDatabase;
     Clock mClock;
     Options mOptions;
+    /// Of visits, by home.
+    KeptReplies mVisits;
 };
 
 } // namespace Market

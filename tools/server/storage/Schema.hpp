@@ -4,7 +4,9 @@
 
 namespace Market {
 
-/// Times are unix seconds. AUTOINCREMENT keeps the id of a collected sale from ever naming another.
+/// Times are unix seconds. AUTOINCREMENT keeps the id of a collected sale from ever naming another. A home's layout is
+/// its list of placed objects as a visit sends it, every value as text; older servers kept the object that the game
+/// uploads, `{"items":[...]}`, which a visit still reads.
 inline constexpr const char* Schema = R"sql(
 CREATE TABLE IF NOT EXISTS users (
     id           INTEGER PRIMARY KEY AUTOINCREMENT,
