@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/rules/Limits.hpp"
 #include "server/rules/KeptReplies.hpp"
+#include "server/rules/Limits.hpp"
 #include "server/storage/Database.hpp"
 
 #include <functional>
