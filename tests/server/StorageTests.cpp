@@ -229,5 +229,32 @@ TEST(OlderDatabase, OpensWithItsAccountsAndTheirHomes) {
     EXPECT_THAT(ask("/api1/R0001?ov=1&av=2&n=New"), testing::HasSubstr(R"("rt":)"));
 }
 
+TEST(OlderDatabase, HasItsHomesStoredAsVisitsSendThemOnceOpened) {
+    TempFolder folder;
+    const std::string file = folder.Path() + "/market.db";
+    // The second could not have been made by the game, which it shows only at its last object.
+    const std::string refused = homeOf(20).insert(homeOf(20).size() - 2, R"(,{"tp":0,"id":1,"cn":1,"x":1,"y":1})");
+    {
+        Market::Database old(file);
+        old.RunScript(FirstSchema);
+        for (const char* rt : {"rt1", "rt2"})
+            old.Run("INSERT INTO users (name, refresh_hash, slots) VALUES ('Old', ?, 3)", sha256Of(rt));
+        old.Run("INSERT INTO homes VALUES (1, ?), (2, ?)", homeOf(3), refused);
+    }
+    const auto stored = [&file] {
+        Market::Database database(file);
+        std::vector<std::string> layouts;
+        for (auto homes = database.Select("SELECT layout FROM homes ORDER BY owner"); homes.Next();)
+            layouts.push_back(homes.Text(0));
+        return layouts;
+    };
+    const auto open = [&file] { Market::Service(file, [] { return std::int64_t{1'700'000'000}; }); };
+    open();
+    const std::vector<std::string> converted{Market::Layout::VisitFormOf(homeOf(3)), "[]"};
+    EXPECT_EQ(stored(), converted) << "a visit after a restart would read the layout again";
+    open();
+    EXPECT_EQ(stored(), converted);
+}
+
 } // namespace
 } // namespace Deepcall::Testing

@@ -3,8 +3,15 @@
 #include "server/rules/Accounts.hpp"
 #include "server/rules/Layout.hpp"
 
+#include "engine/base/Debug.hpp"
+
+#include <vector>
+
 namespace Market::Homes {
 namespace {
+
+/// The `user_version` of a database whose homes are all stored as a visit sends them.
+constexpr std::int64_t StoredAsVisited = 1;
 
 /// A layout stored by an older server, which kept it as uploaded. One that the game could not have made shows as an
 /// empty home.
@@ -37,6 +44,33 @@ void Visit(const Call& call) {
     const std::string stored = home.Text(0);
     call.reply.Key("items");
     call.reply.Raw(stored.starts_with('[') ? stored : visitFormOfStored(stored));
+}
+
+void ConvertStored(Database& database) {
+    Rows version = database.Select("PRAGMA user_version");
+    if (version.Next() && version.Number(0) >= StoredAsVisited)
+        return;
+    std::vector<std::int64_t> owners;
+    for (Rows homes = database.Select("SELECT owner FROM homes"); homes.Next();)
+        owners.push_back(homes.Number(0));
+    try {
+        // One home at a time, so that neither memory nor the log holds more than the largest.
+        for (const std::int64_t owner : owners) {
+            Transaction transaction(database);
+            std::string stored;
+            if (Rows home = database.Select("SELECT layout FROM homes WHERE owner = ?", owner); home.Next())
+                stored = home.Text(0);
+            if (stored.starts_with('['))
+                continue;
+            const std::string items = visitFormOfStored(stored);
+            database.Run("UPDATE homes SET layout = ? WHERE owner = ?", items, owner);
+            database.Run("UPDATE users SET home_bytes = ? WHERE id = ?", std::ssize(items), owner);
+            transaction.Commit();
+        }
+        database.RunScript(fmt::format("PRAGMA user_version = {}", StoredAsVisited).c_str());
+    } catch (const DatabaseError& error) {
+        Engine::Debug::Error("market: homes stored by an older server are read at their visits: {}", error.what());
+    }
 }
 
 } // namespace Market::Homes

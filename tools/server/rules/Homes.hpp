@@ -10,4 +10,9 @@ void Upload(const Call& call);
 /// Copies the stored objects into the reply.
 void Visit(const Call& call);
 
+/// Stores the homes that an older server kept as uploaded as a visit sends them, once for a database, so that no visit
+/// after a restart reads one again. Where there is no room for it, stops and leaves the rest to be read at their
+/// visits, and tries again when next opened.
+void ConvertStored(Database& database);
+
 } // namespace Market::Homes

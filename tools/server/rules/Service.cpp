@@ -121,6 +121,7 @@ Service::Service(const std::string& databaseFile, Clock clock, Options options)
     if (mOptions.databasePages > 0)
         mDatabase.RunScript(fmt::format("PRAGMA max_page_count = {}", mOptions.databasePages).c_str());
     bringUpToDate(mDatabase);
+    Homes::ConvertStored(mDatabase);
 }
 
 std::shared_ptr<const std::string> Service::Answer(std::string_view target, std::string_view from) {
