@@ -18,10 +18,11 @@ bool isSuccess(const APIBase* reply_) {
 }
 
 /// Copied, as settling takes holds out of the game state.
-std::vector<MarketHoldPtr> unsettled(Trade trade_, std::uint64_t asked_count_, std::int64_t asked_utc_) {
+std::vector<MarketHoldPtr> unsettled(Trade trade_, std::uint64_t asked_count_, std::int64_t asked_utc_,
+                                     std::int64_t wait_ = MarketLink::SettleSeconds) {
     std::vector<MarketHoldPtr> found;
     for (const MarketHoldPtr& hold : GameData::Instance().pMarketHolds)
-        if (hold->pTrade == trade_ && hold->IsAnsweredBy(asked_count_, asked_utc_, MarketLink::SettleSeconds))
+        if (hold->pTrade == trade_ && hold->IsAnsweredBy(asked_count_, asked_utc_, wait_))
             found.push_back(hold);
     return found;
 }
@@ -78,22 +79,29 @@ void MarketLink::settleOwnStall(const APIList* stall_, Asked asked_) {
         return std::ranges::any_of(stall_->d.rows,
                                    [&hold](const SlotListing& row) { return holdsGoodsOf(row, *hold); });
     };
-    bool settled = false;
+    // Where a stall asked once a collect's request has ended shows its goods sold, still in their slot, they were sold
+    // before the collect took them, if it ever does: it brings their gold.
+    bool changed = false;
+    for (const MarketHoldPtr& hold : unsettled(Trade::Collect, asked_.count, asked_.utcTime, 0))
+        if (!hold->pIsSold && std::ranges::any_of(stall_->d.rows, [&hold](const SlotListing& row) {
+                return row.IsSold() && holdsGoodsOf(row, *hold);
+            }))
+            hold->pIsSold = changed = true;
     for (const MarketHoldPtr& hold : unsettled(Trade::Listing, asked_.count, asked_.utcTime)) {
         inStall(hold) ? MarketHolds::Release(hold) : MarketHolds::GiveBack(hold);
-        settled = true;
+        changed = true;
     }
     // Sold or not, goods still in their slot have not been collected.
     for (const MarketHoldPtr& hold : unsettled(Trade::Collect, asked_.count, asked_.utcTime)) {
         inStall(hold) ? MarketHolds::GiveBack(hold) : MarketHolds::Deliver(hold);
-        settled = true;
+        changed = true;
     }
     // One slot is bought at a time, from the stall as it last came.
     for (const MarketHoldPtr& hold : unsettled(Trade::Slot, asked_.count, asked_.utcTime)) {
         stall_->d.SlotCount() > hold->pSlot ? MarketHolds::Release(hold) : MarketHolds::GiveBack(hold);
-        settled = true;
+        changed = true;
     }
-    if (settled)
+    if (changed)
         KeepTrade();
 }
 

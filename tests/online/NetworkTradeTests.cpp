@@ -362,6 +362,39 @@ TEST_F(NetworkTrades, APurchaseThatNeverLandedIsRefundedOnceAnotherPlayerHasBoug
     EXPECT_EQ(Tally(seller) + Tally(buyer.Path()) + Tally(other.Path()), (Wealth{300 - 2 - 3, 0, 5}));
 }
 
+TEST_F(NetworkTrades, ACollectThatLandsAfterAStallShowedItsGoodsSoldBringsTheirGold) {
+    const std::string seller = DataFolder();
+    const TempFolder buyer;
+    Open(Stall());
+    List(Give(Resource::Iron, 5), 20, 5);
+    Answer();
+    pHop.emplace(pMarket.Endpoint());
+    UseHop(NetworkHop::Hold::Requests);
+    Press("回収");
+    ASSERT_TRUE(pHop->WaitForHeldRequests(1));
+    Answer();
+    ReadMessages();
+
+    // Bought while the collect is on its way; the seller's next run sees it sold, then quits again.
+    PlayAs(buyer.Path());
+    VisitSeller();
+    Trade("購入");
+    ReadMessages();
+    Press("Close");
+    PlayAs(seller);
+    Open(Stall());
+    EXPECT_TRUE(Shows("売り切れ"));
+    ASSERT_FALSE(Data().pMarketHolds.empty()) << "a stall asked this soon after the press settles nothing";
+    Press("Close");
+    PlayAs(seller);
+    pHop->Release();
+    ASSERT_TRUE(pHop->WaitForReplies(1));
+    AnswerHeld();
+    EXPECT_TRUE(Data().pMarketHolds.empty());
+    EXPECT_EQ(Tally(seller), (Wealth{190, 0, 0})) << "the collect that landed brought the gold";
+    EXPECT_EQ(Tally(seller) + Tally(buyer.Path()), (Wealth{190, 0, 5}));
+}
+
 /// Asks for the trade on the press once more, as a player would after its failure was told, and with the first
 /// request lost on its way, once the server can no longer act on it.
 class SecondPress : public NetworkTrades {
