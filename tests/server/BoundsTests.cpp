@@ -447,29 +447,29 @@ TEST_F(SlowestCut, FallsOnSteadySlowReadersAndNeverOnAFasterOneThatMovesLast) {
     }
 }
 
-TEST_F(SlowestCut, ANewReplyIsNotCutBeforeItCouldShowItsPaceButIsOnceItHas) {
-    // A reader that has had its window, beside newcomers that each take nothing.
-    const auto reader = Arrive(1, 6 * MiB, 0);
-    for (int i = 0; i < 50; ++i) {
-        sNow += 20ms;
-        reader->pace = 4096;
-        reader->Step(pAdmission);
+TEST_F(SlowestCut, ANewReplyCountsAsANewcomerForThePartOfItsWindowBeforeItCame) {
+    // A reader of 200 KiB/s that has had its window; a new reply that takes nothing for a while; then a third one
+    // passes the bound. Taking nothing, the new one is as fast as the reader after about a tenth of the window.
+    struct Case {
+        std::chrono::milliseconds idleFor;
+        bool newOneGoes;
+    };
+    for (const auto& [idleFor, newOneGoes] : {Case{60ms, false}, Case{200ms, true}}) {
+        const auto reader = Arrive(1, 6 * MiB, 4096);
+        for (int i = 0; i < 60; ++i) {
+            sNow += 20ms;
+            reader->Step(pAdmission);
+        }
+        const auto idle = Arrive(2, 6 * MiB, 0);
+        for (auto idled = 0ms; idled < idleFor; idled += 20ms) {
+            sNow += 20ms;
+            reader->Step(pAdmission);
+        }
+        const auto last = Arrive(3, 4 * MiB, 0);
+        EXPECT_EQ(idle->closed, newOneGoes) << idleFor.count();
+        EXPECT_EQ(reader->closed, !newOneGoes) << idleFor.count();
+        EXPECT_FALSE(last->closed) << idleFor.count();
     }
-    const auto idle = Arrive(2, 6 * MiB, 0);
-    sNow += 20ms;
-    reader->Step(pAdmission);
-    // The third passes the bound: the newcomers count as fast as the reader, and the one that holds most goes.
-    const auto newer = Arrive(3, 6 * MiB + 1, 0);
-    EXPECT_TRUE(newer->closed);
-    EXPECT_FALSE(idle->closed);
-    EXPECT_FALSE(reader->closed);
-    // Once the idle one has had its window, it is the slowest.
-    sNow += 1s;
-    reader->Step(pAdmission);
-    const auto last = Arrive(4, 4 * MiB, 0);
-    EXPECT_TRUE(idle->closed);
-    EXPECT_FALSE(reader->closed);
-    EXPECT_FALSE(last->closed);
 }
 
 /// The real market, with its own bounds.

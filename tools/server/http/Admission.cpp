@@ -1,6 +1,7 @@
 #include "server/http/Admission.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <ranges>
 #include <utility>
@@ -30,7 +31,7 @@ bool Admission::Admit(Member& member, const Address& address) {
     member.mAddress = address;
     member.mStage = Member::Stage::Sending;
     member.mPlace = mSending.insert(mSending.end(), &member);
-    member.mSince = member.mMark = {mNow(), 0};
+    begin(member, mNow());
     return true;
 }
 
@@ -49,7 +50,7 @@ void Admission::Received(Member& member, std::size_t bytes) {
     mSending.erase(member.mPlace);
     member.mStage = Member::Stage::Answering;
     // While it waits, nothing of it moves, through no fault of its client's; so it begins anew.
-    member.mSince = member.mMark = {mNow(), 0};
+    begin(member, mNow());
     setHeld(member, bytes, false);
 }
 
@@ -57,12 +58,12 @@ bool Admission::Replying(Member& member) {
     if (member.mStage != Member::Stage::Answering)
         return false;
     const auto now = mNow();
-    const bool first = !member.mReplying;
-    if (first) {
+    if (!member.mReplying) {
         member.mReplying = true;
-        member.mSince = member.mMark = {now, 0};
+        member.mTaken = member.ReplyTaken();
+        begin(member, now);
     }
-    setHeld(member, member.ReplyBytes(), tookSome(member) || first);
+    setHeld(member, member.ReplyBytes(), tookSome(member));
     look(member, now);
     return keepWithinBytes(member, now);
 }
@@ -82,12 +83,19 @@ void Admission::Answered(Member& member) {
     member.mPlace = mAnswered.insert(mAnswered.end(), &member);
 }
 
+void Admission::begin(Member& member, Clock::time_point now) {
+    member.mSince = member.mMark = {now, moved(member)};
+    member.mMovedAt = now;
+}
+
 void Admission::setHeld(Member& member, std::size_t bytes, bool movedOn) {
     mHeldBytes = mHeldBytes - member.mHeld + bytes;
     if (bytes < member.mHeld)
         mGone.heldBytes += member.mHeld - bytes;
     member.mHeld = bytes;
-    if (member.mHolding && (bytes == 0 || movedOn)) {
+    if (movedOn)
+        member.mMovedAt = mNow();
+    if (member.mHolding && bytes == 0) {
         mHolding.erase(member.mHoldingPlace);
         member.mHolding = false;
     }
@@ -132,46 +140,35 @@ void Admission::look(Member& member, Clock::time_point now) {
     }
 }
 
-double Admission::rate(const Member& member, Clock::time_point now, double newcomerRate) const {
+double Admission::rate(const Member& member, Clock::time_point now) const {
     using Seconds = std::chrono::duration<double>;
     const double span = Seconds(now - member.mSince.at).count();
     const double window = Seconds(RateWindow).count();
     const auto movedOn = static_cast<double>(moved(member) - member.mSince.moved);
-    if (span >= window)
-        return movedOn / span;
-    return std::max(newcomerRate, movedOn / window);
+    return (movedOn + NewcomerRate * std::max(0.0, window - span)) / std::max(window, span);
 }
 
-/// Of the large holders, the one that moves its bytes on the slowest over the last window; of a newcomer and one that
-/// has had its window as slow, the one that holds more; else the one that has gone longest without moving its bytes
-/// on, as are all that are fast
-/// enough: for them, which of them finishes first matters little, but one that has stopped is cut before one that
-/// still moves. But an address that holds
-/// several large ones goes first, so that one address's crowd cannot push out another address's transfer. Else the
-/// largest.
 Admission::Member& Admission::slowest(Clock::time_point now) const {
     const auto isLarge = [](const Member* m) { return m->mHeld >= LargeBytes; };
-    const auto hasHadAWindow = [now](const Member* m) { return now - m->mSince.at >= RateWindow; };
     std::map<Address, int> shares;
     for (const Member* m : mHolding | std::views::filter(isLarge))
         ++shares[m->mAddress];
     const bool anyCrowd = std::ranges::any_of(shares, [](const auto& share) { return share.second > 1; });
-    double newcomerRate = -1;
-    for (const Member* m : mHolding | std::views::filter(isLarge) | std::views::filter(hasHadAWindow))
-        if (const double r = rate(*m, now, 0); r > 0 && (newcomerRate < 0 || r < newcomerRate))
-            newcomerRate = r;
-    if (newcomerRate < 0)
-        newcomerRate = NewcomerRate;
-    // Rates closer than this are the same.
-    constexpr double Tolerance = 1;
+    // Whether `m` goes before `first`, whose rate is `firstRate`, at rate `r`.
+    const auto before = [](const Member& m, double r, const Member& first, double firstRate) {
+        if (std::abs(r - firstRate) > SameRate)
+            return r < firstRate;
+        const auto more = static_cast<std::ptrdiff_t>(m.mHeld) - static_cast<std::ptrdiff_t>(first.mHeld);
+        if (r < FastEnough && std::abs(more) > static_cast<std::ptrdiff_t>(LargeBytes))
+            return more > 0;
+        return m.mMovedAt != first.mMovedAt ? m.mMovedAt < first.mMovedAt : more > 0;
+    };
     Member* first = nullptr;
     double firstRate = 0;
     for (Member* m : mHolding | std::views::filter(isLarge)) {
         if (anyCrowd && shares.at(m->mAddress) < 2)
             continue;
-        const double r = std::min(rate(*m, now, newcomerRate), FastEnough);
-        const bool asSlow = r < firstRate + Tolerance;
-        if (!first || r < firstRate - Tolerance || (asSlow && r < FastEnough && m->mHeld > first->mHeld)) {
+        if (const double r = std::min(rate(*m, now), FastEnough); !first || before(*m, r, *first, firstRate)) {
             first = m;
             firstRate = r;
         }

@@ -13,22 +13,25 @@ namespace Market {
 /// address, and how many bytes their requests and replies hold together. When a bound is passed, someone is cut off:
 /// for a new connection the oldest that has had its whole reply, else the oldest still sending, but never one of
 /// another address for a newcomer whose own address has had its share; for bytes the one that moves its bytes on the
-/// slowest over the last `RateWindow` (its client taking its reply, or its request arriving), first of an address that
-/// holds several, so that a client that takes its reply as it comes, or a request still arriving, outlasts slower ones.
-/// Used on the listener's one thread only.
+/// slowest (see `slowest`), so that a client that takes its reply as it comes, or a request still arriving, outlasts
+/// slower ones. Used on the listener's one thread only.
 class Admission {
 public:
     using Clock = std::chrono::steady_clock;
     using Now = Clock::time_point (*)();
 
-    /// What a connection's rate is measured over. One younger than that counts as what it has moved on over a whole
-    /// window, but at least as fast as the slowest that has had its window and still moves (else as `NewcomerRate`):
-    /// so that it is not cut before it could show its pace, but it is once it has shown it, a window at the latest.
+    /// What a connection's rate is measured over: what it has moved on (of its request while that arrives, else of
+    /// its reply as its client takes it) since a look at least a window and at most two ago. In its first window, a
+    /// stage (its request arriving, waiting for its turn, or its reply going out) counts what it has moved on since
+    /// the stage began plus `NewcomerRate` for the part of the window before that: it begins at that rate and comes to
+    /// its own pace over its first window, so that it is neither cut before it could show its pace nor spared after.
     static constexpr Clock::duration RateWindow = std::chrono::seconds(1);
-    /// In bytes a second.
-    static constexpr double NewcomerRate = 256 << 10;
-    /// Connections at least this fast, in bytes a second, count as equally fast.
+    /// In bytes a second: above the 200 KiB/s of a client that takes 4 KiB every 20 ms, below the 250 KB/s of the
+    /// slowest visit that the server carries beside such clients.
+    static constexpr double NewcomerRate = 224 << 10;
+    /// Rates at least this fast, in bytes a second, count as equally fast; and so do rates closer than `SameRate`.
     static constexpr double FastEnough = 512 << 10;
+    static constexpr double SameRate = 8 << 10;
 
     struct Limits {
         std::size_t connections;
@@ -51,7 +54,7 @@ public:
         virtual void Close() = 0;
         /// What of its reply has not reached its client yet: in its own buffers and in its socket's queue.
         virtual std::size_t ReplyBytes() const = 0;
-        /// What of its reply its client has taken so far.
+        /// A count that grows by what its client takes of what is sent to it; only its growth counts.
         virtual std::size_t ReplyTaken() const = 0;
         /// What of its request has arrived so far.
         virtual std::size_t RequestArrived() const = 0;
@@ -70,16 +73,18 @@ public:
         Address mAddress{};
         /// Of its request while it is sending, of its reply afterwards.
         std::size_t mHeld = 0;
-        /// The most of its reply that its client was seen to have taken.
+        /// The most of `ReplyTaken` seen.
         std::size_t mTaken = 0;
-        /// What it had moved on (of its request while sending, else of its reply) when it was looked at: at the latest
-        /// look that is at least a window old, or at its stage's start; and at the look that began the current window.
+        /// What it had moved on of its stage (of its request while sending, else of its reply) at a look: at the
+        /// latest look at least a window old, or at its stage's start; and at the look that began the current window.
         struct Sample {
             Clock::time_point at;
             std::size_t moved = 0;
         };
         Sample mSince;
         Sample mMark;
+        /// When it last moved bytes on, or began its stage.
+        Clock::time_point mMovedAt;
         bool mReplying = false;
         /// In `mSending` or `mAnswered`, by its stage.
         std::list<Member*>::iterator mPlace;
@@ -117,8 +122,10 @@ public:
     std::size_t HeldBytes() const { return mHeldBytes; }
 
 private:
-    /// Sets what the member holds; one that has moved bytes on goes to the back.
+    /// Sets what the member holds, and when it moved its bytes on, if it has.
     void setHeld(Member& member, std::size_t bytes, bool movedOn);
+    /// Its stage begins: it has moved nothing of it, a moment ago.
+    void begin(Member& member, Clock::time_point now);
     /// Whether the member's client has taken some of its reply since the last look.
     bool tookSome(Member& member);
     /// Cuts off members until the bytes are within their bound. False when `member` was cut off itself.
@@ -130,7 +137,13 @@ private:
     void look(Member& member, Clock::time_point now);
     std::size_t moved(const Member& member) const;
     /// In bytes a second.
-    double rate(const Member& member, Clock::time_point now, double newcomerRate) const;
+    double rate(const Member& member, Clock::time_point now) const;
+    /// Of the members that hold 64 KiB or more (every request and reply of the game but a home's upload or visit
+    /// holds less), the one that moves its bytes on the slowest over the window. If an address holds several such
+    /// members, only those of such addresses are looked at, so that one address's crowd cannot push out another
+    /// address's transfer. Of those as slow, below `FastEnough` the one that holds more by over 64 KiB goes, as it
+    /// would keep more for longer; else the one that has gone longest without moving its bytes on (or since its stage
+    /// began), so that one that has stopped goes before one that still moves. When none holds 64 KiB, the largest.
     Member& slowest(Clock::time_point now) const;
     void cut(Member& member);
     void leave(Member& member);
@@ -140,8 +153,7 @@ private:
     /// The members still sending their request, and those whose reply is out, oldest first.
     std::list<Member*> mSending;
     std::list<Member*> mAnswered;
-    /// The members that hold bytes, the one that has gone longest without moving them on first, which goes first of
-    /// those as slow as it.
+    /// The members that hold bytes.
     std::list<Member*> mHolding;
     std::map<Address, std::size_t> mPerAddress;
     std::size_t mOpen = 0;

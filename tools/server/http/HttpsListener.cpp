@@ -2,6 +2,7 @@
 
 #include "engine/base/Debug.hpp"
 #include "server/http/Admission.hpp"
+#include "server/http/SocketCounts.hpp"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -19,9 +20,6 @@
 #include <map>
 #include <optional>
 #include <thread>
-
-#include <linux/sockios.h>
-#include <sys/ioctl.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -102,20 +100,17 @@ public:
 
     /// Abortive, so that the socket's queue, which a client that reads nothing keeps full, goes with it.
     void Close() override {
-        auto& socket = mStream ? mStream->next_layer() : mSocket;
         ErrorCode ignored;
-        socket.set_option(asio::socket_base::linger(true, 0), ignored);
-        socket.close(ignored);
+        socket().set_option(asio::socket_base::linger(true, 0), ignored);
+        socket().close(ignored);
     }
 
     /// A body shared with other connections counts in each of them, as it would if each had a copy.
     std::size_t ReplyBytes() const override { return mHead.size() + bodySize() + queued(); }
 
-    /// Of what was written, less what the socket still queues, which also holds the records' few bytes of their own.
-    std::size_t ReplyTaken() const override {
-        const std::size_t inQueue = queued();
-        return mWritten > inQueue ? mWritten - inQueue : 0;
-    }
+    /// By the socket's count of what its client acknowledged, which tells the moment's progress, where what was
+    /// written would lag by as much as a write.
+    std::size_t ReplyTaken() const override { return Acknowledged(descriptor()); }
 
     std::size_t RequestArrived() const override { return mArrived; }
 
@@ -132,12 +127,13 @@ private:
     std::size_t bodySize() const { return mBody ? mBody->size() : 0; }
 
     /// What the socket holds that its client has not acknowledged.
-    std::size_t queued() const {
-        const auto& socket = mStream ? mStream->next_layer() : mSocket;
-        int bytes = 0;
-        if (!socket.is_open() || ioctl(const_cast<Tcp::socket&>(socket).native_handle(), SIOCOUTQ, &bytes) != 0)
-            return 0;
-        return static_cast<std::size_t>(std::max(bytes, 0));
+    std::size_t queued() const { return Unacknowledged(descriptor()); }
+
+    Tcp::socket& socket() { return mStream ? mStream->next_layer() : mSocket; }
+    /// -1 once it is closed.
+    int descriptor() const {
+        auto& open = const_cast<Connection&>(*this).socket();
+        return open.is_open() ? open.native_handle() : -1;
     }
 
     /// Closes the connection at `time` unless its request has arrived by then, and at its end in any case.
