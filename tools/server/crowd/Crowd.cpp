@@ -27,6 +27,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -70,9 +71,6 @@ constexpr auto HonestTarget = 1s;
 constexpr int SteadyReaderCount = 3;
 constexpr std::size_t SteadyReadBytes = 4096;
 constexpr auto SteadyReadPace = 20ms;
-/// Of the home that the steady readers read, sent as its text stands, escaping only what a query cannot carry: about
-/// what one request line may hold. Smaller ones are tried if the server takes no home as large.
-constexpr std::size_t LargestHomeBytes = 3'900'000;
 constexpr std::size_t HonestReplyBytes = 1'160'000;
 constexpr int HonestVisitCount = 8;
 constexpr std::array HonestPaces{250'000.0, 1'000'000.0};
@@ -93,11 +91,14 @@ Starts the market SERVER (the server beside this program) on a free loopback por
 many loopback addresses (127.0.1.0 and up): 300 slow senders, then 2,000 idle connections, then 25 request
 lines of 3.9 MiB that never end. Prints the server's resident memory and the board request's median time in
 each part, and the memory once all have gone. Then 120 connections ask for a home of 4 MB and never read, and
-leave. Last, while 127.0.0.2 opens connections as fast as it can and keeps the newest 4,000, a client on
+leave. Then, while 127.0.0.2 opens connections as fast as it can and keeps the newest 4,000, a client on
 127.0.0.3 asks for the board with 50 ms, and then 200 ms, between its steps (connect, handshake, request), 10
 times each. Then it uploads the costliest home that the server takes (a list of zeros that fills a request
 line, else equipment with every field at its longest), and while 64 connections of 127.0.50.1 ask for it over
-and over and never read, 127.0.0.3 asks for the board 10 times.
+and over and never read, 127.0.0.3 asks for the board 10 times. Last, one connection on each of 127.0.60.1 to
+127.0.60.3 reads a home of the fullest equipment, 4 KiB every 20 ms, and asks again once it has gone; beside
+them, 127.0.0.4 visits a home of 1.16 MB 8 times, read at 250 KB/s, and 8 times more at 1 MB/s, and it prints
+how many of those came whole.
 )";
 
 struct Market {
@@ -741,10 +742,10 @@ struct Owner {
     std::string at;
     int id = 0;
 };
-Owner ownerOf(SSL_CTX* tls, const Market& market, std::string_view name, const std::string& layout, int firstId) {
+Owner ownerOf(SSL_CTX* tls, const Market& market, std::string_view name,
+              const std::function<std::string(const std::string& at)>& uploadOf, int firstId) {
     Owner owner{accessTokenOf(ask(tls, market, fmt::format("api1/R0001?ov=1&av=2&n={}", name)))};
-    const auto upload = fmt::format("api1/R0010?ov=1&av=2&at={}&mf=9&fl=2&gd=0&gm=0&avt=1&ld={}", owner.at, layout);
-    if (ask(tls, market, upload).find(R"({"r":"100")") == std::string::npos)
+    if (ask(tls, market, uploadOf(owner.at)).find(R"({"r":"100")") == std::string::npos)
         return {};
     for (int id = firstId;; ++id)
         if (ask(tls, market, visitTarget(owner.at, id)).find(R"({"r":"100")") == std::string::npos)
@@ -791,13 +792,7 @@ private:
 /// Honest visits from 127.0.0.4, one after another, beside the steady readers.
 void measureSteadyReaders(SSL_CTX* tls, const Market& market) {
     // The caller has registered before.
-    Owner largest;
-    std::size_t bytes = LargestHomeBytes;
-    for (int tries = 0; largest.id == 0 && tries < 8; ++tries) {
-        largest = ownerOf(tls, market, fmt::format("steady{}", tries), homeOf(bytes, false), 2);
-        if (largest.id == 0)
-            bytes = bytes * 4 / 5;
-    }
+    const Owner largest = ownerOf(tls, market, "steady", fullestEquipmentHome, 2);
     if (largest.id == 0)
         throw std::runtime_error("the server took no home for the steady readers");
     const std::size_t largestReply = bodySize(ask(tls, market, visitTarget(largest.at, largest.id)));
@@ -806,7 +801,8 @@ void measureSteadyReaders(SSL_CTX* tls, const Market& market) {
     std::size_t escaped = 2 * HonestReplyBytes;
     std::size_t honestReply = 0;
     for (int tries = 0; tries < 6; ++tries) {
-        honest = ownerOf(tls, market, fmt::format("honest{}", tries), homeOf(escaped, true), honest.id + 1);
+        const auto uploadOf = [escaped](const std::string& at) { return uploadTarget(at, homeOf(escaped, true)); };
+        honest = ownerOf(tls, market, fmt::format("honest{}", tries), uploadOf, honest.id + 1);
         honestReply = bodySize(ask(tls, market, visitTarget(honest.at, honest.id)));
         if (honest.id == 0)
             throw std::runtime_error("the server took no home for the honest visits");
@@ -814,9 +810,9 @@ void measureSteadyReaders(SSL_CTX* tls, const Market& market) {
             break;
         escaped = static_cast<std::size_t>(static_cast<double>(escaped) * HonestReplyBytes / honestReply);
     }
-    fmt::print("steady readers: {} on as many addresses read a home of {:.2f} MB (of {:.2f} MB of layout), {} KiB "
-               "every {} ms\n",
-               SteadyReaderCount, largestReply / 1e6, bytes / 1e6, SteadyReadBytes / 1024, SteadyReadPace.count());
+    fmt::print("steady readers: {} on as many addresses read a home of {:.2f} MB (the fullest equipment), {} KiB every "
+               "{} ms\n",
+               SteadyReaderCount, largestReply / 1e6, SteadyReadBytes / 1024, SteadyReadPace.count());
     for (const double pace : HonestPaces) {
         SteadyReaders readers(tls, market, visitRequest(honest.at, largest.id));
         std::this_thread::sleep_for(1s);
