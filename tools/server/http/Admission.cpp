@@ -145,7 +145,10 @@ double Admission::rate(const Member& member, Clock::time_point now) const {
     const double span = Seconds(now - member.mSince.at).count();
     const double window = Seconds(RateWindow).count();
     const auto movedOn = static_cast<double>(moved(member) - member.mSince.moved);
-    return (movedOn + NewcomerRate * std::max(0.0, window - span)) / std::max(window, span);
+    if (span >= window)
+        return movedOn / span;
+    const double newcomer = (movedOn + NewcomerRate * (window - span)) / window;
+    return member.mReplying ? std::min(newcomer, NewcomerRate) : newcomer;
 }
 
 Admission::Member& Admission::slowest(Clock::time_point now) const {

@@ -25,6 +25,8 @@ public:
     /// stage (its request arriving, waiting for its turn, or its reply going out) counts what it has moved on since
     /// the stage began plus `NewcomerRate` for the part of the window before that: it begins at that rate and comes to
     /// its own pace over its first window, so that it is neither cut before it could show its pace nor spared after.
+    /// A reply counts no faster than `NewcomerRate` in its first window: what its client takes first fills the
+    /// client's buffers and shows no pace.
     static constexpr Clock::duration RateWindow = std::chrono::seconds(1);
     /// In bytes a second: above the 200 KiB/s of a client that takes 4 KiB every 20 ms, below the 250 KB/s of the
     /// slowest visit that the server carries beside such clients.
