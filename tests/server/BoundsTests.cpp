@@ -1,4 +1,5 @@
 #include "server/MarketTest.hpp"
+#include "server/http/Admission.hpp"
 #include "server/http/HttpsListener.hpp"
 #include "server/http/Identity.hpp"
 #include "support/TempFolder.hpp"
@@ -13,8 +14,10 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -101,18 +104,44 @@ private:
 };
 
 /// A listener with small bounds, which answers a request with the length of its target, or with the target itself
-/// when it begins with /echo, and counts the requests it answers.
+/// when it begins with /echo, and counts the requests it answers, and notes whom it answered in turn. One for /hold
+/// keeps the listener's thread until `Release`.
 class Bounds : public testing::Test {
 protected:
     Bounds() { std::signal(SIGPIPE, SIG_IGN); }
 
     void Open(const Market::HttpsListener::Options& options) {
         mListener.emplace(options, Market::Identity::LoadOrCreate(mKeys.Path()).file,
-                          [this](std::string_view target, std::string_view) {
+                          [this](std::string_view target, std::string_view from) {
+                              std::unique_lock lock(mMutex);
                               ++pHandled;
+                              pAnswered.emplace_back(from);
+                              if (target == "/hold") {
+                                  mHolding = true;
+                                  mChanged.notify_all();
+                                  mChanged.wait(lock, [this] { return !mHolding; });
+                              }
                               return std::make_shared<const std::string>(
                                   target.starts_with("/echo") ? std::string(target) : std::to_string(target.size()));
                           });
+    }
+
+    /// Sends /hold and returns once the listener's thread is held in it.
+    std::unique_ptr<Client> Hold(in_addr_t from) {
+        auto client = Connect(Client::Kind::Tls, from);
+        client->Send("GET /hold HTTP/1.1\r\n\r\n");
+        std::unique_lock lock(mMutex);
+        mChanged.wait(lock, [this] { return mHolding; });
+        return client;
+    }
+    void Release() {
+        const std::scoped_lock lock(mMutex);
+        mHolding = false;
+        mChanged.notify_all();
+    }
+    std::vector<std::string> Answered() {
+        const std::scoped_lock lock(mMutex);
+        return pAnswered;
     }
 
     std::unique_ptr<Client> Connect(Client::Kind kind, in_addr_t from = Loopback(1)) {
@@ -141,6 +170,11 @@ protected:
     std::atomic<int> pHandled = 0;
 
 private:
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    bool mHolding = false;
+    std::vector<std::string> pAnswered;
+
     TempFolder mKeys;
     std::optional<Market::HttpsListener> mListener;
 };
@@ -304,6 +338,137 @@ TEST_F(Bounds, ARequestThatArrivesWholeOnlyAfterItsDeadlineIsNeverActedOn) {
         client->Send(" HTTP/1.1\r\n\r\n");
         EXPECT_EQ(Summary(client->ReadToEnd()), reply) << lastByteAt.count();
         EXPECT_EQ(pHandled - handled, reply == " " ? 0 : 1) << lastByteAt.count();
+    }
+}
+
+TEST_F(Bounds, RequestsAreAnsweredInTurnByAddressAndNeverPastTheirDeadline) {
+    Open({.requestDeadline = 2s});
+    // Ready to ask, the handshakes done while the thread is still free.
+    std::vector<std::unique_ptr<Client>> crowd;
+    for (int i = 0; i < 8; ++i)
+        crowd.push_back(Connect(Client::Kind::Tls, Loopback(2)));
+    const auto other = Connect(Client::Kind::Tls, Loopback(3));
+    const auto held = Hold(Loopback(2));
+    // While the thread is held, the crowd's requests arrive before the other's.
+    for (const auto& client : crowd)
+        client->Send("GET /x HTTP/1.1\r\n\r\n");
+    other->Send("GET /x HTTP/1.1\r\n\r\n");
+    std::this_thread::sleep_for(100ms);
+    Release();
+    EXPECT_EQ(Summary(other->ReadToEnd()), "HTTP/1.1 200 OK 2");
+    for (const auto& client : crowd)
+        EXPECT_EQ(Summary(client->ReadToEnd()), "HTTP/1.1 200 OK 2");
+    const auto answered = Answered();
+    ASSERT_EQ(answered.size(), 10U);
+    // After the held one, one more of the crowd at most.
+    EXPECT_LE(std::find(answered.begin(), answered.end(), "127.0.0.3") - answered.begin(), 2);
+
+    // Its turn comes only after its deadline, which it arrived well within.
+    const auto lateStart = std::chrono::steady_clock::now();
+    const auto waiting = Connect(Client::Kind::Tls, Loopback(4));
+    const auto holding = Hold(Loopback(2));
+    waiting->Send("GET /late HTTP/1.1\r\n\r\n");
+    std::this_thread::sleep_until(lateStart + 2500ms);
+    const int handled = pHandled;
+    Release();
+    EXPECT_EQ(Summary(waiting->ReadToEnd()), " ");
+    EXPECT_EQ(Summary(holding->ReadToEnd()), "HTTP/1.1 200 OK 5");
+    EXPECT_EQ(pHandled, handled);
+}
+
+/// Readers of replies that take them at their pace, on an admission with a clock of its own.
+class SlowestCut : public testing::Test {
+protected:
+    using Admission = Market::Admission;
+
+    struct Reader final : Admission::Member {
+        Reader(Admission& admission, std::size_t size, std::size_t pace) : Member(admission), size(size), pace(pace) {}
+        void Close() override { closed = true; }
+        /// Its reply is held whole until it has gone out, as the listener's is.
+        std::size_t ReplyBytes() const override { return taken < size ? size : 0; }
+        std::size_t ReplyTaken() const override { return taken; }
+        std::size_t RequestArrived() const override { return 0; }
+        /// Takes its pace, and its reply has a write go out, as the listener's would.
+        bool Step(Admission& admission) {
+            taken = std::min(size, taken + pace);
+            return admission.Replying(*this);
+        }
+
+        std::size_t size;
+        std::size_t pace;
+        std::size_t taken = 0;
+        bool closed = false;
+    };
+
+    static Admission::Clock::time_point Now() { return sNow; }
+
+    std::unique_ptr<Reader> Arrive(int address, std::size_t size, std::size_t pace) {
+        auto reader = std::make_unique<Reader>(pAdmission, size, pace);
+        Admission::Address from{};
+        from[15] = static_cast<std::uint8_t>(address);
+        EXPECT_TRUE(pAdmission.Admit(*reader, from));
+        pAdmission.Received(*reader, 200);
+        pAdmission.Replying(*reader);
+        return reader;
+    }
+
+    static inline Admission::Clock::time_point sNow;
+    Admission pAdmission{{.connections = 64, .connectionsPerAddress = 8, .heldBytes = 15 * MiB}, &Now};
+};
+
+TEST_F(SlowestCut, FallsOnSteadySlowReadersAndNeverOnAFasterOneThatMovesLast) {
+    constexpr auto Step = 20ms;
+    constexpr std::size_t Home = 4'900'000, Visit = 1'160'000, SlowPace = 4096;
+    // Bytes a step, for 250 KB/s and 1 MB/s.
+    for (const std::size_t pace : {5'000U, 20'000U}) {
+        std::array<std::unique_ptr<Reader>, 3> slow;
+        for (int i = 0; i < 3; ++i)
+            slow[i] = Arrive(1 + i, Home, SlowPace);
+        int cut = 0;
+        std::unique_ptr<Reader> honest;
+        for (int step = 0; step < 400 && !(honest && honest->taken == Visit); ++step) {
+            sNow += Step;
+            if (step == 100)
+                honest = Arrive(10, Visit, pace);
+            for (int i = 0; i < 3; ++i) {
+                if (!slow[i]->closed)
+                    slow[i]->Step(pAdmission);
+                if (slow[i]->closed) {
+                    ++cut;
+                    slow[i] = Arrive(1 + i, Home, SlowPace);
+                }
+            }
+            if (honest) {
+                ASSERT_TRUE(honest->Step(pAdmission)) << pace << " at step " << step;
+            }
+        }
+        EXPECT_EQ(honest->taken, Visit) << pace;
+        EXPECT_GT(cut, 0) << pace;
+    }
+}
+
+TEST_F(SlowestCut, ANewReplyCountsAsANewcomerForThePartOfItsWindowBeforeItCame) {
+    // A reader of 200 KiB/s that has had its window; a new reply that takes nothing for a while; then a third one
+    // passes the bound. Taking nothing, the new one is as fast as the reader after about a tenth of the window.
+    struct Case {
+        std::chrono::milliseconds idleFor;
+        bool newOneGoes;
+    };
+    for (const auto& [idleFor, newOneGoes] : {Case{60ms, false}, Case{200ms, true}}) {
+        const auto reader = Arrive(1, 6 * MiB, 4096);
+        for (int i = 0; i < 60; ++i) {
+            sNow += 20ms;
+            reader->Step(pAdmission);
+        }
+        const auto idle = Arrive(2, 6 * MiB, 0);
+        for (auto idled = 0ms; idled < idleFor; idled += 20ms) {
+            sNow += 20ms;
+            reader->Step(pAdmission);
+        }
+        const auto last = Arrive(3, 4 * MiB, 0);
+        EXPECT_EQ(idle->closed, newOneGoes) << idleFor.count();
+        EXPECT_EQ(reader->closed, !newOneGoes) << idleFor.count();
+        EXPECT_FALSE(last->closed) << idleFor.count();
     }
 }
 

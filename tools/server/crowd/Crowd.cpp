@@ -21,11 +21,13 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -63,6 +65,15 @@ constexpr auto VisitorPatience = 2s;
 constexpr int HonestTries = 10;
 constexpr auto HonestPace = 300ms;
 constexpr auto HonestTarget = 1s;
+/// Steady slow readers: one on each of three addresses reads the largest home the server takes, 4 KiB every 20 ms,
+/// and a new one comes as soon as one has gone; beside them, honest visits of a home of about 1.16 MB, read at each
+/// pace, one after another.
+constexpr int SteadyReaderCount = 3;
+constexpr std::size_t SteadyReadBytes = 4096;
+constexpr auto SteadyReadPace = 20ms;
+constexpr std::size_t HonestReplyBytes = 1'160'000;
+constexpr int HonestVisitCount = 8;
+constexpr std::array HonestPaces{250'000.0, 1'000'000.0};
 /// The game's own time-out.
 constexpr auto SlowClientTimeout = 15s;
 /// Just under what one request may hold, so that only a bound over all connections can stop them.
@@ -80,11 +91,14 @@ Starts the market SERVER (the server beside this program) on a free loopback por
 many loopback addresses (127.0.1.0 and up): 300 slow senders, then 2,000 idle connections, then 25 request
 lines of 3.9 MiB that never end. Prints the server's resident memory and the board request's median time in
 each part, and the memory once all have gone. Then 120 connections ask for a home of 4 MB and never read, and
-leave. Last, while 127.0.0.2 opens connections as fast as it can and keeps the newest 4,000, a client on
+leave. Then, while 127.0.0.2 opens connections as fast as it can and keeps the newest 4,000, a client on
 127.0.0.3 asks for the board with 50 ms, and then 200 ms, between its steps (connect, handshake, request), 10
 times each. Then it uploads the costliest home that the server takes (a list of zeros that fills a request
 line, else equipment with every field at its longest), and while 64 connections of 127.0.50.1 ask for it over
-and over and never read, 127.0.0.3 asks for the board 10 times.
+and over and never read, 127.0.0.3 asks for the board 10 times. Last, one connection on each of 127.0.60.1 to
+127.0.60.3 reads a home of the fullest equipment, 4 KiB every 20 ms, and asks again once it has gone; beside
+them, 127.0.0.4 visits a home of 1.16 MB 8 times, read at 250 KB/s, and 8 times more at 1 MB/s, and it prints
+how many of those came whole.
 )";
 
 struct Market {
@@ -206,6 +220,22 @@ public:
         char chunk[16384];
         for (int got = 0; (got = SSL_read(mSsl, chunk, sizeof chunk)) > 0;)
             all.append(chunk, got);
+        return all;
+    }
+
+    /// No faster than `bytesPerSecond` on average, `piece` bytes at a time at most.
+    std::string ReadAtPace(double bytesPerSecond, std::size_t piece) {
+        std::string all;
+        std::vector<char> chunk(piece);
+        // From the first byte, so that the wait for the reply to begin is not made up for afterwards.
+        std::optional<Clock::time_point> start;
+        for (int got = 0; (got = SSL_read(mSsl, chunk.data(), static_cast<int>(piece))) > 0;) {
+            start = start.value_or(Clock::now());
+            all.append(chunk.data(), static_cast<std::size_t>(got));
+            std::this_thread::sleep_until(
+                *start + std::chrono::duration_cast<Clock::duration>(
+                             std::chrono::duration<double>(static_cast<double>(all.size()) / bytesPerSecond)));
+        }
         return all;
     }
 
@@ -673,6 +703,134 @@ void measureCostlyHome(SSL_CTX* tls, const Market& market, const std::string& bo
                *std::ranges::max_element(honest));
 }
 
+/// Whether the reply is a success that came whole, as long as its head says.
+bool isWhole(const std::string& reply) {
+    const auto length = reply.find("Content-Length: "), body = reply.find("\r\n\r\n");
+    return length != std::string::npos && body != std::string::npos &&
+           reply.compare(body + 4, 10, R"({"r":"100")") == 0 &&
+           reply.size() - body - 4 == std::stoul(reply.substr(length + 16));
+}
+
+/// Placed addons, as the game makes them, to `bytes` as they stand; `escape` escapes each as the game sends it.
+std::string homeOf(std::size_t bytes, bool escape) {
+    std::string layout = R"({"items":[)";
+    std::size_t size = layout.size();
+    for (int i = 0; size < bytes - 100; ++i) {
+        const auto item = fmt::format(R"({}{{"tp":4,"id":{},"cn":1,"x":{},"y":{}}})", i ? "," : "", i % 300 + 1,
+                                      i % 100, i / 100 % 100);
+        layout += item;
+        size += escape ? Engine::Url::Escape(item).size() : item.size();
+    }
+    layout += "]}";
+    return escape ? Engine::Url::Escape(layout) : layout;
+}
+
+std::string visitTarget(const std::string& at, int home) {
+    return fmt::format("api1/R0105?ov=1&av=2&at={}&si={}", at, home);
+}
+std::string visitRequest(const std::string& at, int home) {
+    return fmt::format("GET /{} HTTP/1.1\r\n\r\n", visitTarget(at, home));
+}
+std::size_t bodySize(const std::string& reply) {
+    const auto body = reply.find("\r\n\r\n");
+    return body == std::string::npos ? 0 : reply.size() - body - 4;
+}
+
+/// A player of its own with the home given, or none if the server refused the home; and the id under which it is
+/// visited, the first from `firstId` that is not yet taken before it registered, as they are given in turn.
+struct Owner {
+    std::string at;
+    int id = 0;
+};
+Owner ownerOf(SSL_CTX* tls, const Market& market, std::string_view name,
+              const std::function<std::string(const std::string& at)>& uploadOf, int firstId) {
+    Owner owner{accessTokenOf(ask(tls, market, fmt::format("api1/R0001?ov=1&av=2&n={}", name)))};
+    if (ask(tls, market, uploadOf(owner.at)).find(R"({"r":"100")") == std::string::npos)
+        return {};
+    for (int id = firstId;; ++id)
+        if (ask(tls, market, visitTarget(owner.at, id)).find(R"({"r":"100")") == std::string::npos)
+            return owner.id = id - 1, owner;
+}
+
+/// On each of its addresses, one connection reads the home at the steady readers' pace, and the next one comes as
+/// soon as it has gone, until told to stop.
+class SteadyReaders {
+public:
+    SteadyReaders(SSL_CTX* tls, const Market& market, std::string request) : mRequest(std::move(request)) {
+        for (int i = 0; i < SteadyReaderCount; ++i)
+            mThreads.emplace_back([this, tls, &market, i] { run(tls, market, loopback(60, 1 + i)); });
+    }
+    ~SteadyReaders() {
+        mStop = true;
+        for (auto& thread : mThreads)
+            thread.join();
+    }
+
+    int Whole() const { return mWhole; }
+    int Cut() const { return mCut; }
+
+private:
+    void run(SSL_CTX* tls, const Market& market, in_addr_t from) {
+        const double pace = SteadyReadBytes / std::chrono::duration<double>(SteadyReadPace).count();
+        while (!mStop) {
+            Link link(tls, market, from, UnreadWindowBytes);
+            link.Send(mRequest);
+            const std::string reply = link.ReadAtPace(pace, SteadyReadBytes);
+            if (mStop)
+                break;
+            ++(isWhole(reply) ? mWhole : mCut);
+        }
+    }
+
+    std::string mRequest;
+    std::atomic<bool> mStop = false;
+    std::atomic<int> mWhole = 0;
+    std::atomic<int> mCut = 0;
+    std::vector<std::thread> mThreads;
+};
+
+/// Honest visits from 127.0.0.4, one after another, beside the steady readers.
+void measureSteadyReaders(SSL_CTX* tls, const Market& market) {
+    // The caller has registered before.
+    const Owner largest = ownerOf(tls, market, "steady", fullestEquipmentHome, 2);
+    if (largest.id == 0)
+        throw std::runtime_error("the server took no home for the steady readers");
+    const std::size_t largestReply = bodySize(ask(tls, market, visitTarget(largest.at, largest.id)));
+    // A visit's reply is about half its layout escaped; the honest home is found in a few steps.
+    Owner honest{.id = largest.id};
+    std::size_t escaped = 2 * HonestReplyBytes;
+    std::size_t honestReply = 0;
+    for (int tries = 0; tries < 6; ++tries) {
+        const auto uploadOf = [escaped](const std::string& at) { return uploadTarget(at, homeOf(escaped, true)); };
+        honest = ownerOf(tls, market, fmt::format("honest{}", tries), uploadOf, honest.id + 1);
+        honestReply = bodySize(ask(tls, market, visitTarget(honest.at, honest.id)));
+        if (honest.id == 0)
+            throw std::runtime_error("the server took no home for the honest visits");
+        if (std::abs(static_cast<double>(honestReply) / HonestReplyBytes - 1) < 0.01)
+            break;
+        escaped = static_cast<std::size_t>(static_cast<double>(escaped) * HonestReplyBytes / honestReply);
+    }
+    fmt::print("steady readers: {} on as many addresses read a home of {:.2f} MB (the fullest equipment), {} KiB every "
+               "{} ms\n",
+               SteadyReaderCount, largestReply / 1e6, SteadyReadBytes / 1024, SteadyReadPace.count());
+    for (const double pace : HonestPaces) {
+        SteadyReaders readers(tls, market, visitRequest(honest.at, largest.id));
+        std::this_thread::sleep_for(1s);
+        int whole = 0;
+        double slowest = 0;
+        for (int i = 0; i < HonestVisitCount; ++i) {
+            const auto start = Clock::now();
+            Link link(tls, market, loopback(0, 4), UnreadWindowBytes);
+            link.Send(visitRequest(honest.at, honest.id));
+            whole += isWhole(link.ReadAtPace(pace, 16 << 10)) ? 1 : 0;
+            slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        fmt::print("  honest visits of {:.2f} MB read at {:.0f} KB/s: {} of {} whole, the slowest in {:.1f} s; "
+                   "meanwhile {} steady reads whole and {} cut\n",
+                   honestReply / 1e6, pace / 1000, whole, HonestVisitCount, slowest, readers.Whole(), readers.Cut());
+    }
+}
+
 void measure(const Market& market) {
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
     const std::string at = accessTokenOf(ask(tls.get(), market, "api1/R0001?ov=1&av=2&n=crowd"));
@@ -681,6 +839,7 @@ void measure(const Market& market) {
     measureUnread(tls.get(), market, board, at);
     measureTurnover(tls.get(), market, board);
     measureCostlyHome(tls.get(), market, board, at);
+    measureSteadyReaders(tls.get(), market);
 }
 
 std::string besideThisProgram(std::string_view name) {

@@ -1,6 +1,7 @@
 #include "server/http/Admission.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <ranges>
 #include <utility>
@@ -30,30 +31,41 @@ bool Admission::Admit(Member& member, const Address& address) {
     member.mAddress = address;
     member.mStage = Member::Stage::Sending;
     member.mPlace = mSending.insert(mSending.end(), &member);
+    begin(member, mNow());
     return true;
 }
 
 bool Admission::Hold(Member& member, std::size_t bytes) {
     if (member.mStage != Member::Stage::Sending)
         return false;
+    const auto now = mNow();
     setHeld(member, bytes, true);
-    return keepWithinBytes(member);
+    look(member, now);
+    return keepWithinBytes(member, now);
 }
 
-void Admission::Received(Member& member) {
+void Admission::Received(Member& member, std::size_t bytes) {
     if (member.mStage != Member::Stage::Sending)
         return;
     mSending.erase(member.mPlace);
     member.mStage = Member::Stage::Answering;
-    setHeld(member, 0, false);
+    // While it waits, nothing of it moves, through no fault of its client's; so it begins anew.
+    begin(member, mNow());
+    setHeld(member, bytes, false);
 }
 
 bool Admission::Replying(Member& member) {
     if (member.mStage != Member::Stage::Answering)
         return false;
-    const bool first = !member.mHolding;
-    setHeld(member, member.ReplyBytes(), tookSome(member) || first);
-    return keepWithinBytes(member);
+    const auto now = mNow();
+    if (!member.mReplying) {
+        member.mReplying = true;
+        member.mTaken = member.ReplyTaken();
+        begin(member, now);
+    }
+    setHeld(member, member.ReplyBytes(), tookSome(member));
+    look(member, now);
+    return keepWithinBytes(member, now);
 }
 
 bool Admission::tookSome(Member& member) {
@@ -71,12 +83,19 @@ void Admission::Answered(Member& member) {
     member.mPlace = mAnswered.insert(mAnswered.end(), &member);
 }
 
+void Admission::begin(Member& member, Clock::time_point now) {
+    member.mSince = member.mMark = {now, moved(member)};
+    member.mMovedAt = now;
+}
+
 void Admission::setHeld(Member& member, std::size_t bytes, bool movedOn) {
     mHeldBytes = mHeldBytes - member.mHeld + bytes;
     if (bytes < member.mHeld)
         mGone.heldBytes += member.mHeld - bytes;
     member.mHeld = bytes;
-    if (member.mHolding && (bytes == 0 || movedOn)) {
+    if (movedOn)
+        member.mMovedAt = mNow();
+    if (member.mHolding && bytes == 0) {
         mHolding.erase(member.mHoldingPlace);
         member.mHolding = false;
     }
@@ -86,12 +105,12 @@ void Admission::setHeld(Member& member, std::size_t bytes, bool movedOn) {
     }
 }
 
-bool Admission::keepWithinBytes(Member& member) {
+bool Admission::keepWithinBytes(Member& member, Clock::time_point now) {
     if (mHeldBytes <= mLimits.heldBytes)
         return true;
-    recountReplies();
+    recountReplies(now);
     while (mHeldBytes > mLimits.heldBytes && !mHolding.empty()) {
-        Member& going = slowest();
+        Member& going = slowest(now);
         cut(going);
         if (&going == &member)
             return false;
@@ -99,36 +118,62 @@ bool Admission::keepWithinBytes(Member& member) {
     return true;
 }
 
-void Admission::recountReplies() {
+void Admission::recountReplies(Clock::time_point now) {
     for (auto place = mHolding.begin(); place != mHolding.end();) {
         Member& member = **place++;
-        if (member.mStage != Member::Stage::Sending)
+        if (member.mReplying)
             setHeld(member, std::min(member.mHeld, member.ReplyBytes()), tookSome(member));
+        look(member, now);
     }
 }
 
-/// The large holder that has gone longest without moving its bytes on, which leaves the one that moved last to
-/// finish; else the largest. But an address that holds several large ones goes first, of those the one that holds the
-/// most bytes, so that one address's crowd cannot push out another address's transfer.
-Admission::Member& Admission::slowest() const {
-    const auto isLarge = [](const Member* m) { return m->mHeld >= LargeBytes; };
-    struct Share {
-        std::size_t bytes = 0;
-        int members = 0;
-    };
-    std::map<Address, Share> shares;
-    for (const Member* m : mHolding | std::views::filter(isLarge)) {
-        Share& share = shares[m->mAddress];
-        share.bytes += m->mHeld;
-        ++share.members;
+std::size_t Admission::moved(const Member& member) const {
+    if (member.mStage == Member::Stage::Sending)
+        return member.RequestArrived();
+    return member.mReplying ? member.mTaken : 0;
+}
+
+void Admission::look(Member& member, Clock::time_point now) {
+    if (now - member.mMark.at >= RateWindow) {
+        member.mSince = member.mMark;
+        member.mMark = {now, moved(member)};
     }
+}
+
+double Admission::rate(const Member& member, Clock::time_point now) const {
+    using Seconds = std::chrono::duration<double>;
+    const double span = Seconds(now - member.mSince.at).count();
+    const double window = Seconds(RateWindow).count();
+    const auto movedOn = static_cast<double>(moved(member) - member.mSince.moved);
+    if (span >= window)
+        return movedOn / span;
+    const double newcomer = (movedOn + NewcomerRate * (window - span)) / window;
+    return member.mReplying ? std::min(newcomer, NewcomerRate) : newcomer;
+}
+
+Admission::Member& Admission::slowest(Clock::time_point now) const {
+    const auto isLarge = [](const Member* m) { return m->mHeld >= LargeBytes; };
+    std::map<Address, int> shares;
+    for (const Member* m : mHolding | std::views::filter(isLarge))
+        ++shares[m->mAddress];
+    const bool anyCrowd = std::ranges::any_of(shares, [](const auto& share) { return share.second > 1; });
+    // Whether `m` goes before `first`, whose rate is `firstRate`, at rate `r`.
+    const auto before = [](const Member& m, double r, const Member& first, double firstRate) {
+        if (std::abs(r - firstRate) > SameRate)
+            return r < firstRate;
+        const auto more = static_cast<std::ptrdiff_t>(m.mHeld) - static_cast<std::ptrdiff_t>(first.mHeld);
+        if (r < FastEnough && std::abs(more) > static_cast<std::ptrdiff_t>(LargeBytes))
+            return more > 0;
+        return m.mMovedAt != first.mMovedAt ? m.mMovedAt < first.mMovedAt : more > 0;
+    };
     Member* first = nullptr;
-    std::size_t most = 0;
+    double firstRate = 0;
     for (Member* m : mHolding | std::views::filter(isLarge)) {
-        const Share& share = shares.at(m->mAddress);
-        if (!first || (share.members > 1 && share.bytes > most)) {
+        if (anyCrowd && shares.at(m->mAddress) < 2)
+            continue;
+        if (const double r = std::min(rate(*m, now), FastEnough); !first || before(*m, r, *first, firstRate)) {
             first = m;
-            most = share.members > 1 ? share.bytes : 0;
+            firstRate = r;
         }
     }
     if (first)
@@ -148,6 +193,7 @@ void Admission::leave(Member& member) {
         (member.mStage == Member::Stage::Sending ? mSending : mAnswered).erase(member.mPlace);
     setHeld(member, 0, false);
     member.mStage = Member::Stage::Outside;
+    member.mReplying = false;
     --mOpen;
     ++mGone.members;
     if (const auto share = mPerAddress.find(member.mAddress); --share->second == 0)

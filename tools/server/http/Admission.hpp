@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -11,11 +12,29 @@ namespace Market {
 /// Keeps the listener's connections within their bounds: how many are open at once, how many of them come from one
 /// address, and how many bytes their requests and replies hold together. When a bound is passed, someone is cut off:
 /// for a new connection the oldest that has had its whole reply, else the oldest still sending, but never one of
-/// another address for a newcomer whose own address has had its share; for bytes the one that has gone longest without
-/// moving its bytes on, so that a client that takes its reply as it comes, or a request still arriving, is the last to
-/// go. Used on the listener's one thread only.
+/// another address for a newcomer whose own address has had its share; for bytes the one that moves its bytes on the
+/// slowest (see `slowest`), so that a client that takes its reply as it comes, or a request still arriving, outlasts
+/// slower ones. Used on the listener's one thread only.
 class Admission {
 public:
+    using Clock = std::chrono::steady_clock;
+    using Now = Clock::time_point (*)();
+
+    /// What a connection's rate is measured over: what it has moved on (of its request while that arrives, else of
+    /// its reply as its client takes it) since a look at least a window and at most two ago. In its first window, a
+    /// stage (its request arriving, waiting for its turn, or its reply going out) counts what it has moved on since
+    /// the stage began plus `NewcomerRate` for the part of the window before that: it begins at that rate and comes to
+    /// its own pace over its first window, so that it is neither cut before it could show its pace nor spared after.
+    /// A reply counts no faster than `NewcomerRate` in its first window: what its client takes first fills the
+    /// client's buffers and shows no pace.
+    static constexpr Clock::duration RateWindow = std::chrono::seconds(1);
+    /// In bytes a second: above the 200 KiB/s of a client that takes 4 KiB every 20 ms, below the 250 KB/s of the
+    /// slowest visit that the server carries beside such clients.
+    static constexpr double NewcomerRate = 224 << 10;
+    /// Rates at least this fast, in bytes a second, count as equally fast; and so do rates closer than `SameRate`.
+    static constexpr double FastEnough = 512 << 10;
+    static constexpr double SameRate = 8 << 10;
+
     struct Limits {
         std::size_t connections;
         std::size_t connectionsPerAddress;
@@ -37,8 +56,10 @@ public:
         virtual void Close() = 0;
         /// What of its reply has not reached its client yet: in its own buffers and in its socket's queue.
         virtual std::size_t ReplyBytes() const = 0;
-        /// What of its reply its client has taken so far.
+        /// A count that grows by what its client takes of what is sent to it; only its growth counts.
         virtual std::size_t ReplyTaken() const = 0;
+        /// What of its request has arrived so far.
+        virtual std::size_t RequestArrived() const = 0;
 
     protected:
         ~Member() { mAdmission.leave(*this); }
@@ -54,8 +75,19 @@ public:
         Address mAddress{};
         /// Of its request while it is sending, of its reply afterwards.
         std::size_t mHeld = 0;
-        /// The most of its reply that its client was seen to have taken.
+        /// The most of `ReplyTaken` seen.
         std::size_t mTaken = 0;
+        /// What it had moved on of its stage (of its request while sending, else of its reply) at a look: at the
+        /// latest look at least a window old, or at its stage's start; and at the look that began the current window.
+        struct Sample {
+            Clock::time_point at;
+            std::size_t moved = 0;
+        };
+        Sample mSince;
+        Sample mMark;
+        /// When it last moved bytes on, or began its stage.
+        Clock::time_point mMovedAt;
+        bool mReplying = false;
         /// In `mSending` or `mAnswered`, by its stage.
         std::list<Member*>::iterator mPlace;
         /// In `mHolding`, while it holds bytes.
@@ -63,7 +95,7 @@ public:
         bool mHolding = false;
     };
 
-    explicit Admission(Limits limits) : mLimits(limits) {}
+    explicit Admission(Limits limits, Now now = &Clock::now) : mLimits(limits), mNow(now) {}
 
     /// Refuses a member from an address that has its share of connections open. Else makes room by cutting off the
     /// oldest member that has had its reply, else the oldest still sending; false when every open one is being
@@ -71,9 +103,9 @@ public:
     bool Admit(Member& member, const Address& address);
     /// The member now holds `bytes` of its request. False when it had to be cut off itself.
     bool Hold(Member& member, std::size_t bytes);
-    /// The member's request is complete: it holds nothing of it, and from now on only the bytes of its reply can have
-    /// it cut off.
-    void Received(Member& member);
+    /// The member's request is complete, and waits for its turn to be answered holding `bytes`, which may have it cut
+    /// off; its reply's bytes do so from the first `Replying` on.
+    void Received(Member& member, std::size_t bytes);
     /// The member's reply is made, or some of it has gone out: it now holds its `ReplyBytes`. False when it had to be
     /// cut off itself.
     bool Replying(Member& member);
@@ -92,23 +124,38 @@ public:
     std::size_t HeldBytes() const { return mHeldBytes; }
 
 private:
-    /// Sets what the member holds; one that has moved bytes on goes to the back.
+    /// Sets what the member holds, and when it moved its bytes on, if it has.
     void setHeld(Member& member, std::size_t bytes, bool movedOn);
+    /// Its stage begins: it has moved nothing of it, a moment ago.
+    void begin(Member& member, Clock::time_point now);
     /// Whether the member's client has taken some of its reply since the last look.
     bool tookSome(Member& member);
     /// Cuts off members until the bytes are within their bound. False when `member` was cut off itself.
-    bool keepWithinBytes(Member& member);
-    /// Reads again what the replies still hold, which only shrinks between two writes, as their clients take them.
-    void recountReplies();
-    Member& slowest() const;
+    bool keepWithinBytes(Member& member, Clock::time_point now);
+    /// Reads again what the replies still hold, which only shrinks between two writes, as their clients take them, and
+    /// looks at what every holder has moved on.
+    void recountReplies(Clock::time_point now);
+    /// Of what it has moved on, marking a new window when the current one is over.
+    void look(Member& member, Clock::time_point now);
+    std::size_t moved(const Member& member) const;
+    /// In bytes a second.
+    double rate(const Member& member, Clock::time_point now) const;
+    /// Of the members that hold 64 KiB or more (every request and reply of the game but a home's upload or visit
+    /// holds less), the one that moves its bytes on the slowest over the window. If an address holds several such
+    /// members, only those of such addresses are looked at, so that one address's crowd cannot push out another
+    /// address's transfer. Of those as slow, below `FastEnough` the one that holds more by over 64 KiB goes, as it
+    /// would keep more for longer; else the one that has gone longest without moving its bytes on (or since its stage
+    /// began), so that one that has stopped goes before one that still moves. When none holds 64 KiB, the largest.
+    Member& slowest(Clock::time_point now) const;
     void cut(Member& member);
     void leave(Member& member);
 
     Limits mLimits;
+    Now mNow;
     /// The members still sending their request, and those whose reply is out, oldest first.
     std::list<Member*> mSending;
     std::list<Member*> mAnswered;
-    /// The members that hold bytes, the one that has gone longest without moving them on first.
+    /// The members that hold bytes.
     std::list<Member*> mHolding;
     std::map<Address, std::size_t> mPerAddress;
     std::size_t mOpen = 0;

@@ -2,8 +2,10 @@
 
 #include "engine/base/Debug.hpp"
 #include "server/http/Admission.hpp"
+#include "server/http/SocketCounts.hpp"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
@@ -14,11 +16,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <deque>
+#include <map>
 #include <optional>
 #include <thread>
-
-#include <linux/sockios.h>
-#include <sys/ioctl.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -45,11 +46,32 @@ constexpr auto TrimCheckPace = std::chrono::seconds(1);
 constexpr std::size_t CrowdMembers = 64;
 constexpr std::size_t CrowdBytes = 8 << 20;
 
+class Connection;
+
+/// Complete requests wait here for the handler, by the address they came from, and are answered in turn: the next of
+/// each address that has one waiting, one at a time, so that between two of one address's requests every other
+/// address that waits has one answered. Between two turns the thread does whatever else has come.
+class Turns {
+public:
+    explicit Turns(asio::io_context& io) : mIo(io) {}
+
+    void Wait(const Admission::Address& address, std::shared_ptr<Connection> connection);
+
+private:
+    void takeNext();
+
+    asio::io_context& mIo;
+    std::map<Admission::Address, std::deque<std::shared_ptr<Connection>>> mWaiting;
+    /// The addresses that have one waiting, the next to have its turn first.
+    std::deque<Admission::Address> mOrder;
+};
+
 /// What the connections share with their listener.
 struct Venue {
     asio::ssl::context& tls;
     const HttpsListener::Handler& handler;
     Admission& admission;
+    Turns& turns;
     std::chrono::milliseconds requestDeadline;
 };
 
@@ -58,8 +80,8 @@ using Clock = std::chrono::steady_clock;
 /// One client, from the handshake to the reply. Kept alive by its pending operation.
 class Connection final : public std::enable_shared_from_this<Connection>, public Admission::Member {
 public:
-    Connection(Tcp::socket socket, const Venue& venue, std::string from)
-        : Member(venue.admission), mVenue(venue), mFrom(std::move(from)), mAccepted(Clock::now()),
+    Connection(Tcp::socket socket, const Venue& venue, std::string from, const Admission::Address& address)
+        : Member(venue.admission), mVenue(venue), mFrom(std::move(from)), mAddress(address), mAccepted(Clock::now()),
           mDeadline(socket.get_executor()), mDrain(socket.get_executor()), mSocket(std::move(socket)) {
         ErrorCode ignored;
         mSocket.set_option(Tcp::no_delay(true), ignored);
@@ -78,31 +100,40 @@ public:
 
     /// Abortive, so that the socket's queue, which a client that reads nothing keeps full, goes with it.
     void Close() override {
-        auto& socket = mStream ? mStream->next_layer() : mSocket;
         ErrorCode ignored;
-        socket.set_option(asio::socket_base::linger(true, 0), ignored);
-        socket.close(ignored);
+        socket().set_option(asio::socket_base::linger(true, 0), ignored);
+        socket().close(ignored);
     }
 
     /// A body shared with other connections counts in each of them, as it would if each had a copy.
     std::size_t ReplyBytes() const override { return mHead.size() + bodySize() + queued(); }
 
-    /// Of what was written, less what the socket still queues, which also holds the records' few bytes of their own.
-    std::size_t ReplyTaken() const override {
-        const std::size_t inQueue = queued();
-        return mWritten > inQueue ? mWritten - inQueue : 0;
+    /// By the socket's count of what its client acknowledged, which tells the moment's progress, where what was
+    /// written would lag by as much as a write.
+    std::size_t ReplyTaken() const override { return Acknowledged(descriptor()); }
+
+    std::size_t RequestArrived() const override { return mArrived; }
+
+    /// Its turn has come. A request is never acted on past its deadline, however long it waited for its turn.
+    void Answer() {
+        if (!mStream->next_layer().is_open())
+            return;
+        if (Clock::now() - mAccepted > mVenue.requestDeadline)
+            return Close();
+        send("200 OK", mVenue.handler(mRequest->get().target(), mFrom));
     }
 
 private:
     std::size_t bodySize() const { return mBody ? mBody->size() : 0; }
 
     /// What the socket holds that its client has not acknowledged.
-    std::size_t queued() const {
-        const auto& socket = mStream ? mStream->next_layer() : mSocket;
-        int bytes = 0;
-        if (!socket.is_open() || ioctl(const_cast<Tcp::socket&>(socket).native_handle(), SIOCOUTQ, &bytes) != 0)
-            return 0;
-        return static_cast<std::size_t>(std::max(bytes, 0));
+    std::size_t queued() const { return Unacknowledged(descriptor()); }
+
+    Tcp::socket& socket() { return mStream ? mStream->next_layer() : mSocket; }
+    /// -1 once it is closed.
+    int descriptor() const {
+        auto& open = const_cast<Connection&>(*this).socket();
+        return open.is_open() ? open.native_handle() : -1;
     }
 
     /// Closes the connection at `time` unless its request has arrived by then, and at its end in any case.
@@ -136,6 +167,7 @@ private:
 
     /// The header is all that is read: a request that is not complete with it has a body, which is never read.
     void parse(std::size_t bytes) {
+        mArrived += bytes;
         mBuffer.commit(bytes);
         if (!mVenue.admission.Hold(*this, mBuffer.capacity()))
             return;
@@ -147,13 +179,14 @@ private:
         if (Clock::now() - mAccepted > mVenue.requestDeadline)
             return Close();
         mReceived = true;
-        mVenue.admission.Received(*this);
         mBuffer.clear();
         mBuffer.shrink_to_fit();
+        // Until it is answered, the request holds about what arrived of it.
+        mVenue.admission.Received(*this, mArrived);
         if (error || !mRequest->is_done() || mRequest->get().method() != http::verb::get)
             send("400 Bad Request", std::make_shared<const std::string>());
         else
-            send("200 OK", mVenue.handler(mRequest->get().target(), mFrom));
+            mVenue.turns.Wait(mAddress, shared_from_this());
     }
 
     /// Once the reply is made, the request, which may be megabytes long, is let go; and so is the reply once it is out,
@@ -201,8 +234,9 @@ private:
     }
 
     const Venue& mVenue;
-    /// The client's `PeerName`.
+    /// The client's `PeerName`, and its address as the admission knows it.
     std::string mFrom;
+    Admission::Address mAddress;
     Clock::time_point mAccepted;
     Clock::time_point mEnd;
     /// Whether the request arrived whole within its deadline.
@@ -218,7 +252,35 @@ private:
     HttpsListener::Body mBody;
     /// Of the head and then the body.
     std::size_t mWritten = 0;
+    /// Of the request, as it came over the network.
+    std::size_t mArrived = 0;
 };
+
+void Turns::Wait(const Admission::Address& address, std::shared_ptr<Connection> connection) {
+    auto& waiting = mWaiting[address];
+    waiting.push_back(std::move(connection));
+    if (waiting.size() > 1)
+        return;
+    mOrder.push_back(address);
+    if (mOrder.size() == 1)
+        asio::post(mIo, [this] { takeNext(); });
+}
+
+/// The next turn is arranged before this one is answered, which may throw.
+void Turns::takeNext() {
+    const Admission::Address address = mOrder.front();
+    mOrder.pop_front();
+    const auto waiting = mWaiting.find(address);
+    const auto connection = std::move(waiting->second.front());
+    waiting->second.pop_front();
+    if (waiting->second.empty())
+        mWaiting.erase(waiting);
+    else
+        mOrder.push_back(address);
+    if (!mOrder.empty())
+        asio::post(mIo, [this] { takeNext(); });
+    connection->Answer();
+}
 
 /// IPv4 as IPv4-mapped IPv6; of IPv6 only the network.
 Admission::Address addressOf(const asio::ip::address& address) {
@@ -295,9 +357,10 @@ private:
             accept();
             ErrorCode gone;
             const auto peer = client.remote_endpoint(gone);
+            const auto address = gone ? Admission::Address{} : addressOf(peer.address());
             const auto connection =
-                std::make_shared<Connection>(std::move(client), mVenue, gone ? "" : PeerName(peer.address()));
-            if (!gone && mAdmission.Admit(*connection, addressOf(peer.address())))
+                std::make_shared<Connection>(std::move(client), mVenue, gone ? "" : PeerName(peer.address()), address);
+            if (!gone && mAdmission.Admit(*connection, address))
                 connection->Start(mTimeout);
             else
                 connection->Close();
@@ -329,8 +392,10 @@ private:
     asio::ssl::context mTls{asio::ssl::context::tls_server};
     /// Before the context, whose end destroys the connections still open.
     Admission mAdmission;
-    Venue mVenue{mTls, mHandler, mAdmission, mRequestDeadline};
+    Venue mVenue{mTls, mHandler, mAdmission, mTurns, mRequestDeadline};
     asio::io_context mIo;
+    /// After the context, so that the connections waiting in it go before the context does.
+    Turns mTurns{mIo};
     asio::steady_timer mRetry{mIo};
     asio::steady_timer mTrimCheck{mIo};
     Tcp::acceptor mSocket;
