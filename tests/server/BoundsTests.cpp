@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -444,6 +445,32 @@ TEST_F(SlowestCut, FallsOnSteadySlowReadersAndNeverOnAFasterOneThatMovesLast) {
         }
         EXPECT_EQ(honest->taken, Visit) << pace;
         EXPECT_GT(cut, 0) << pace;
+    }
+}
+
+TEST_F(SlowestCut, AFastVisitInItsFirstWindowOutlastsSmallerRepliesReadNearTheNewcomersRate) {
+    // Fifteen addresses each read a reply of 1 MB at 222 KiB/s, within `SameRate` of a new reply's presumed pace; then
+    // a larger visit read at 1 MB/s or 250 KB/s passes the bound. Only its presumed pace made it look as slow as them.
+    constexpr auto Step = 20ms;
+    constexpr std::size_t Reply = 1'000'000, Visit = 1'160'000, NearPace = 4'547;
+    for (const std::size_t pace : {20'000U, 5'000U}) {
+        std::array<std::unique_ptr<Reader>, 15> near;
+        for (std::size_t i = 0; i < near.size(); ++i)
+            near[i] = Arrive(static_cast<int>(1 + i), Reply, NearPace);
+        std::unique_ptr<Reader> honest;
+        for (int step = 0; step < 400 && !(honest && honest->taken == Visit); ++step) {
+            sNow += Step;
+            for (auto& reader : near)
+                if (!reader->closed)
+                    reader->Step(pAdmission);
+            if (step == 100)
+                honest = Arrive(20, Visit, pace);
+            else if (honest)
+                honest->Step(pAdmission);
+            ASSERT_FALSE(honest && honest->closed) << pace << " at step " << step;
+        }
+        EXPECT_EQ(honest->taken, Visit) << pace;
+        EXPECT_TRUE(std::ranges::any_of(near, [](const auto& reader) { return reader->closed; })) << pace;
     }
 }
 

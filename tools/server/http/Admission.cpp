@@ -157,10 +157,14 @@ Admission::Member& Admission::slowest(Clock::time_point now) const {
     for (const Member* m : mHolding | std::views::filter(isLarge))
         ++shares[m->mAddress];
     const bool anyCrowd = std::ranges::any_of(shares, [](const auto& share) { return share.second > 1; });
+    // Whether its rate is its own over a whole window, not in part the pace presumed of a newcomer.
+    const auto measured = [now](const Member& m) { return now - m.mSince.at >= RateWindow; };
     // Whether `m` goes before `first`, whose rate is `firstRate`, at rate `r`.
-    const auto before = [](const Member& m, double r, const Member& first, double firstRate) {
+    const auto before = [&measured](const Member& m, double r, const Member& first, double firstRate) {
         if (std::abs(r - firstRate) > SameRate)
             return r < firstRate;
+        if (measured(m) != measured(first))
+            return measured(m);
         const auto more = static_cast<std::ptrdiff_t>(m.mHeld) - static_cast<std::ptrdiff_t>(first.mHeld);
         if (r < FastEnough && std::abs(more) > static_cast<std::ptrdiff_t>(LargeBytes))
             return more > 0;

@@ -143,9 +143,11 @@ private:
     /// Of the members that hold 64 KiB or more (every request and reply of the game but a home's upload or visit
     /// holds less), the one that moves its bytes on the slowest over the window. If an address holds several such
     /// members, only those of such addresses are looked at, so that one address's crowd cannot push out another
-    /// address's transfer. Of those as slow, below `FastEnough` the one that holds more by over 64 KiB goes, as it
-    /// would keep more for longer; else the one that has gone longest without moving its bytes on (or since its stage
-    /// began), so that one that has stopped goes before one that still moves. When none holds 64 KiB, the largest.
+    /// address's transfer. Of those as slow, one whose rate is measured over a whole window goes before one still in
+    /// its first, whose pace is in part presumed, so that a fast newcomer is not taken for as slow as readers near that
+    /// pace; then, below `FastEnough`, the one that holds more by over 64 KiB, as it would keep more for longer; else
+    /// the one that has gone longest without moving its bytes on (or since its stage began), so that one that has
+    /// stopped goes before one that still moves. When none holds 64 KiB, the largest.
     Member& slowest(Clock::time_point now) const;
     void cut(Member& member);
     void leave(Member& member);
