@@ -32,10 +32,11 @@ public:
         /// refused, and no other's is closed for them. A game holds two at most, each for a moment, so that many
         /// players behind one shared address get along with it, while one address takes an eighth of all at most.
         std::size_t maxConnectionsPerAddress = 64;
-        /// Over all requests not yet complete and all replies not yet taken by their clients, the socket's queue
-        /// included. Beyond it the connection holding 64 KiB or more that has gone longest without moving its bytes
-        /// on is cut off (a reply left unread, a request that stopped arriving), else the largest, so that a request
-        /// or reply as large as one may be still goes through.
+        /// Over all requests not yet answered and all replies not yet taken by their clients, the socket's queue
+        /// included. Beyond it, of the connections holding 64 KiB or more, the one that moves its bytes on the slowest
+        /// over a window is cut off (a reply read slowly or left unread, a request that stopped arriving or waited
+        /// long for its turn), first of an address that holds several, else the largest (`Admission`), so that a
+        /// request or reply as large as one may be still goes through.
         std::size_t maxHeldBytes = 16 << 20;
     };
 
