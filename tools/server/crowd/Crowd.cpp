@@ -266,16 +266,35 @@ struct Part {
     int hungUp = 0;
 };
 
+/// Threads that run until it goes: then all of them are told to stop at once, and joined. Declared after what they
+/// use, so that it goes first.
+class Crew {
+public:
+    Crew() = default;
+    Crew(const Crew&) = delete;
+    ~Crew() {
+        mStop = true;
+        for (auto& thread : mThreads)
+            thread.join();
+    }
+
+    template <typename Work>
+    void Add(Work work) {
+        mThreads.emplace_back(std::move(work));
+    }
+    bool Stopped() const { return mStop; }
+
+private:
+    std::atomic<bool> mStop = false;
+    std::vector<std::thread> mThreads;
+};
+
 /// Watches the server from threads of its own while the crowd comes and goes.
 class Watch {
 public:
-    Watch(SSL_CTX* tls, const Market& market, std::string boardTarget)
-        : mSampler([this, &market] { sample(market.pid); }),
-          mProber([this, tls, &market, target = std::move(boardTarget)] { probe(tls, market, target); }) {}
-    ~Watch() {
-        mStop = true;
-        mSampler.join();
-        mProber.join();
+    Watch(SSL_CTX* tls, const Market& market, std::string boardTarget) {
+        mCrew.Add([this, &market] { sample(market.pid); });
+        mCrew.Add([this, tls, &market, target = std::move(boardTarget)] { probe(tls, market, target); });
     }
 
     void Begin(std::string name) {
@@ -289,7 +308,7 @@ public:
 
 private:
     void sample(pid_t pid) {
-        while (!mStop) {
+        while (!mCrew.Stopped()) {
             const double now = residentMiB(pid);
             {
                 const std::scoped_lock lock(mMutex);
@@ -301,7 +320,7 @@ private:
     }
 
     void probe(SSL_CTX* tls, const Market& market, const std::string& target) {
-        while (!mStop) {
+        while (!mCrew.Stopped()) {
             const auto start = Clock::now();
             const bool answered = ask(tls, market, target).find(R"({"r":"100")") != std::string::npos;
             const std::chrono::duration<double, std::milli> took = Clock::now() - start;
@@ -318,18 +337,14 @@ private:
 
     std::mutex mMutex;
     std::vector<Part> mParts;
-    std::atomic<bool> mStop = false;
-    std::thread mSampler;
-    std::thread mProber;
+    Crew mCrew;
 };
 
 /// Each sends a request line a byte at a time and never ends it, until told to stop.
 class SlowCrowd {
 public:
-    SlowCrowd(SSL_CTX* tls, const Market& market) : mThread([this, tls, &market] { run(tls, market); }) {}
-    ~SlowCrowd() {
-        mStop = true;
-        mThread.join();
+    SlowCrowd(SSL_CTX* tls, const Market& market) {
+        mCrew.Add([this, tls, &market] { run(tls, market); });
     }
 
     int HungUp() const { return mHungUp; }
@@ -341,15 +356,14 @@ private:
             links.push_back(std::make_unique<Link>(tls, market, crowdAddress(1, i)));
         for (auto& link : links)
             link->Send("GET /api1/R0103?");
-        while (!mStop) {
+        while (!mCrew.Stopped()) {
             std::this_thread::sleep_for(SlowSenderPace);
             mHungUp = static_cast<int>(std::ranges::count_if(links, [](auto& link) { return !link->Send("x"); }));
         }
     }
 
-    std::atomic<bool> mStop = false;
     std::atomic<int> mHungUp = 0;
-    std::thread mThread;
+    Crew mCrew;
 };
 
 double median(std::vector<double> values) {
@@ -471,12 +485,7 @@ class Turnover {
 public:
     explicit Turnover(const Market& market) {
         for (int i = 0; i < TurnoverThreads; ++i)
-            mThreads.emplace_back([this, &market] { run(market); });
-    }
-    ~Turnover() {
-        mStop = true;
-        for (auto& thread : mThreads)
-            thread.join();
+            mCrew.Add([this, &market] { run(market); });
     }
 
     double PerSecond() const {
@@ -487,7 +496,7 @@ public:
 private:
     void run(const Market& market) {
         std::deque<int> open;
-        while (!mStop) {
+        while (!mCrew.Stopped()) {
             const int fd = connectTo(market.port, loopback(0, 2));
             if (fd < 0)
                 continue;
@@ -506,9 +515,8 @@ private:
     }
 
     Clock::time_point mStart = Clock::now();
-    std::atomic<bool> mStop = false;
     std::atomic<long> mTurned = 0;
-    std::vector<std::thread> mThreads;
+    Crew mCrew;
 };
 
 /// A board request from 127.0.0.3 with `step` between connecting, the handshake and the request, and the game's
@@ -604,12 +612,7 @@ class Visitors {
 public:
     Visitors(SSL_CTX* tls, const Market& market, std::string visit) : mVisit(std::move(visit)) {
         for (int i = 0; i < VisitorThreads; ++i)
-            mThreads.emplace_back([this, tls, &market] { run(tls, market); });
-    }
-    ~Visitors() {
-        mStop = true;
-        for (auto& thread : mThreads)
-            thread.join();
+            mCrew.Add([this, tls, &market] { run(tls, market); });
     }
 
     long Asked() const { return mAsked; }
@@ -619,8 +622,8 @@ private:
     void run(SSL_CTX* tls, const Market& market) {
         std::vector<std::unique_ptr<Link>> links(VisitorCount / VisitorThreads);
         std::vector<Clock::time_point> asked(links.size());
-        while (!mStop) {
-            for (std::size_t i = 0; i < links.size() && !mStop; ++i) {
+        while (!mCrew.Stopped()) {
+            for (std::size_t i = 0; i < links.size() && !mCrew.Stopped(); ++i) {
                 const bool begun = links[i] && links[i]->ReplyBegun();
                 if (links[i] && links[i]->Open() && !begun && Clock::now() - asked[i] < VisitorPatience)
                     continue;
@@ -636,10 +639,9 @@ private:
     }
 
     std::string mVisit;
-    std::atomic<bool> mStop = false;
     std::atomic<long> mAsked = 0;
     std::atomic<long> mBegun = 0;
-    std::vector<std::thread> mThreads;
+    Crew mCrew;
 };
 
 /// Uploads the costliest home that the server takes, then has one address ask for it over and over without reading,
@@ -758,12 +760,7 @@ class SteadyReaders {
 public:
     SteadyReaders(SSL_CTX* tls, const Market& market, std::string request) : mRequest(std::move(request)) {
         for (int i = 0; i < SteadyReaderCount; ++i)
-            mThreads.emplace_back([this, tls, &market, i] { run(tls, market, loopback(60, 1 + i)); });
-    }
-    ~SteadyReaders() {
-        mStop = true;
-        for (auto& thread : mThreads)
-            thread.join();
+            mCrew.Add([this, tls, &market, i] { run(tls, market, loopback(60, 1 + i)); });
     }
 
     int Whole() const { return mWhole; }
@@ -772,21 +769,20 @@ public:
 private:
     void run(SSL_CTX* tls, const Market& market, in_addr_t from) {
         const double pace = SteadyReadBytes / std::chrono::duration<double>(SteadyReadPace).count();
-        while (!mStop) {
+        while (!mCrew.Stopped()) {
             Link link(tls, market, from, UnreadWindowBytes);
             link.Send(mRequest);
             const std::string reply = link.ReadAtPace(pace, SteadyReadBytes);
-            if (mStop)
+            if (mCrew.Stopped())
                 break;
             ++(isWhole(reply) ? mWhole : mCut);
         }
     }
 
     std::string mRequest;
-    std::atomic<bool> mStop = false;
     std::atomic<int> mWhole = 0;
     std::atomic<int> mCut = 0;
-    std::vector<std::thread> mThreads;
+    Crew mCrew;
 };
 
 /// Honest visits from 127.0.0.4, one after another, beside the steady readers.
