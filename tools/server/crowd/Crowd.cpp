@@ -436,15 +436,26 @@ void measureCrowd(SSL_CTX* tls, const Market& market, const std::string& board) 
     printParts("crowd", parts, market.pid);
 }
 
-/// Placed addons, to `LargeHomeBytes` once escaped, on the cells of the home, a few to a cell as on the layers of a
-/// real one.
-std::string largeHome() {
+/// Placed addons, to `bytes` once escaped as the game sends them, on the cells of the home, a few to a cell as on the
+/// layers of a real one.
+std::string homeOf(std::size_t bytes) {
     using Engine::Url;
     std::string layout = Url::Escape(R"({"items":[)");
-    for (int i = 0; layout.size() < LargeHomeBytes - 100; ++i)
+    for (int i = 0; layout.size() < bytes - 100; ++i)
         layout += Url::Escape(fmt::format(R"({}{{"tp":4,"id":{},"cn":1,"x":{},"y":{}}})", i ? "," : "", i % 300 + 1,
                                           i % 100, i / 100 % 100));
     return layout + Url::Escape("]}");
+}
+/// The profile upload, of a layout sent as it stands: a client that is not the game escapes only what it must.
+std::string uploadTarget(const std::string& at, std::string_view layout) {
+    return fmt::format("api1/R0010?ov=1&av=2&at={}&mf=9&fl=2&gd=0&gm=0&avt=1&ld={}", at, layout);
+}
+
+std::string visitTarget(const std::string& at, int home) {
+    return fmt::format("api1/R0105?ov=1&av=2&at={}&si={}", at, home);
+}
+std::string visitRequest(const std::string& at, int home) {
+    return fmt::format("GET /{} HTTP/1.1\r\n\r\n", visitTarget(at, home));
 }
 
 /// Connections that ask for a home of 4 MB and never read the reply.
@@ -456,14 +467,13 @@ void measureUnread(SSL_CTX* tls, const Market& market, const std::string& board,
         std::this_thread::sleep_for(Hold);
 
         watch.Begin("a home of 4 MB uploaded");
-        const auto upload = fmt::format("api1/R0010?ov=1&av=2&at={}&mf=9&fl=2&gd=0&gm=0&avt=1&ld={}", at, largeHome());
-        if (ask(tls, market, upload).find(R"({"r":"100")") == std::string::npos)
+        if (ask(tls, market, uploadTarget(at, homeOf(LargeHomeBytes))).find(R"({"r":"100")") == std::string::npos)
             throw std::runtime_error("the server did not take the large home");
         std::this_thread::sleep_for(Hold);
 
         watch.Begin(fmt::format("{} unread homes", UnreadCount));
         std::vector<std::unique_ptr<Link>> unread;
-        const std::string visit = fmt::format("GET /api1/R0105?ov=1&av=2&at={}&si=1 HTTP/1.1\r\n\r\n", at);
+        const std::string visit = visitRequest(at, 1);
         for (int i = 0; i < UnreadCount; ++i)
             unread.emplace_back(std::make_unique<Link>(tls, market, loopback(40, 1 + i), UnreadWindowBytes))
                 ->Send(visit);
@@ -571,11 +581,6 @@ void measureTurnover(SSL_CTX* tls, const Market& market, const std::string& boar
 /// The budget of one request line, head and parameters included; `MaxRequestBytes` of the listener.
 constexpr std::size_t RequestLineBytes = (4 << 20) - 512;
 
-/// The profile upload, of a layout sent as it stands: a client that is not the game escapes only what it must.
-std::string uploadTarget(const std::string& at, std::string_view layout) {
-    return fmt::format("api1/R0010?ov=1&av=2&at={}&mf=9&fl=2&gd=0&gm=0&avt=1&ld={}", at, layout);
-}
-
 /// One placed object with a list of zeros that fills a request line: a costly tree for a parser that builds one.
 std::string zerosHome(const std::string& at) {
     const std::string head = uploadTarget(at, R"({"items":[{"tp":4,"id":1,"cn":1,"x":1,"y":1,"pv":[0)");
@@ -673,9 +678,8 @@ void measureCostlyHome(SSL_CTX* tls, const Market& market, const std::string& bo
         }
         if (!taken)
             throw std::runtime_error("the server took no costly home");
-        const std::string visit = fmt::format("GET /api1/R0105?ov=1&av=2&at={}&si=1 HTTP/1.1\r\n\r\n", at);
-        fmt::print("its visit replies with {} bytes\n",
-                   ask(tls, market, visit.substr(5, visit.find(' ', 5) - 5)).size());
+        const std::string visit = visitRequest(at, 1);
+        fmt::print("its visit replies with {} bytes\n", ask(tls, market, visitTarget(at, 1)).size());
         std::this_thread::sleep_for(Hold);
 
         watch.Begin(fmt::format("{} visitors of one address", VisitorCount));
@@ -713,26 +717,6 @@ bool isWhole(const std::string& reply) {
            reply.size() - body - 4 == std::stoul(reply.substr(length + 16));
 }
 
-/// Placed addons, as the game makes them, to `bytes` as they stand; `escape` escapes each as the game sends it.
-std::string homeOf(std::size_t bytes, bool escape) {
-    std::string layout = R"({"items":[)";
-    std::size_t size = layout.size();
-    for (int i = 0; size < bytes - 100; ++i) {
-        const auto item = fmt::format(R"({}{{"tp":4,"id":{},"cn":1,"x":{},"y":{}}})", i ? "," : "", i % 300 + 1,
-                                      i % 100, i / 100 % 100);
-        layout += item;
-        size += escape ? Engine::Url::Escape(item).size() : item.size();
-    }
-    layout += "]}";
-    return escape ? Engine::Url::Escape(layout) : layout;
-}
-
-std::string visitTarget(const std::string& at, int home) {
-    return fmt::format("api1/R0105?ov=1&av=2&at={}&si={}", at, home);
-}
-std::string visitRequest(const std::string& at, int home) {
-    return fmt::format("GET /{} HTTP/1.1\r\n\r\n", visitTarget(at, home));
-}
 std::size_t bodySize(const std::string& reply) {
     const auto body = reply.find("\r\n\r\n");
     return body == std::string::npos ? 0 : reply.size() - body - 4;
@@ -797,7 +781,7 @@ void measureSteadyReaders(SSL_CTX* tls, const Market& market) {
     std::size_t escaped = 2 * HonestReplyBytes;
     std::size_t honestReply = 0;
     for (int tries = 0; tries < 6; ++tries) {
-        const auto uploadOf = [escaped](const std::string& at) { return uploadTarget(at, homeOf(escaped, true)); };
+        const auto uploadOf = [escaped](const std::string& at) { return uploadTarget(at, homeOf(escaped)); };
         honest = ownerOf(tls, market, fmt::format("honest{}", tries), uploadOf, honest.id + 1);
         honestReply = bodySize(ask(tls, market, visitTarget(honest.at, honest.id)));
         if (honest.id == 0)
