@@ -292,16 +292,13 @@ Admission::Address addressOf(const asio::ip::address& address) {
     return key;
 }
 
-/// An IPv4 address as it is written, also one mapped into IPv6; of IPv6 the network of 64 bits, as "2001:db8:1:2::/64".
-std::string PeerName(const asio::ip::address& address) {
-    if (address.is_v4())
-        return address.to_v4().to_string();
-    const auto v6 = address.to_v6();
+/// Of an address as the admission knows it (`addressOf`): IPv4 as it is written; of IPv6 the network of 64 bits, as
+/// "2001:db8:1:2::/64".
+std::string PeerName(const Admission::Address& address) {
+    const asio::ip::address_v6 v6(address);
     if (v6.is_v4_mapped())
         return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
-    auto bytes = v6.to_bytes();
-    std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
-    return asio::ip::address_v6(bytes).to_string() + "/64";
+    return v6.to_string() + "/64";
 }
 
 /// The allocator keeps what a crowd freed for the next one; once it has gone, that is memory nobody uses.
@@ -359,7 +356,7 @@ private:
             const auto peer = client.remote_endpoint(gone);
             const auto address = gone ? Admission::Address{} : addressOf(peer.address());
             const auto connection =
-                std::make_shared<Connection>(std::move(client), mVenue, gone ? "" : PeerName(peer.address()), address);
+                std::make_shared<Connection>(std::move(client), mVenue, gone ? "" : PeerName(address), address);
             if (!gone && mAdmission.Admit(*connection, address))
                 connection->Start(mTimeout);
             else
