@@ -40,6 +40,10 @@ std::string hashOf(std::string_view token) {
     return hexOf(digest);
 }
 
+void noteUseOf(Database& database, std::string_view hash, std::int64_t now) {
+    database.Run("UPDATE access_tokens SET last_used = ? WHERE hash = ?", now, hash);
+}
+
 /// The user's earlier tokens stay valid: the game's screens and its upload each refresh on their own.
 void grantAccess(const Call& call, std::int64_t user) {
     const std::string token = newToken();
@@ -79,8 +83,12 @@ std::int64_t Authenticate(const Call& call, bool noteUse) {
                                       call.now - AccessTokenSeconds);
     Require(token.Next(), Result::TokenExpired);
     if (noteUse)
-        call.database.Run("UPDATE access_tokens SET last_used = ? WHERE hash = ?", call.now, hash);
+        noteUseOf(call.database, hash, call.now);
     return token.Number(0);
+}
+
+void NoteUse(Database& database, std::string_view accessToken, std::int64_t now) {
+    noteUseOf(database, hashOf(accessToken), now);
 }
 
 void KeepHomeBytes(const Call& call, std::int64_t bytes) {

@@ -10,6 +10,8 @@ void RefreshToken(const Call& call);
 
 /// The user id behind the request's access token, whose life this prolongs when it may write.
 std::int64_t Authenticate(const Call& call, bool noteUse);
+/// Prolongs the life of an access token, as of `now`.
+void NoteUse(Database& database, std::string_view accessToken, std::int64_t now);
 
 /// Refuses a home of `bytes` that would take the homes of the accounts registered from the caller's address past their
 /// limit, and else counts it as the caller's.

@@ -79,15 +79,16 @@ struct Request {
     std::string_view from;
 };
 
-/// With `Kind::Read`, writes nothing: the access token's last use is not kept.
+/// A reading request writes nothing, not even its access token's last use.
 KeptReplies::Body answer(const Request& request, Database& database, std::int64_t now, const Limits& limits,
-                         KeptReplies& visits, Transaction::Kind kind) {
+                         KeptReplies& visits) {
     const Route& route = request.route;
-    Transaction transaction(database, kind);
+    const bool reading = route.access == Access::PlayerReading;
+    Transaction transaction(database, reading ? Transaction::Kind::Read : Transaction::Kind::Write);
     Engine::Json::Writer reply(Engine::Json::Scalars::AsText);
     Call call{request.query, database, now, reply, request.from, limits};
     if (route.access != Access::Anyone)
-        call.caller = Accounts::Authenticate(call, kind == Transaction::Kind::Write);
+        call.caller = Accounts::Authenticate(call, !reading);
     const std::int64_t home = route.kept == Kept::ByHome ? request.query.Number("si") : 0;
     if (KeptReplies::Body kept = route.kept == Kept::ByHome ? visits.Find(home) : nullptr) {
         transaction.Commit();
@@ -145,14 +146,19 @@ KeptReplies::Body Service::perform(std::string_view target, std::string_view fro
     Require(route != Routes.end());
 
     const Request request{*route, query, from};
+    const std::int64_t now = mClock();
+    KeptReplies::Body body = answer(request, mDatabase, now, mOptions.limits, mVisits);
+    if (route->access != Access::PlayerReading)
+        return body;
+    // Apart from the read, which must not fail for want of room to note the token's use, nor for a log that cannot be
+    // copied.
     try {
-        return answer(request, mDatabase, mClock(), mOptions.limits, mVisits, Transaction::Kind::Write);
+        Transaction transaction(mDatabase);
+        Accounts::NoteUse(mDatabase, query.Text("at"), now);
+        transaction.Commit();
     } catch (const DatabaseError&) {
-        // A read must not fail for want of room to note the token's use, nor for a log that cannot be copied.
-        if (route->access != Access::PlayerReading)
-            throw;
     }
-    return answer(request, mDatabase, mClock(), mOptions.limits, mVisits, Transaction::Kind::Read);
+    return body;
 }
 
 } // namespace Market
