@@ -73,6 +73,16 @@ protected:
         PerGame<HttpClient>().SetTimeout(HttpClient::DefaultTimeout);
     }
 
+    /// Presses with the request held on its way, up to the time-out that the player is told of.
+    void PressHeld(std::string_view button) {
+        pHop.emplace(pMarket.Endpoint());
+        UseHop(NetworkHop::Hold::Requests);
+        Press(button);
+        ASSERT_TRUE(pHop->WaitForHeldRequests(1));
+        Answer();
+        ReadMessages();
+    }
+
     /// The running game is that player's from now on, as its save has it.
     Wealth Tally(const std::string& folder) {
         PlayAs(folder);
@@ -341,12 +351,7 @@ TEST_F(NetworkTrades, APurchaseThatNeverLandedIsRefundedOnceAnotherPlayerHasBoug
     VisitSeller();
     Trade("購入");
     ReadMessages();
-    pHop.emplace(pMarket.Endpoint());
-    UseHop(NetworkHop::Hold::Requests);
-    Press("購入");
-    ASSERT_TRUE(pHop->WaitForHeldRequests(1));
-    Answer();
-    ReadMessages();
+    ASSERT_NO_FATAL_FAILURE(PressHeld("購入"));
     pHop->Drop();
 
     PlayAs(other.Path());
@@ -368,12 +373,7 @@ TEST_F(NetworkTrades, ACollectThatLandsAfterAStallShowedItsGoodsSoldBringsTheirG
     Open(Stall());
     List(Give(Resource::Iron, 5), 20, 5);
     Answer();
-    pHop.emplace(pMarket.Endpoint());
-    UseHop(NetworkHop::Hold::Requests);
-    Press("回収");
-    ASSERT_TRUE(pHop->WaitForHeldRequests(1));
-    Answer();
-    ReadMessages();
+    ASSERT_NO_FATAL_FAILURE(PressHeld("回収"));
 
     // Bought while the collect is on its way; the seller's next run sees it sold, then quits again.
     PlayAs(buyer.Path());
@@ -400,12 +400,7 @@ TEST_F(NetworkTrades, ACollectThatLandsAfterAStallShowedItsGoodsSoldBringsTheirG
 class SecondPress : public NetworkTrades {
 protected:
     void PressAndLose(std::string_view button) {
-        pHop.emplace(pMarket.Endpoint());
-        UseHop(NetworkHop::Hold::Requests);
-        Press(button);
-        ASSERT_TRUE(pHop->WaitForHeldRequests(1));
-        Answer();
-        ReadMessages();
+        ASSERT_NO_FATAL_FAILURE(PressHeld(button));
         pHop->Drop();
         UseMarket();
     }
