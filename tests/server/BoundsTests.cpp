@@ -514,10 +514,7 @@ protected:
         return layout + "]}";
     }
 
-    std::uint16_t Port() const {
-        const std::string& address = pMarket.Endpoint().address;
-        return static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
-    }
+    std::uint16_t Port() const { return pMarket.Port(); }
 };
 
 TEST_F(HomeVisits, AFullHomeGoesUpAndIsVisitedWhileACrowdLeavesTheLargestHomeUnread) {
