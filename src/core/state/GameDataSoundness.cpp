@@ -4,6 +4,7 @@
 #include "core/state/GameData.hpp"
 
 #include "core/Floors.hpp"
+#include "core/state/SaveBounds.hpp"
 #include "creatures/CreatureStatus.hpp"
 #include "masterdata/Chaos.hpp"
 #include "masterdata/Hero.hpp"
@@ -20,8 +21,6 @@ using Place = GameContainer::Place;
 // Far beyond what play reaches. A harvest makes an object per seed, and the teleport list a line per floor.
 constexpr int SeedLimit = 100;
 constexpr int FloorLimit = 100'000;
-/// Sums and counters below it cannot overflow.
-constexpr std::int64_t CountLimit = std::int64_t{1} << 62;
 
 bool within(auto kind_, int count_) {
     return static_cast<std::int64_t>(kind_) >= 0 && static_cast<std::int64_t>(kind_) < count_;
@@ -75,9 +74,10 @@ bool sound(const Quest& quest_) {
 
 bool sound(const MarketHold& hold_) {
     using Trade = MarketHold::Trade;
-    const bool amounts = std::min({hold_.pPrice, hold_.pCount, hold_.pGold, hold_.pGems, hold_.pOwed}) >= 0 &&
-                         std::max({hold_.pPrice, hold_.pCount, hold_.pGold, hold_.pGems}) < CountLimit &&
-                         hold_.pOwed <= hold_.pCount;
+    const bool amounts =
+        std::ranges::all_of(std::array{hold_.pPrice, hold_.pCount, hold_.pGold, hold_.pGems, hold_.pOwed},
+                            IsKeptAmount) &&
+        hold_.pOwed <= hold_.pCount;
     return (hold_.pTrade == Trade::Listing || hold_.pTrade == Trade::Purchase || hold_.pTrade == Trade::Slot ||
             hold_.pTrade == Trade::Collect) &&
            GameItem::IsKnownKind(hold_.pCategory, hold_.pModel) && amounts;
