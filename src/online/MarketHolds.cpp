@@ -1,10 +1,10 @@
 #include "online/MarketHolds.hpp"
 
 #include "core/state/GameData.hpp"
+#include "core/state/SaveBounds.hpp"
 #include "online/api/Listing.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace Deepcall::MarketHolds {
@@ -32,10 +32,6 @@ std::int64_t putIntoBags(Category category_, int model_, std::int64_t count_) {
 
 void add(const MarketHoldPtr& hold_) {
     GameData::Instance().pMarketHolds.push_back(hold_);
-}
-
-void refund(std::int64_t& purse_, std::int64_t amount_) {
-    purse_ += std::min(amount_, std::numeric_limits<std::int64_t>::max() - purse_);
 }
 
 MarketHoldPtr findUnsettled(const auto& isSought_) {
@@ -144,8 +140,8 @@ void Release(const MarketHoldPtr& hold_) {
 void GiveBack(const MarketHoldPtr& hold_) {
     if (hold_->pIsSettled)
         return;
-    refund(GameData::Instance().pGold, std::exchange(hold_->pGold, 0));
-    refund(GameData::Instance().pGems, std::exchange(hold_->pGems, 0));
+    AddToPurse(GameData::Instance().pGold, std::exchange(hold_->pGold, 0));
+    AddToPurse(GameData::Instance().pGems, std::exchange(hold_->pGems, 0));
     settle(hold_, hold_->pTrade == MarketHold::Trade::Listing ? hold_->pCount : 0);
 }
 
@@ -155,7 +151,7 @@ void Deliver(const MarketHoldPtr& hold_) {
     if (hold_->pTrade != MarketHold::Trade::Collect)
         return settle(hold_, hold_->pCount);
     if (hold_->pIsSold) {
-        refund(GameData::Instance().pGold, hold_->pPrice * hold_->pCount);
+        AddToPurse(GameData::Instance().pGold, hold_->pPrice * hold_->pCount);
         return settle(hold_, 0);
     }
     // As a reply would: only resources come back.

@@ -1,4 +1,5 @@
 #include "core/Floors.hpp"
+#include "core/state/SaveBounds.hpp"
 #include "engine/net/HttpClient.hpp"
 #include "masterdata/SW.hpp"
 #include "online/AdController.hpp"
@@ -417,6 +418,83 @@ TEST_F(ScriptedMarket, APurchaseLostAtARestartIsRefundedWhileItsListingIsOnSale)
     EXPECT_EQ(Data().pGold, 100);
     EXPECT_EQ(CountOf(Resource::Iron), 0);
     EXPECT_TRUE(Data().pMarketHolds.empty());
+}
+
+TEST_F(ScriptedMarket, NoReplyLeavesASaveThatTheNextStartRefuses) {
+    struct Case {
+        const char* what;
+        bool isPurchase; ///< From another's stall, else a collect from the own.
+        std::string list;
+        std::vector<std::string> replies; ///< To the trade, where the screen offers it, and to what follows.
+        std::vector<std::string> later;   ///< To the stall asked once the server can no longer act on the trade.
+        std::int64_t purse;
+        std::int64_t gold; ///< After a restart, as are the holds still waiting.
+        std::size_t holds;
+    };
+    constexpr std::int64_t Half = std::int64_t{1} << 31;
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Full = CountLimit - 10;
+    constexpr std::int64_t Top = CountLimit - 1;
+    const auto goods = [](std::int64_t price, std::int64_t count, bool sold = true) {
+        return StallOf(fmt::format(R"({{"i":"0","sid":"7","it":"3","id":"{}","p":"{}","n":"{}","bi":"{}","ad":"0"}})",
+                                   static_cast<int>(Resource::Iron), price, count, sold ? 5 : 0));
+    };
+    const auto collected = [](std::int64_t price, std::int64_t count) {
+        return fmt::format(R"({{"r":"100","d":{{"p":"{}","n":"{}"}}}})", price, count);
+    };
+    const std::string bought =
+        fmt::format(R"({{"r":"100","d":{{"item":{{"sid":"7","it":"3","id":"{}","p":"0","n":"{}","bi":"5"}}}}}})",
+                    static_cast<int>(Resource::Iron), Most);
+    const std::string empty(EmptyStall);
+    PerGame<HttpClient>().SetTimeout(1s);
+    for (const Case& test : std::vector<Case>{
+             {"a unit price of 2^62", false, goods(CountLimit, 1), {collected(CountLimit, 1)}, {}, 100, 100, 0},
+             {"a count of 2^62", false, goods(1, CountLimit), {collected(1, CountLimit)}, {}, 100, 100, 0},
+             {"a total of 2^62", false, goods(Half, Half), {collected(Half, Half)}, {}, 100, 100, 0},
+             {"a collect's gold of 2^62", false, goods(2, 1), {collected(CountLimit, 1)}, {empty}, 100, 102, 0},
+             {"a collect's 2^63 - 1 units", false, goods(2, 1, false), {collected(-1, Most)}, {}, 100, 100, 1},
+             {"a collect's gold, a purse near full", false, goods(20, 1), {collected(20, 1), empty}, {}, Full, Top, 0},
+             {"a stall's gold, a purse near full", false, goods(20, 1), {}, {empty}, Full, Top, 0},
+             {"a unit price of 2^62 for none, lost", true, goods(CountLimit, 0, false), {}, {}, 100, 100, 0},
+             {"a purchase's 2^63 - 1 units", true, goods(10, 2, false), {bought}, {}, 100, 80, 1},
+         }) {
+        SCOPED_TRACE(test.what);
+        Data().pMarketHolds.clear();
+        for (const GameItemPtr& item : Bag()->GetItems())
+            Data().RemoveItem(item);
+        Give(Resource::Stone, 3);
+        Data().pGems = 7;
+        Data().pGold = test.purse;
+        // As the fixture has it, where a refused save began a new game.
+        Data().pRefreshToken = "refresh";
+        Data().pFloor = 1;
+        ASSERT_TRUE(Data().Save());
+
+        MarketScreen& screen = test.isPurchase ? static_cast<MarketScreen&>(*Director().pCanvasSeller) : Stall();
+        Queue({test.list});
+        Open(screen);
+        // A list that the game cannot keep shows nothing to trade.
+        const char* button = test.isPurchase ? "購入" : "回収";
+        if (CanPress(button)) {
+            Queue(test.replies);
+            Trade(button);
+        }
+        ReadMessages();
+        if (screen.IsShown())
+            Press("Close");
+        if (!test.later.empty()) {
+            Queue(test.later);
+            AnswerHeld();
+        }
+
+        Start();
+        EXPECT_EQ(Data().pGems, 7);
+        EXPECT_EQ(CountOf(Resource::Stone), 3);
+        EXPECT_EQ(Data().pGold, test.gold);
+        EXPECT_EQ(std::ranges::count(Data().pMarketHolds, false, &MarketHold::pIsSettled), test.holds);
+        PerGame<ServerEndpoint>() = pServer.Endpoint();
+        PerGame<HttpClient>().SetTimeout(1s);
+    }
 }
 
 TEST_F(ScriptedMarket, AnotherPlayersStallShowsNothingWhileItComes) {

@@ -58,6 +58,9 @@ TEST(Reply, AnUnusableListingIsSkippedAndCannotBeBought) {
              R"("it":"3","id":"1","p":"-1","n":"1")",
              R"("it":"3","id":"1","p":"1","n":"-1")",
              R"("it":"3","id":"1","p":"4611686018427387904","n":"2")",
+             R"("it":"3","id":"1","p":"4611686018427387904","n":"0")",
+             R"("it":"3","id":"1","p":"1","n":"4611686018427387904")",
+             R"("it":"3","id":"1","p":"2147483648","n":"2147483648")",
              R"("it":"3","id":"1","p":"1.5","n":"1")",
              R"("it":"3","id":"1","p":"1")",
          }) {
@@ -80,9 +83,13 @@ TEST(Reply, ASuccessWithoutUsableDataIsRejected) {
         EXPECT_FALSE(accepts<APIList>(successWith(fields))) << fields;
     for (const auto* fields : {"", R"("boxnum":"-1")", R"("boxnum":"2147483648")"})
         EXPECT_FALSE(accepts<APIAdList>(successWith(fields))) << fields;
-    for (const auto* fields : {R"("n":"1")", R"("p":"-1","n":"-1")", R"("p":"9223372036854775807","n":"2")"})
+    for (const auto* fields : {R"("n":"1")", R"("p":"-1","n":"-1")", R"("p":"9223372036854775807","n":"2")",
+                               R"("p":"4611686018427387904","n":"1")", R"("p":"-1","n":"4611686018427387904")",
+                               R"("p":"2147483648","n":"2147483648")"})
         EXPECT_FALSE(accepts<APICorrect>(successWith(fields))) << fields;
-    EXPECT_TRUE(accepts<APICorrect>(successWith(R"("p":"-1","n":"3")")));
+    // Goods that come back, and the most gold that a save keeps.
+    for (const auto* fields : {R"("p":"-1","n":"3")", R"("p":"4611686018427387903","n":"1")"})
+        EXPECT_TRUE(accepts<APICorrect>(successWith(fields))) << fields;
     EXPECT_FALSE(accepts<APIBuy>(R"({"r":"100"})"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Deepcall {
@@ -11,6 +12,12 @@ inline constexpr std::int64_t CountLimit = std::int64_t{1} << 62;
 /// From 0 to below the bound.
 constexpr bool IsKeptAmount(std::int64_t amount_) {
     return amount_ >= 0 && amount_ < CountLimit;
+}
+
+/// Adds gold or gems that are the player's. The purse stops just below the bound: only a faulty server's figures carry
+/// it so far, and a purse past it would cost the whole save.
+constexpr void AddToPurse(std::int64_t& purse_, std::int64_t amount_) {
+    purse_ += std::min(amount_, CountLimit - 1 - purse_);
 }
 
 } // namespace Deepcall

@@ -9,7 +9,7 @@ namespace Deepcall {
 /// Collects a slot of the player's stall: the gold of a sold listing, or the goods of an unsold one.
 class APICorrect final : public APIBase {
 public:
-    /// After a successful reply the gold, `Price() * Count()`, fits 64 bits.
+    /// After a successful reply the count and the gold, `Price() * Count()`, are below the bound of what a save keeps.
     struct Data {
         std::string p; ///< Negative when the goods come back.
         std::string n;

@@ -2,15 +2,14 @@
 
 #include "core/Prelude.hpp"
 #include "core/state/GameItem.hpp"
+#include "core/state/SaveBounds.hpp"
 #include "engine/base/Number.hpp"
 #include "engine/base/Required.hpp"
-
-#include <limits>
 
 namespace Deepcall {
 
 bool IsUsableAmount(std::int64_t price_, std::int64_t count_) {
-    return price_ >= 0 && count_ >= 0 && (count_ == 0 || price_ <= std::numeric_limits<std::int64_t>::max() / count_);
+    return IsKeptAmount(price_) && IsKeptAmount(count_) && (count_ == 0 || price_ <= (CountLimit - 1) / count_);
 }
 
 Master::Item::Category Listing::Category() const {

@@ -7,7 +7,7 @@
 
 namespace Deepcall {
 
-/// Neither is negative, and their product fits 64 bits.
+/// Neither is negative, and neither nor their product reaches the bound of what a save keeps (`CountLimit`).
 bool IsUsableAmount(std::int64_t price_, std::int64_t count_);
 
 /// What every reply says about goods on sale. Another player chose these values, so a request keeps only the listings

@@ -2,6 +2,7 @@
 
 #include "core/DirectorMain.hpp"
 #include "core/state/GameData.hpp"
+#include "core/state/SaveBounds.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "engine/scene/Time.hpp"
 #include "online/ListingFee.hpp"
@@ -163,8 +164,7 @@ void CanvasShopkeeper::OnClickCorrect(const ShopItemLine& line_obj_) {
 void CanvasShopkeeper::collect(const Listing& row_, const APICorrect& reply_) {
     GameData& data = GameData::Instance();
     if (reply_.d.WasSold()) {
-        data.pGold +=
-            std::min(reply_.d.Price() * reply_.d.Count(), std::numeric_limits<std::int64_t>::max() - data.pGold);
+        AddToPurse(data.pGold, reply_.d.Price() * reply_.d.Count());
         Sounds::Play(Sound::UICollectMoney);
     } else if (row_.Category() == Category::Resource &&
                !MarketHolds::Receive(row_.Category(), row_.Model(), reply_.d.Count())) {
