@@ -457,7 +457,7 @@ protected:
     void LandAndAsk() {
         pHop->Release();
         ASSERT_TRUE(pHop->WaitForReplies(1));
-        AdvanceClock(MarketLink::SettleSeconds);
+        Elapse(MarketLink::SettleSeconds);
         ASSERT_TRUE(WaitUntil([] { return !Stall().pLink->IsIdle(); }, MarketLink::RecheckSeconds + 1));
         PerGame<HttpClient>().WaitUntilIdle();
         ASSERT_FALSE(Data().pMarketHolds.empty());
@@ -508,7 +508,7 @@ TEST_F(ScreenLeftOpen, TakesNoStallThatLeftBeforeTheSlotLandedForTheSettledOne) 
     UseMarket();
     pHop->Release();
     ASSERT_TRUE(pHop->WaitForReplies(1));
-    AdvanceClock(MarketLink::SettleSeconds);
+    Elapse(MarketLink::SettleSeconds);
     // The client is not idle while the stall is held: frames go on until the link's reply has come.
     for (const auto limit = std::chrono::steady_clock::now() + 10s;
          !Data().pMarketHolds.empty() && std::chrono::steady_clock::now() < limit;) {
