@@ -33,9 +33,9 @@ constexpr auto ShortTimeout = 2s;
 /// Of the server where a request is to land after it: shorter than that time-out, still long for loopback.
 constexpr auto ShortDeadline = 1500ms;
 constexpr int FirstSlots = 3;
-/// After the request left, when the stall of the trades that change the clocks is asked for.
+/// How long after the request left the rows that set the clock 5 s forward or slow the save ask for the stall: short of
+/// the wait by less than that step or save, so that on the wall clock the stall is asked after the wait.
 constexpr std::int64_t NearlyTheWait = MarketLink::SettleSeconds - 4;
-/// Longer than the wait's seconds to spare.
 constexpr std::int64_t SlowSaveSeconds = 6;
 
 enum class Kind { Listing, Collect, Slot, Purchase };
