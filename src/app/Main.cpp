@@ -36,6 +36,7 @@ void play() {
                      .seed = Machine::FreshSeed(),
                      .wallClock = Machine::LocalUnixTime,
                      .utcClock = Machine::UtcUnixTime,
+                     .steadyClock = Machine::SteadyTime,
                      .audio = speakers.get()});
     showIcon(*window);
     Deepcall::BuildScene();

@@ -18,11 +18,11 @@ bool isSuccess(const APIBase* reply_) {
 }
 
 /// Copied, as settling takes holds out of the game state.
-std::vector<MarketHoldPtr> unsettled(Trade trade_, std::uint64_t asked_count_, std::int64_t asked_utc_,
+std::vector<MarketHoldPtr> unsettled(Trade trade_, std::uint64_t asked_count_, double asked_steady_,
                                      std::int64_t wait_ = MarketLink::SettleSeconds) {
     std::vector<MarketHoldPtr> found;
     for (const MarketHoldPtr& hold : GameData::Instance().pMarketHolds)
-        if (hold->pTrade == trade_ && hold->IsAnsweredBy(asked_count_, asked_utc_, wait_))
+        if (hold->pTrade == trade_ && hold->IsAnsweredBy(asked_count_, asked_steady_, wait_))
             found.push_back(hold);
     return found;
 }
@@ -82,22 +82,22 @@ void MarketLink::settleOwnStall(const APIList* stall_, Asked asked_) {
     // Where a stall asked once a collect's request has ended shows its goods sold, still in their slot, they were sold
     // before the collect took them, if it ever does: it brings their gold.
     bool changed = false;
-    for (const MarketHoldPtr& hold : unsettled(Trade::Collect, asked_.count, asked_.utcTime, 0))
+    for (const MarketHoldPtr& hold : unsettled(Trade::Collect, asked_.count, asked_.steadyTime, 0))
         if (!hold->pIsSold && std::ranges::any_of(stall_->d.rows, [&hold](const SlotListing& row) {
                 return row.IsSold() && holdsGoodsOf(row, *hold);
             }))
             hold->pIsSold = changed = true;
-    for (const MarketHoldPtr& hold : unsettled(Trade::Listing, asked_.count, asked_.utcTime)) {
+    for (const MarketHoldPtr& hold : unsettled(Trade::Listing, asked_.count, asked_.steadyTime)) {
         inStall(hold) ? MarketHolds::Release(hold) : MarketHolds::GiveBack(hold);
         changed = true;
     }
     // Sold or not, goods still in their slot have not been collected.
-    for (const MarketHoldPtr& hold : unsettled(Trade::Collect, asked_.count, asked_.utcTime)) {
+    for (const MarketHoldPtr& hold : unsettled(Trade::Collect, asked_.count, asked_.steadyTime)) {
         inStall(hold) ? MarketHolds::GiveBack(hold) : MarketHolds::Deliver(hold);
         changed = true;
     }
     // One slot is bought at a time, from the stall as it last came.
-    for (const MarketHoldPtr& hold : unsettled(Trade::Slot, asked_.count, asked_.utcTime)) {
+    for (const MarketHoldPtr& hold : unsettled(Trade::Slot, asked_.count, asked_.steadyTime)) {
         stall_->d.SlotCount() > hold->pSlot ? MarketHolds::Release(hold) : MarketHolds::GiveBack(hold);
         changed = true;
     }
@@ -110,7 +110,7 @@ void MarketLink::settlePurchases(const APIListOther* stall_, std::int64_t seller
         return;
     const std::int64_t self = GameData::Instance().pUserId;
     bool settled = false;
-    for (const MarketHoldPtr& hold : unsettled(Trade::Purchase, asked_.count, asked_.utcTime)) {
+    for (const MarketHoldPtr& hold : unsettled(Trade::Purchase, asked_.count, asked_.steadyTime)) {
         if (hold->pSellerId != seller_)
             continue;
         const auto row = std::ranges::find(stall_->d.rows, hold->pSaleId, &APIListOther::Data::Row::SaleId);
@@ -130,7 +130,7 @@ void MarketLink::askForUnsettled() {
     const GameData& data = GameData::Instance();
     if (mIsAsking || mAskWait > 0 || data.pRefreshToken.empty())
         return;
-    const std::int64_t now = TimeUtil::GetUtcTimeNow();
+    const double now = TimeUtil::GetSteadyTimeNow();
     const auto hold = std::ranges::find_if(data.pMarketHolds, [this, now](const MarketHoldPtr& held) {
         return held->IsAnsweredBy(mAskCount + 1, now, SettleSeconds);
     });

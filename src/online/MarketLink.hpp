@@ -22,9 +22,10 @@ namespace Deepcall {
 ///
 /// It also settles the trades that the game state holds (`GameData::pMarketHolds`) without knowing their outcome: one
 /// whose reply never came, or was sent before a restart. A stall asked for `SettleSeconds` after the trade's request
-/// left tells: a listing stands if its slot holds it, a collect if its slot no longer holds the goods, a bought slot if
-/// the stall has more slots than at the press, and a purchase if its listing is sold to this player. Until such a
-/// stall arrives, the link asks for it itself now and then.
+/// was handed to the network (or, of one sent before a restart, after its hold was loaded), on the steady clock, tells:
+/// a listing stands if its slot holds it, a collect if its slot no longer holds the goods, a bought slot if the stall
+/// has more slots than at the press, and a purchase if its listing is sold to this player. Until such a stall arrives,
+/// the link asks for it itself now and then.
 class MarketLink : public Component {
 public:
     /// Runs on the main thread, with the reply, or with none when no usable one arrived.
@@ -33,9 +34,10 @@ public:
 
     /// Between two asks for a stall that would settle a held trade.
     static constexpr float RecheckSeconds = 10;
-    /// How long after a trade's request left a stall must be asked for to settle it: the server may accept the
-    /// connection as late as the HTTP client's time-out (15 s) after it left, acts only on a request that came whole
-    /// within its deadline (20 s) of that, and 5 s cover the rounding to whole seconds.
+    /// How long after a trade's request was handed to the network a stall must be asked for to settle it, on the
+    /// steady clock: the server may accept the connection as late as the HTTP client's time-out (15 s) after that, acts
+    /// only on a request that came whole within its deadline (20 s) of that, and 5 s are to spare (older builds, which
+    /// wait on whole seconds of the wall clock, round by them).
     static constexpr std::int64_t SettleSeconds = 40;
 
     /// `args_` are those of `API::Call`, but for its callbacks.
@@ -45,7 +47,8 @@ public:
                   std::forward<Args>(args_)...);
     }
 
-    /// Likewise for a trade whose goods or gold `hold_` has taken aside. Saves the game before the request leaves.
+    /// Likewise for a trade whose goods or gold `hold_` has taken aside. Saves the game before the request leaves, and
+    /// starts the wait once it is handed to the network, so that a slow save takes nothing from it.
     /// No stall settles the hold while the request is on its way, nor until the server can no longer act on it; a
     /// request that failed before any of it was sent gives the hold back at once.
     /// Answers false, having given the hold back and sent nothing, where the save could not be written: a restart
@@ -71,6 +74,8 @@ public:
             on_reply(reply);
         };
         send<API>(answered, std::forward<Args>(args_)...);
+        // Not before: the HTTP client's time-out, which the wait must outlast, starts once it has the request.
+        hold_->mHandedOverAt = TimeUtil::GetSteadyTimeNow();
         return true;
     }
 
@@ -92,7 +97,7 @@ private:
     /// As `Send`, telling a failure also whether the request may have reached the server.
     template <class API, class... Args>
     void send(std::function<void(const API*, bool)> on_outcome_, Args&&... args_) {
-        const Asked asked{++mAskCount, TimeUtil::GetUtcTimeNow()};
+        const Asked asked{++mAskCount, TimeUtil::GetSteadyTimeNow()};
         std::int64_t seller = 0;
         if constexpr (std::same_as<API, APIListOther>)
             seller = std::get<0>(std::tuple{args_...});
@@ -115,10 +120,10 @@ private:
         });
     }
 
-    /// When a request was sent: by the count of requests, and in UTC unix seconds.
+    /// When a request was sent: by the count of requests, and in seconds on the steady clock.
     struct Asked {
         std::uint64_t count;
-        std::int64_t utcTime;
+        double steadyTime;
     };
 
     void settleOwnStall(const APIList* stall_, Asked asked_);

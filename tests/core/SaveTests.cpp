@@ -147,6 +147,23 @@ TEST_F(SaveTest, AMarketHoldSavedBeforeItKeptItsSendingTimeLoads) {
     EXPECT_THAT(hold.pSentAtUtc, testing::AllOf(testing::Ge(startedAt), testing::Le(Time::UtcUnixNow())));
 }
 
+TEST_F(SaveTest, AMarketHoldKeepsItsSendingTimesForOlderBuildsAndWaitsFromItsLoad) {
+    Data().pMarketHolds.push_back(std::make_shared<MarketHold>(
+        MarketHold{.pTrade = MarketHold::Trade::Listing, .pCount = 5, .pSentAt = 5, .pSentAtUtc = 6}));
+    Data().pMarketHolds.front()->mHandedOverAt = Time::SteadyNow();
+    EXPECT_THAT(Data().ToJson(),
+                testing::AllOf(testing::HasSubstr(R"("pSentAt":5)"), testing::HasSubstr(R"("pSentAtUtc":6)"),
+                               testing::Not(testing::HasSubstr("mHandedOverAt"))));
+    Data().Save();
+    const double startedAt = Time::SteadyNow();
+    Start();
+    ASSERT_EQ(Data().pMarketHolds.size(), 1u);
+    const MarketHold& hold = *Data().pMarketHolds.front();
+    EXPECT_EQ(std::tuple(hold.pSentAt, hold.pSentAtUtc), std::tuple(5, 6));
+    // The steady clock of the run that sent it means nothing now: the whole wait starts again.
+    EXPECT_THAT(hold.mHandedOverAt, testing::AllOf(testing::Ge(startedAt), testing::Le(Time::SteadyNow())));
+}
+
 TEST_F(SaveTest, LoadingDropsDoubledHeroesAndStaleBagEntries) {
     Hero& twin = Hire(Master::Hero::Job::Witch, 9);
     twin.pStatusBase->id = twin.pStatusEquiped->id = twin.pStatus->id = GameData::FirstHeroId;

@@ -52,7 +52,7 @@ protected:
 
     /// A held trade, after its stall has been asked for again once the server can no longer act on it.
     void AnswerHeld() {
-        AdvanceClock(MarketLink::SettleSeconds);
+        Elapse(MarketLink::SettleSeconds);
         Wait(MarketLink::RecheckSeconds);
         Answer();
     }

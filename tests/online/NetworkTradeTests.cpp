@@ -33,6 +33,10 @@ constexpr auto ShortTimeout = 2s;
 /// Of the server where a request is to land after it: shorter than that time-out, still long for loopback.
 constexpr auto ShortDeadline = 1500ms;
 constexpr int FirstSlots = 3;
+/// How long after the request left the rows that set the clock 5 s forward or slow the save ask for the stall: short of
+/// the wait by less than that step or save, so that on the wall clock the stall is asked after the wait.
+constexpr std::int64_t NearlyTheWait = MarketLink::SettleSeconds - 4;
+constexpr std::int64_t SlowSaveSeconds = 6;
 
 enum class Kind { Listing, Collect, Slot, Purchase };
 enum class Way {
@@ -51,6 +55,17 @@ enum class Way {
     /// As `SummerTimeBegins`, but the game quits before it looks at the stall, and its save is made one of an older
     /// build, which kept the local clock's time of sending only.
     FromAnOlderSave,
+    /// As `LandsLate`, with the wall clock set 5 s forward, as network time does, a few seconds before the wait ends.
+    ClockSetForward,
+    /// As `LandsLate`, with the wall clock set an hour forward after the time-out.
+    ClockLeapsForward,
+    /// As `LandsLate`, with the wall clock set an hour back after the time-out.
+    ClockSetBack,
+    /// As `ClockLeapsForward`, but the game quits before it looks at the stall.
+    ClockLeapsAcrossARestart,
+    /// As `LandsLate`, with the press's save taking several seconds, and a stall asked a few seconds before the wait
+    /// ends, counted from when the request left.
+    SlowSave,
     /// The server acts, and its reply is held past the time-out.
     ReplyLost,
     /// The server acts and replies, and the game quits before it takes the reply.
@@ -156,7 +171,15 @@ protected:
         case Way::LandsLate:
         case Way::SummerTimeBegins:
         case Way::SummerTimeEnds:
-        case Way::FromAnOlderSave: UseHop(NetworkHop::Hold::Requests); break;
+        case Way::FromAnOlderSave:
+        case Way::ClockSetForward:
+        case Way::ClockLeapsForward:
+        case Way::ClockSetBack:
+        case Way::ClockLeapsAcrossARestart: UseHop(NetworkHop::Hold::Requests); break;
+        case Way::SlowSave:
+            UseHop(NetworkHop::Hold::Requests);
+            SlowNextWrite(SavePath(), SlowSaveSeconds);
+            break;
         case Way::ReplyLost: UseHop(NetworkHop::Hold::Replies); break;
         case Way::Restart: HoldReplies(true); break;
         case Way::Unsaved:
@@ -185,6 +208,11 @@ protected:
         case Way::SummerTimeBegins:
         case Way::SummerTimeEnds:
         case Way::FromAnOlderSave:
+        case Way::ClockSetForward:
+        case Way::ClockLeapsForward:
+        case Way::ClockSetBack:
+        case Way::ClockLeapsAcrossARestart:
+        case Way::SlowSave:
             ASSERT_TRUE(pHop->WaitForHeldRequests(1));
             Answer();
             ReadMessages();
@@ -197,7 +225,7 @@ protected:
             // The stall that settled the trade before it had landed.
             Wait(MarketLink::RecheckSeconds);
             // A new run no longer stands in the seller's home.
-            if (way_ == Way::FromAnOlderSave && trade_ == Kind::Purchase)
+            if ((way_ == Way::FromAnOlderSave || way_ == Way::ClockLeapsAcrossARestart) && trade_ == Kind::Purchase)
                 VisitSeller();
             else
                 Open(trade_ == Kind::Purchase ? static_cast<MarketScreen&>(*Director().pCanvasSeller) : Stall());
@@ -231,13 +259,27 @@ protected:
         AnswerHeld();
     }
 
-    std::string UnwritableSave() const { return DataFolder() + "/" + GameData::GetSaveIdentifier().fileName + ".tmp"; }
+    std::string SavePath() const { return DataFolder() + "/" + GameData::GetSaveIdentifier().fileName; }
+    std::string UnwritableSave() const { return SavePath() + ".tmp"; }
 
-    /// After the time-out, with the request still on its way.
+    /// After the time-out, with the request still on its way, up to the stall asked `RecheckSeconds` later.
     void ChangeClocks(Way way_, const std::string& player_) {
         constexpr std::int64_t Hour = 3600;
         constexpr float FewSeconds = 3;
+        constexpr std::int64_t NetworkTimeStep = 5;
+        constexpr auto UpToTheStall = NearlyTheWait - static_cast<std::int64_t>(MarketLink::RecheckSeconds);
         switch (way_) {
+        case Way::ClockSetForward:
+            Elapse(UpToTheStall);
+            AdvanceClock(NetworkTimeStep);
+            break;
+        case Way::ClockLeapsForward: AdvanceClock(Hour); break;
+        case Way::ClockSetBack: AdvanceClock(-Hour); break;
+        case Way::ClockLeapsAcrossARestart:
+            AdvanceClock(Hour);
+            PlayAs(player_);
+            break;
+        case Way::SlowSave: Elapse(UpToTheStall); break;
         case Way::SummerTimeBegins:
             Wait(FewSeconds);
             ShiftZone(Hour);
@@ -276,9 +318,21 @@ struct TradeCase {
 constexpr std::array KindNames{"Listing", "Collect", "Slot", "Purchase"};
 
 std::string NameOf(const testing::TestParamInfo<TradeCase>& info) {
-    constexpr std::array ways{"Refused",          "Lost",           "LandsLate",       "LandsTooLate",
-                              "SummerTimeBegins", "SummerTimeEnds", "FromAnOlderSave", "ReplyLost",
-                              "Restart",          "Unsaved"};
+    constexpr std::array ways{"Refused",
+                              "Lost",
+                              "LandsLate",
+                              "LandsTooLate",
+                              "SummerTimeBegins",
+                              "SummerTimeEnds",
+                              "FromAnOlderSave",
+                              "ClockSetForward",
+                              "ClockLeapsForward",
+                              "ClockSetBack",
+                              "ClockLeapsAcrossARestart",
+                              "SlowSave",
+                              "ReplyLost",
+                              "Restart",
+                              "Unsaved"};
     return std::string(KindNames[static_cast<int>(info.param.trade)]) + ways[static_cast<int>(info.param.way)];
 }
 
@@ -307,6 +361,11 @@ TEST_P(EveryTrade, AddsUpWhereverItsRequestOrReplyIsHeld) {
 INSTANTIATE_TEST_SUITE_P(NetworkTrades, EveryTrade,
                          testing::Values(TradeCase{Kind::Listing, Way::Refused, {200, 0, 5}, false},
                                          TradeCase{Kind::Listing, Way::LandsLate, {190, 0, 5}, true},
+                                         TradeCase{Kind::Listing, Way::ClockSetForward, {190, 0, 5}, true},
+                                         TradeCase{Kind::Listing, Way::ClockLeapsForward, {190, 0, 5}, true},
+                                         TradeCase{Kind::Listing, Way::ClockSetBack, {190, 0, 5}, true},
+                                         TradeCase{Kind::Listing, Way::ClockLeapsAcrossARestart, {190, 0, 5}, true},
+                                         TradeCase{Kind::Listing, Way::SlowSave, {190, 0, 5}, true},
                                          TradeCase{Kind::Listing, Way::LandsTooLate, {200, 0, 5}, false},
                                          TradeCase{Kind::Listing, Way::SummerTimeBegins, {190, 0, 5}, true},
                                          TradeCase{Kind::Listing, Way::SummerTimeEnds, {190, 0, 5}, true},
@@ -317,17 +376,32 @@ INSTANTIATE_TEST_SUITE_P(NetworkTrades, EveryTrade,
                                          TradeCase{Kind::Collect, Way::Refused, {190, 0, 5}, false},
                                          TradeCase{Kind::Collect, Way::Lost, {190, 0, 5}, false},
                                          TradeCase{Kind::Collect, Way::LandsLate, {190, 0, 5}, true},
+                                         TradeCase{Kind::Collect, Way::ClockSetForward, {190, 0, 5}, true},
+                                         TradeCase{Kind::Collect, Way::ClockLeapsForward, {190, 0, 5}, true},
+                                         TradeCase{Kind::Collect, Way::ClockSetBack, {190, 0, 5}, true},
+                                         TradeCase{Kind::Collect, Way::ClockLeapsAcrossARestart, {190, 0, 5}, true},
+                                         TradeCase{Kind::Collect, Way::SlowSave, {190, 0, 5}, true},
                                          TradeCase{Kind::Collect, Way::ReplyLost, {190, 0, 5}, true},
                                          TradeCase{Kind::Collect, Way::Restart, {190, 0, 5}, true},
                                          TradeCase{Kind::Collect, Way::Unsaved, {190, 0, 5}, false},
                                          TradeCase{Kind::Slot, Way::Refused, {200, 100, 0}, false},
                                          TradeCase{Kind::Slot, Way::Lost, {200, 100, 0}, false},
                                          TradeCase{Kind::Slot, Way::LandsLate, {200, 100, 0}, true},
+                                         TradeCase{Kind::Slot, Way::ClockSetForward, {200, 100, 0}, true},
+                                         TradeCase{Kind::Slot, Way::ClockLeapsForward, {200, 100, 0}, true},
+                                         TradeCase{Kind::Slot, Way::ClockSetBack, {200, 100, 0}, true},
+                                         TradeCase{Kind::Slot, Way::ClockLeapsAcrossARestart, {200, 100, 0}, true},
+                                         TradeCase{Kind::Slot, Way::SlowSave, {200, 100, 0}, true},
                                          TradeCase{Kind::Slot, Way::Restart, {200, 100, 0}, true},
                                          TradeCase{Kind::Slot, Way::Unsaved, {200, 100, 0}, false},
                                          TradeCase{Kind::Purchase, Way::Refused, {190, 0, 10}, false},
                                          TradeCase{Kind::Purchase, Way::Lost, {190, 0, 10}, false},
                                          TradeCase{Kind::Purchase, Way::LandsLate, {190, 0, 10}, true},
+                                         TradeCase{Kind::Purchase, Way::ClockSetForward, {190, 0, 10}, true},
+                                         TradeCase{Kind::Purchase, Way::ClockLeapsForward, {190, 0, 10}, true},
+                                         TradeCase{Kind::Purchase, Way::ClockSetBack, {190, 0, 10}, true},
+                                         TradeCase{Kind::Purchase, Way::ClockLeapsAcrossARestart, {190, 0, 10}, true},
+                                         TradeCase{Kind::Purchase, Way::SlowSave, {190, 0, 10}, true},
                                          TradeCase{Kind::Purchase, Way::LandsTooLate, {190, 0, 10}, false},
                                          TradeCase{Kind::Purchase, Way::SummerTimeBegins, {190, 0, 10}, true},
                                          TradeCase{Kind::Purchase, Way::SummerTimeEnds, {190, 0, 10}, true},
@@ -457,7 +531,7 @@ protected:
     void LandAndAsk() {
         pHop->Release();
         ASSERT_TRUE(pHop->WaitForReplies(1));
-        AdvanceClock(MarketLink::SettleSeconds);
+        Elapse(MarketLink::SettleSeconds);
         ASSERT_TRUE(WaitUntil([] { return !Stall().pLink->IsIdle(); }, MarketLink::RecheckSeconds + 1));
         PerGame<HttpClient>().WaitUntilIdle();
         ASSERT_FALSE(Data().pMarketHolds.empty());
@@ -508,7 +582,7 @@ TEST_F(ScreenLeftOpen, TakesNoStallThatLeftBeforeTheSlotLandedForTheSettledOne) 
     UseMarket();
     pHop->Release();
     ASSERT_TRUE(pHop->WaitForReplies(1));
-    AdvanceClock(MarketLink::SettleSeconds);
+    Elapse(MarketLink::SettleSeconds);
     // The client is not idle while the stall is held: frames go on until the link's reply has come.
     for (const auto limit = std::chrono::steady_clock::now() + 10s;
          !Data().pMarketHolds.empty() && std::chrono::steady_clock::now() < limit;) {

@@ -152,7 +152,7 @@ void RandomPlayer::die() {
 
 void RandomPlayer::passTime() {
     const int seconds = mDice.Pick(std::array{60, 4000, 700'000});
-    pGame.AdvanceClock(seconds);
+    pGame.Elapse(seconds);
     pMarket.AdvanceClock(seconds);
     pMarket.MoveNeighbour(mDice);
     Game::Data().pFieldUpdateTime = mDice.Range(0.0f, DaySeconds);

@@ -5,10 +5,21 @@
 #include "engine/platform/Window.hpp"
 #include "engine/scene/Time.hpp"
 
+#include <fmt/format.h>
+#include <sys/stat.h>
+
 namespace Deepcall::Testing {
 namespace {
 
 constexpr glm::ivec2 OffscreenSize{540, 960};
+
+/// Tells one version of a file from the next: a file that is replaced by renaming has a new inode and a new time.
+std::string fileState(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return {};
+    return fmt::format("{} {} {}", status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+}
 
 int framesIn(float seconds) {
     return static_cast<int>(std::lround(seconds / Time::Delta()));
@@ -33,8 +44,10 @@ Stage::~Stage() {
 }
 
 void Stage::Reset() {
-    if (mRuntime)
+    if (mRuntime) {
         mClockAtStart = wallClock();
+        mSteadyAtStart = steadyClock();
+    }
     mRuntime.reset();
     mMusic.clear();
     // Each run draws other numbers, as a player's would.
@@ -44,11 +57,27 @@ void Stage::Reset() {
                                                          .step = pOptions.step,
                                                          .wallClock = [this] { return wallClock(); },
                                                          .utcClock = [this] { return utcClock(); },
+                                                         .steadyClock = [this] { return steadyClock(); },
                                                          .audio = this});
 }
 
-std::int64_t Stage::wallClock() const {
+std::int64_t Stage::wallClock() {
+    passSlowWrite();
     return mClockAtStart + static_cast<std::int64_t>(Time::Now());
+}
+
+double Stage::steadyClock() {
+    passSlowWrite();
+    return mSteadyAtStart + Time::Now();
+}
+
+void Stage::SlowNextWrite(const std::string& path, std::int64_t seconds) {
+    mSlowWrite = SlowWrite{path, fileState(path), seconds};
+}
+
+void Stage::passSlowWrite() {
+    if (mSlowWrite && fileState(mSlowWrite->path) != mSlowWrite->before)
+        Elapse(std::exchange(mSlowWrite, std::nullopt)->seconds);
 }
 
 void Stage::Step(int frames) {

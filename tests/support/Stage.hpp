@@ -53,8 +53,16 @@ public:
     void Wait(float seconds);
     /// Steps until the condition holds; false when it has not within that much game time.
     bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
-    /// The wall clock, local and UTC alike, otherwise keeps pace with the frames.
+    /// A step of the wall clock, local and UTC alike, as network time or the player sets it; it otherwise keeps pace
+    /// with the frames. The steady clock does not move.
     void AdvanceClock(std::int64_t seconds) { mClockAtStart += seconds; }
+    /// Time passes with no frame, as in one that takes that long: the wall clock and the steady clock move on.
+    void Elapse(std::int64_t seconds) {
+        mClockAtStart += seconds;
+        mSteadyAtStart += static_cast<double>(seconds);
+    }
+    /// The next write of that file takes that long: every clock read after it has been replaced reads so much later.
+    void SlowNextWrite(const std::string& path, std::int64_t seconds);
     /// The zone's offset changes, as when summer time begins (3600) or ends (-3600): the local clock leaps, UTC
     /// goes on.
     void ShiftZone(std::int64_t seconds) {
@@ -118,14 +126,26 @@ private:
 
     void send(Input::Event event);
     Vec2 reach(GameObject& control);
-    std::int64_t wallClock() const;
-    std::int64_t utcClock() const { return wallClock() - mZoneOffset; }
+    std::int64_t wallClock();
+    std::int64_t utcClock() { return wallClock() - mZoneOffset; }
+    double steadyClock();
+    /// Lets the slow write of `SlowNextWrite` take its time once the file has been replaced.
+    void passSlowWrite();
 
     TempFolder mFolder;
     /// Of the local clock.
     std::int64_t mClockAtStart = 1'800'000'000;
     /// Local time less UTC: nine hours, so that a clock mixed up with the other is far off.
     std::int64_t mZoneOffset = 9 * 3600;
+    /// Of the steady clock, which starts far from either wall clock.
+    double mSteadyAtStart = 1000;
+    /// A write that `SlowNextWrite` waits for: its file, the file's state before it, and its length.
+    struct SlowWrite {
+        std::string path;
+        std::string before;
+        std::int64_t seconds = 0;
+    };
+    std::optional<SlowWrite> mSlowWrite;
     std::uint64_t mRuns = 0;
     std::vector<std::string> mSounds;
     std::string mMusic;

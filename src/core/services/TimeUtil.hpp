@@ -4,7 +4,8 @@
 
 #include <chrono>
 
-/// Unix time as the save keeps it: seconds of the device's local clock, not of UTC, but for the waits of market trades.
+/// Unix time as the save keeps it: seconds of the device's local clock, not of UTC, but for the times that market
+/// trades were sent at; and the steady clock that their waits are measured on.
 namespace Deepcall::TimeUtil {
 
 using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
@@ -15,10 +16,15 @@ inline std::int64_t GetUnixTimeNow() {
     return Engine::Time::UnixNow();
 }
 
-/// Seconds since the epoch in UTC, for spans that summer time must not stretch or shorten, such as a market trade's
-/// wait. Not comparable with `GetUnixTimeNow`.
+/// Seconds since the epoch in UTC, which summer time does not move. Not comparable with `GetUnixTimeNow`.
 inline std::int64_t GetUtcTimeNow() {
     return Engine::Time::UtcUnixNow();
+}
+
+/// Seconds on a clock that nothing sets, for a market trade's wait within a run: no step of the wall clock, by the
+/// zone, network time or the player, moves it. Comparable with nothing else, nor across runs.
+inline double GetSteadyTimeNow() {
+    return Engine::Time::SteadyNow();
 }
 
 constexpr std::int64_t GetUnixTime(DateTime date_time_) {

@@ -106,8 +106,9 @@ void GameData::Migrate() {
         pUserId = 0;
     }
     const std::int64_t now = TimeUtil::GetUtcTimeNow();
+    const double steadyNow = TimeUtil::GetSteadyTimeNow();
     for (const MarketHoldPtr& hold : pMarketHolds)
-        hold->StartWaitOfOlderSave(now);
+        hold->StartWaitOnLoad(now, steadyNow);
 }
 
 void GameData::restartStory() {

@@ -31,24 +31,30 @@ struct MarketHold {
     /// Unix seconds, by the game's local clock, when its request left. Kept for older builds, which wait by it; 0 in
     /// saves from before it was kept.
     std::int64_t pSentAt = 0;
-    /// Unix seconds in UTC when its request left: the wait is measured on it, as summer time does not move it. A hold
-    /// that a build before it left unsettled has none in its save and takes the moment that it is loaded
-    /// (`StartWaitOfOlderSave`).
+    /// Unix seconds in UTC when its request left. Kept for the builds that wait by it; this one waits by
+    /// `mHandedOverAt`, as network time or the player may set the wall clock in steps of any size. A hold that a build
+    /// before it left unsettled has none in its save and takes the moment that it is loaded (`StartWaitOnLoad`).
     std::int64_t pSentAtUtc = 0;
 
     // Not saved: this run's own request for the trade.
     bool mIsSent = false;
     std::uint64_t mAnsweredAt = 0; ///< When it ended without a usable reply, by the market link's count.
+    /// Seconds on the steady clock (`TimeUtil::GetSteadyTimeNow`) when its request was handed to the network, after
+    /// its save; of a hold loaded from a save, when it was loaded.
+    double mHandedOverAt = 0;
 
-    /// Whether a stall that was asked for at that count, at `asked_at_utc_` (unix seconds in UTC), can tell what
+    /// Whether a stall that was asked for at that count, at `asked_at_steady_` on the steady clock, can tell what
     /// became of the trade: its own request has ended, and the server can no longer act on it.
-    bool IsAnsweredBy(std::uint64_t asked_at_, std::int64_t asked_at_utc_, std::int64_t settle_seconds_) const {
-        return !pIsSettled && !mIsSent && mAnsweredAt < asked_at_ && asked_at_utc_ - settle_seconds_ >= pSentAtUtc;
+    bool IsAnsweredBy(std::uint64_t asked_at_, double asked_at_steady_, std::int64_t settle_seconds_) const {
+        return !pIsSettled && !mIsSent && mAnsweredAt < asked_at_ &&
+               asked_at_steady_ - static_cast<double>(settle_seconds_) >= mHandedOverAt;
     }
 
-    /// For a hold loaded without `pSentAtUtc`: its request left before this run began, so waiting from `now_utc_` on
-    /// is never too short. Its local `pSentAt` cannot tell, as the zone's offset may have changed since.
-    void StartWaitOfOlderSave(std::int64_t now_utc_) {
+    /// For a hold loaded from a save: its request left before this run began, at a moment that no clock of this run
+    /// can tell, so waiting the whole wait from `now_steady_` on is never too short. One saved without `pSentAtUtc`
+    /// takes `now_utc_` for it, likewise, for the builds that wait by it.
+    void StartWaitOnLoad(std::int64_t now_utc_, double now_steady_) {
+        mHandedOverAt = now_steady_;
         if (!pIsSettled && pSentAtUtc == 0)
             pSentAtUtc = now_utc_;
     }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <random>
@@ -40,6 +41,10 @@ std::int64_t LocalUnixTime() {
 
 std::int64_t UtcUnixTime() {
     return std::time(nullptr);
+}
+
+double SteadyTime() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 std::uint64_t FreshSeed() {

@@ -15,6 +15,9 @@ std::string DataFolder(const std::string& application);
 std::int64_t LocalUnixTime();
 /// Seconds since 1970-01-01 00:00 UTC, which no change of zone or summer time moves.
 std::int64_t UtcUnixTime();
+/// Seconds since an arbitrary start, on the machine's steady clock: neither a change of zone nor network time nor the
+/// user moves it.
+double SteadyTime();
 std::uint64_t FreshSeed();
 
 } // namespace Engine::Machine

@@ -97,4 +97,8 @@ std::int64_t Time::UtcUnixNow() {
     return Runtime::Current().Settings().utcClock();
 }
 
+double Time::SteadyNow() {
+    return Runtime::Current().Settings().steadyClock();
+}
+
 } // namespace Engine

@@ -22,6 +22,8 @@ struct RuntimeSettings {
     std::function<std::int64_t()> wallClock = [] { return std::int64_t{0}; };
     /// Unix seconds in UTC, which summer time does not move.
     std::function<std::int64_t()> utcClock = [] { return std::int64_t{0}; };
+    /// Seconds on a clock that nothing sets, which no step of the wall clock moves.
+    std::function<double()> steadyClock = [] { return 0.0; };
     /// None for silence. It outlives the runtime.
     AudioOutput* audio = nullptr;
 };

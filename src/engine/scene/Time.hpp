@@ -13,5 +13,8 @@ std::int64_t FrameCount();
 std::int64_t UnixNow();
 /// Whole seconds from 1970-01-01 00:00 UTC: a span measured on it is the time that passed, whatever the zone did.
 std::int64_t UtcUnixNow();
+/// Seconds from an arbitrary start on a clock that nothing sets: no zone, network time or player moves it, so a span
+/// measured on it within a run is the time that passed. Not comparable across runs.
+double SteadyNow();
 
 } // namespace Engine::Time
