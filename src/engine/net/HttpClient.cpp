@@ -61,8 +61,8 @@ public:
         mReply.body_limit(MaxReplyBytes);
     }
 
-    void Start(std::chrono::milliseconds timeout) {
-        mDeadline.expires_after(timeout);
+    void Start(std::chrono::steady_clock::time_point deadline) {
+        mDeadline.expires_at(deadline);
         mDeadline.async_wait(then(&Exchange::timeOut));
         mResolver.async_resolve(mUrl.host, mUrl.port, [self = shared_from_this()](ErrorCode error, auto endpoints) {
             if (self->mayGoOn(error))
@@ -156,7 +156,9 @@ public:
         };
         auto exchange = std::make_shared<Exchange>(mIo, mTls, std::move(url), std::move(check), std::move(counted));
         addPending(1);
-        asio::post(mIo, [exchange = std::move(exchange), timeout] { exchange->Start(timeout); });
+        // Counted from the hand-over, not from when the worker comes to it: a caller may wait on the time-out.
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        asio::post(mIo, [exchange = std::move(exchange), deadline] { exchange->Start(deadline); });
     }
 
     void WaitUntilIdle() {
