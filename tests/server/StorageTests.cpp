@@ -1,3 +1,4 @@
+#include "engine/base/Debug.hpp"
 #include "server/MarketTest.hpp"
 #include "server/SmallDisk.hpp"
 #include "server/rules/Layout.hpp"
@@ -5,6 +6,8 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <openssl/sha.h>
+
+#include <mutex>
 
 namespace Deepcall::Testing {
 namespace {
@@ -23,6 +26,28 @@ std::string integrityOf(const std::string& file) {
     auto check = database.Select("PRAGMA integrity_check");
     return check.Next() ? check.Text(0) : "";
 }
+
+/// What the server logs from its construction to this one's end, a line each.
+class LoggedLines {
+public:
+    LoggedLines()
+        : mOuter(Engine::Debug::SetSink([this](Engine::Debug::Level, std::string_view line) {
+              const std::lock_guard lock(mMutex);
+              mLines += std::string(line) + "\n";
+          })) {}
+    LoggedLines(const LoggedLines&) = delete;
+    ~LoggedLines() { Engine::Debug::SetSink(mOuter); }
+
+    std::string Text() {
+        const std::lock_guard lock(mMutex);
+        return mLines;
+    }
+
+private:
+    std::mutex mMutex;
+    std::string mLines;
+    Engine::Debug::Sink mOuter;
+};
 
 TEST_F(Limits, OneAddressRegistersItsShareOfAccountsInADay) {
     // Ann and Bob were the first two.
@@ -184,6 +209,22 @@ TEST_F(FullDisk, AnswersReadsAndTradesAgainOnceTwoMebibytesAreFree) {
     EXPECT_EQ(integrityOf(pMarket.DatabaseFile()), "ok");
 }
 
+TEST(Database, ALogThatCannotBeCopiedForALockIsNoWantOfRoom) {
+    const TempFolder folder;
+    Market::Database database(folder.Path() + "/market.db");
+    database.RunScript("CREATE TABLE pages (text TEXT)");
+    LoggedLines log;
+    // Left open, it keeps its read going, so that the log cannot be copied.
+    Market::Rows open = database.Select("PRAGMA user_version");
+    ASSERT_TRUE(open.Next());
+    for (int write = 0; write < 3; ++write) {
+        Market::Transaction transaction(database);
+        database.Run("INSERT INTO pages VALUES (?)", std::string(Market::Database::CheckpointFrames * 4096, 'x'));
+        transaction.Commit();
+    }
+    EXPECT_THAT(log.Text(), testing::HasSubstr("the log was not copied into the file: database table is locked"));
+}
+
 std::string sha256Of(std::string_view text) {
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
@@ -254,6 +295,37 @@ TEST(OlderDatabase, HasItsHomesStoredAsVisitsSendThemOnceOpened) {
     EXPECT_EQ(stored(), converted) << "a visit after a restart would read the layout again";
     open();
     EXPECT_EQ(stored(), converted);
+}
+
+TEST(OlderDatabase, HasEveryHomeConvertedAtTheFirstOpening) {
+    constexpr int Homes = 30;
+    const std::string uploaded = homeOf(5'000);
+    TestMarket market;
+    market.Stop();
+    std::filesystem::remove(market.DatabaseFile());
+    {
+        Market::Database old(market.DatabaseFile());
+        old.RunScript(FirstSchema);
+        for (int owner = 1; owner <= Homes; ++owner) {
+            old.Run("INSERT INTO users (name, refresh_hash, slots) VALUES ('Old', ?, 3)",
+                    sha256Of(std::to_string(owner)));
+            old.Run("INSERT INTO homes VALUES (?, ?)", owner, uploaded);
+        }
+    }
+    {
+        LoggedLines log;
+        market.Start();
+        market.Stop();
+        EXPECT_EQ(log.Text(), "");
+    }
+    Market::Database database(market.DatabaseFile());
+    auto version = database.Select("PRAGMA user_version");
+    ASSERT_TRUE(version.Next());
+    EXPECT_EQ(version.Number(0), 1);
+    auto converted =
+        database.Select("SELECT count(*) FROM homes WHERE layout = ?", Market::Layout::VisitFormOf(uploaded));
+    ASSERT_TRUE(converted.Next());
+    EXPECT_EQ(converted.Number(0), Homes);
 }
 
 } // namespace

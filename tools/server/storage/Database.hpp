@@ -41,9 +41,9 @@ private:
 /// An SQLite file in write-ahead mode. Values reach it only as bound parameters. Every failure throws `DatabaseError`.
 ///
 /// The log is copied into the file (checkpointed) once a commit leaves it holding `CheckpointFrames` pages, so that it
-/// stays short and is written over from its start, within the room it already has. When a checkpoint fails (the file
-/// cannot grow for the log's new pages), no write begins until one succeeds: otherwise each commit would lengthen the
-/// log, which would take whatever room came free before the file could.
+/// stays short and is written over from its start, within the room it already has. When a checkpoint fails for want of
+/// room (the file cannot grow for the log's new pages), no write begins until one succeeds: otherwise each commit would
+/// lengthen the log, which would take whatever room came free before the file could.
 class Database {
 public:
     static constexpr int CheckpointFrames = 64;
@@ -80,14 +80,15 @@ public:
 private:
     friend class Transaction;
 
-    /// Copies the log into the file. False when that failed for want of room, or of another error.
-    bool checkpoint();
+    /// Copies the log into the file. A failure for want of room holds the log stuck; one for any other reason is logged
+    /// for what it is, and the log may go on growing until a later copy.
+    void checkpoint();
     void afterCommit();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
     /// Pages in the log after the last commit.
     int mLogFrames = 0;
-    /// The last checkpoint failed: the log may not grow until one succeeds.
+    /// The last checkpoint failed for want of room: the log may not grow until one succeeds.
     bool mLogStuck = false;
 };
 
