@@ -1,4 +1,5 @@
 #include "engine/base/Required.hpp"
+#include "engine/storage/DurableFile.hpp"
 #include "server/MarketTest.hpp"
 #include "support/Mutate.hpp"
 
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 namespace Deepcall::Testing {
 namespace {
@@ -20,11 +22,13 @@ protected:
         pMarket.AdvanceClock(1);
     }
 
-    /// Differs whenever the server has committed a change in between.
-    std::int64_t DataVersion() {
-        auto version = mWatcher.Select("PRAGMA data_version");
-        version.Next();
-        return version.Number(0);
+    /// Differs whenever the server has committed a change in between: a hash of the bytes of the database and its log,
+    /// which the server holds alone.
+    std::size_t DataVersion() const {
+        std::string bytes;
+        for (const char* file : {"", "-wal"})
+            bytes += Engine::DurableFile::Read(pMarket.DatabaseFile() + file).value_or("");
+        return std::hash<std::string>{}(bytes);
     }
 
     /// Sends what the game's client never would, and answers the start of the reply: nothing after a hang-up.
@@ -39,9 +43,6 @@ protected:
         status.resize(std::max(BIO_read(stream.get(), status.data(), static_cast<int>(status.size())), 0));
         return status;
     }
-
-private:
-    Market::Database mWatcher{pMarket.DatabaseFile()};
 };
 
 TEST_F(Refusal, HasItsCodeAndChangesNothing) {
@@ -201,9 +202,10 @@ TEST_F(Refusal, OrSuccessAnswersEveryMutatedRequest) {
         {"R0106", "si=1"},
         {"R0107", "id=1&gd=120"},
     };
-    // Without TLS in between, for speed and so that any byte gets through.
+    // Without TLS in between, for speed and so that any byte gets through: the market lets the database go to it.
+    pMarket.Stop();
     std::int64_t now = 1'700'000'000;
-    Market::Service service(pMarket.DatabaseFile(), [&now] { return ++now; });
+    std::optional<Market::Service> service(std::in_place, pMarket.DatabaseFile(), [&now] { return ++now; });
     std::mt19937 random(12);
     int successes = 0;
     for (int round = 0; round < 5000; ++round) {
@@ -212,12 +214,14 @@ TEST_F(Refusal, OrSuccessAnswersEveryMutatedRequest) {
         const std::string target = round % 4 ? "/" + Target(player, code, Mutate(params, random))
                                              : Mutate("/" + Target(player, code, params), random);
         const auto before = DataVersion();
-        if (CodeOf(*service.Answer(target, "127.0.0.1")) == "100")
+        if (CodeOf(*service->Answer(target, "127.0.0.1")) == "100")
             ++successes;
         else
             ASSERT_EQ(DataVersion(), before) << target;
     }
     EXPECT_GT(successes, 100);
+    service.reset();
+    pMarket.Start();
     EXPECT_EQ(CodeOf(Ask(pBob, "R0105", "si=1")), "100");
     EXPECT_EQ(CodeOf(Ask(pBob, "R0103")), "100");
 }

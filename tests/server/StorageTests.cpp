@@ -1,4 +1,5 @@
 #include "engine/base/Debug.hpp"
+#include "engine/storage/DurableFile.hpp"
 #include "server/MarketTest.hpp"
 #include "server/SmallDisk.hpp"
 #include "server/rules/Layout.hpp"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <openssl/sha.h>
 
+#include <map>
 #include <mutex>
 
 namespace Deepcall::Testing {
@@ -207,6 +209,57 @@ TEST_F(FullDisk, AnswersReadsAndTradesAgainOnceTwoMebibytesAreFree) {
     EXPECT_EQ(CodeOf(Ask(Register("Carol"), "R0102")), "100");
     pMarket.Stop();
     EXPECT_EQ(integrityOf(pMarket.DatabaseFile()), "ok");
+}
+
+TEST_F(FullDisk, StoppedPlainlyStartsAgainAndAnswersReadsUntilThereIsRoom) {
+    // Room for the server to copy its log into the file as it closes, and remove the log.
+    pDisk.SetFree(8 << 20);
+    pMarket.Stop();
+    ASSERT_FALSE(std::filesystem::exists(pMarket.DatabaseFile() + "-wal"));
+    pDisk.SetFree(0);
+    pMarket.Start();
+    AskBoards(3);
+    EXPECT_EQ(ColumnOf(Ask(pBob, "R0106", "si=1"), "p"), "40");
+    EXPECT_EQ(ColumnOf(Ask(pAnn, "R0102"), "i"), "0");
+    EXPECT_EQ(CodeOf(Ask(pAnn, "R0105", "si=3")), "100");
+    EXPECT_EQ(Ask(pAnn, "R0100", "bi=1&it=3&id=1&p=40&n=3"), R"({"r":"342"})");
+    EXPECT_EQ(Fetch("api1/R0001?ov=1&av=2&n=x").body, R"({"r":"342"})");
+
+    pDisk.SetFree(2 << 20);
+    AskBoards(1);
+    EXPECT_EQ(ColumnOf(Ask(pBob, "R0106", "si=1"), "p"), "40");
+    EXPECT_EQ(CodeOf(Ask(pAnn, "R0105", "si=3")), "100");
+    ListStones(pAnn, 1);
+    pMarket.Stop();
+    EXPECT_EQ(integrityOf(pMarket.DatabaseFile()), "ok");
+}
+
+using OneServer = MarketTest;
+
+/// Every file in a folder by name, with its size and a hash of its bytes.
+std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        const std::string bytes = Engine::DurableFile::Read(file.path()).value_or("unreadable");
+        files[file.path().filename()] = fmt::format("{} bytes, {:x}", bytes.size(), std::hash<std::string>{}(bytes));
+    }
+    return files;
+}
+
+TEST_F(OneServer, ASecondOnTheSameDatabaseRefusesToStartAndLeavesItAsItWas) {
+    // Large enough for its visit to be kept.
+    ASSERT_EQ(CodeOf(Ask(pAnn, "R0010", Profile(homeOf(2000)))), "100");
+    const std::string visit = Ask(pBob, "R0105", "si=1");
+    const auto folder = std::filesystem::path(pMarket.DatabaseFile()).parent_path();
+    const auto files = filesIn(folder);
+    const TempFolder keys;
+    const auto second = [&] {
+        const Market::Server server({{}, pMarket.DatabaseFile(), keys.Path(), Market::SystemClock});
+    };
+    EXPECT_THROW(second(), Market::DatabaseTaken);
+    EXPECT_EQ(filesIn(folder), files);
+    EXPECT_EQ(Ask(pBob, "R0105", "si=1"), visit);
+    EXPECT_EQ(CodeOf(Ask(pAnn, "R0010", Profile(homeOf(3)))), "100") << "the first still writes";
 }
 
 TEST(Database, ALogThatCannotBeCopiedForALockIsNoWantOfRoom) {

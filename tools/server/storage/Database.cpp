@@ -67,6 +67,15 @@ Database::Database(const std::string& path, const char* vfs) : mConnection(nullp
     if (status != SQLITE_OK)
         fail(connection);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
+    // Set before the first read, so that the log's index is never shared memory.
+    RunScript("PRAGMA locking_mode = EXCLUSIVE");
+    // Takes the lock now, before anything is written.
+    if (sqlite3_exec(connection, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if ((sqlite3_extended_errcode(connection) & 0xff) == SQLITE_BUSY)
+            throw DatabaseTaken(
+                fmt::format("database: {} is in use by another program, most likely a market running on it", path));
+        fail(connection);
+    }
     RunScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
     RunScript(("PRAGMA journal_size_limit = " + std::to_string(LogKeptBytes)).c_str());
     // Takes the place of the automatic checkpoint, whose failures nobody would see.

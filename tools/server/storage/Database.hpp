@@ -19,6 +19,11 @@ struct DatabaseError : std::runtime_error {
     bool full;
 };
 
+/// Another connection holds the database: most likely a market already running on it.
+struct DatabaseTaken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The rows of one statement. Starts before the first.
 class Rows {
 public:
@@ -40,6 +45,10 @@ private:
 
 /// An SQLite file in write-ahead mode. Values reach it only as bound parameters. Every failure throws `DatabaseError`.
 ///
+/// The connection holds the file alone from its opening to its closing, so that no other server can use it meanwhile,
+/// and keeps the log's index in its own memory: no shared-memory file is made, which a full disk would refuse, so the
+/// database opens for reading on a full disk however it was last closed.
+///
 /// The log is copied into the file (checkpointed) once a commit leaves it holding `CheckpointFrames` pages, so that it
 /// stays short and is written over from its start, within the room it already has. When a checkpoint fails for want of
 /// room (the file cannot grow for the log's new pages), no write begins until one succeeds: otherwise each commit would
@@ -50,7 +59,8 @@ public:
     /// What the log keeps of its file once written over from the start; the rest goes back to the disk.
     static constexpr std::int64_t LogKeptBytes = 1 << 20;
 
-    /// `vfs` names the file system layer that SQLite registered, null for its default.
+    /// `vfs` names the file system layer that SQLite registered, null for its default. Throws `DatabaseTaken` when
+    /// another connection holds the file, having changed nothing of it.
     explicit Database(const std::string& path, const char* vfs = nullptr);
     /// The log's hook holds its address.
     Database(const Database&) = delete;
