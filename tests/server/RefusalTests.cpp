@@ -1,6 +1,6 @@
 #include "engine/base/Required.hpp"
-#include "engine/storage/DurableFile.hpp"
 #include "server/MarketTest.hpp"
+#include "server/SmallDisk.hpp"
 #include "support/Mutate.hpp"
 
 #include <arpa/inet.h>
@@ -14,22 +14,20 @@
 namespace Deepcall::Testing {
 namespace {
 
-/// Ann has goods in slot 0. Time has passed since, so that even the use of a token would show as a change.
+/// Ann has goods in slot 0. Time has passed since, so that even the use of a token would show as a change. The server
+/// keeps its files on a disk that counts their writes.
 class Refusal : public MarketTest {
 protected:
     Refusal() {
+        pMarket.Stop();
+        pMarket.SetServiceOptions({.fileSystem = SmallDisk::Name});
+        pMarket.Start();
         ListStones(pAnn, 0);
         pMarket.AdvanceClock(1);
     }
 
-    /// Differs whenever the server has committed a change in between: a hash of the bytes of the database and its log,
-    /// which the server holds alone.
-    std::size_t DataVersion() const {
-        std::string bytes;
-        for (const char* file : {"", "-wal"})
-            bytes += Engine::DurableFile::Read(pMarket.DatabaseFile() + file).value_or("");
-        return std::hash<std::string>{}(bytes);
-    }
+    /// Differs whenever the server has written to the database or its log in between, which it holds alone.
+    std::int64_t DataVersion() const { return pDisk.Writes(); }
 
     /// Sends what the game's client never would, and answers the start of the reply: nothing after a hang-up.
     std::string SendRaw(const std::string& bytes) const {
@@ -43,6 +41,8 @@ protected:
         status.resize(std::max(BIO_read(stream.get(), status.data(), static_cast<int>(status.size())), 0));
         return status;
     }
+
+    SmallDisk pDisk;
 };
 
 TEST_F(Refusal, HasItsCodeAndChangesNothing) {
@@ -205,7 +205,9 @@ TEST_F(Refusal, OrSuccessAnswersEveryMutatedRequest) {
     // Without TLS in between, for speed and so that any byte gets through: the market lets the database go to it.
     pMarket.Stop();
     std::int64_t now = 1'700'000'000;
-    std::optional<Market::Service> service(std::in_place, pMarket.DatabaseFile(), [&now] { return ++now; });
+    std::optional<Market::Service> service(
+        std::in_place, pMarket.DatabaseFile(), [&now] { return ++now; },
+        Market::Service::Options{.fileSystem = SmallDisk::Name});
     std::mt19937 random(12);
     int successes = 0;
     for (int round = 0; round < 5000; ++round) {

@@ -31,6 +31,8 @@ public:
 
     void SetFree(std::int64_t bytes) { free() = bytes; }
     std::int64_t Free() const { return free(); }
+    /// Writes made to any file of the disk, that is to a database or its log, counted from the start of the process.
+    std::int64_t Writes() const { return writes(); }
 
 private:
     static constexpr std::int64_t Unbounded = std::int64_t{1} << 50;
@@ -46,6 +48,10 @@ private:
     static std::atomic<std::int64_t>& free() {
         static std::atomic<std::int64_t> bytes = Unbounded;
         return bytes;
+    }
+    static std::atomic<std::int64_t>& writes() {
+        static std::atomic<std::int64_t> count = 0;
+        return count;
     }
     static sqlite3_vfs*& beneath() {
         static sqlite3_vfs* vfs = nullptr;
@@ -67,6 +73,7 @@ private:
         if (!take(growth))
             return SQLITE_FULL;
         const int status = self.real->pMethods->xWrite(self.real, data, bytes, offset);
+        ++writes();
         if (status == SQLITE_OK)
             self.size += growth;
         else
