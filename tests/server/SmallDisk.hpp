@@ -31,7 +31,7 @@ public:
 
     void SetFree(std::int64_t bytes) { free() = bytes; }
     std::int64_t Free() const { return free(); }
-    /// Writes made to any file of the disk, that is to a database or its log, counted from the start of the process.
+    /// Writes tried on any file of the disk (a database or its log), counted from the start of the process.
     std::int64_t Writes() const { return writes(); }
 
 private:

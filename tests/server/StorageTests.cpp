@@ -29,7 +29,7 @@ std::string integrityOf(const std::string& file) {
     return check.Next() ? check.Text(0) : "";
 }
 
-/// What the server logs from its construction to this one's end, a line each.
+/// What is logged from its construction to its end, a line each.
 class LoggedLines {
 public:
     LoggedLines()
