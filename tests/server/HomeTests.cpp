@@ -1,6 +1,7 @@
 #include "server/MarketTest.hpp"
 
 #include <cctype>
+#include <optional>
 
 namespace Deepcall::Testing {
 namespace {
@@ -25,9 +26,18 @@ protected:
         return Success(R"({"items":)" + items + "}");
     }
 
-    /// Without TLS in between, so that what the server keeps can be seen.
+    /// Without TLS in between, so that what the server keeps can be seen: the market lets the database go to it.
+    Market::Service& Direct() {
+        if (!mService) {
+            pMarket.Stop();
+            mService.emplace(pMarket.DatabaseFile(), [this] { return ++mNow; });
+        }
+        return *mService;
+    }
+
+private:
     std::int64_t mNow = 1'700'000'000;
-    Market::Service mService{pMarket.DatabaseFile(), [this] { return ++mNow; }};
+    std::optional<Market::Service> mService;
 };
 
 /// Five objects on every cell of the map, one on each layer, of kinds with the longest numbers: more than the game
@@ -60,17 +70,19 @@ TEST_F(Home, StoredByAnOlderServerIsStillVisited) {
     for (int i = 0; i < 100'000; ++i)
         costly += ",0";
     costly += "]}]}";
+    pMarket.Stop();
     {
         Market::Database database(pMarket.DatabaseFile());
         database.Run("INSERT INTO homes VALUES (1, ?), (2, ?)", old, costly);
     }
+    pMarket.Start();
     EXPECT_EQ(Visit(), VisitOf(old));
     EXPECT_EQ(Ask(pAnn, "R0105", "si=2"), Success(R"({"items":[]})")) << "the game could not have made it";
 }
 
 TEST_F(Home, AskedForAgainIsTheKeptReplyUntilItChanges) {
     const auto ask = [this](const Player& player, std::string_view code, std::string_view params) {
-        return mService.Answer("/" + Target(player, code, params), "127.0.0.1");
+        return Direct().Answer("/" + Target(player, code, params), "127.0.0.1");
     };
     const std::string layout = fullestHome();
     ASSERT_EQ(CodeOf(*ask(pAnn, "R0010", Profile(layout))), "100");
@@ -85,7 +97,8 @@ TEST_F(Home, AskedForAgainIsTheKeptReplyUntilItChanges) {
     ASSERT_EQ(CodeOf(*ask(pAnn, "R0010", Profile(layout))), "100");
     const std::weak_ptr<const std::string> oldest = ask(pBob, "R0105", "si=1");
     for (int user = 3; user <= 6; ++user) {
-        const Player player = Register(fmt::format("P{}", user));
+        const auto made = Direct().Answer(fmt::format("/api1/R0001?ov=1&av=2&n=P{}", user), "127.0.0.1");
+        const Player player{DataOf(*made).Find("at")->text};
         ASSERT_EQ(CodeOf(*ask(player, "R0010", Profile(layout))), "100");
         EXPECT_EQ(*ask(pBob, "R0105", fmt::format("si={}", user)), *first);
     }

@@ -1,5 +1,6 @@
 #include "engine/base/Required.hpp"
 #include "server/MarketTest.hpp"
+#include "server/SmallDisk.hpp"
 #include "support/Mutate.hpp"
 
 #include <arpa/inet.h>
@@ -8,24 +9,25 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 namespace Deepcall::Testing {
 namespace {
 
-/// Ann has goods in slot 0. Time has passed since, so that even the use of a token would show as a change.
+/// Ann has goods in slot 0. Time has passed since, so that even the use of a token would show as a change. The server
+/// keeps its files on a disk that counts their writes.
 class Refusal : public MarketTest {
 protected:
     Refusal() {
+        pMarket.Stop();
+        pMarket.SetServiceOptions({.fileSystem = SmallDisk::Name});
+        pMarket.Start();
         ListStones(pAnn, 0);
         pMarket.AdvanceClock(1);
     }
 
-    /// Differs whenever the server has committed a change in between.
-    std::int64_t DataVersion() {
-        auto version = mWatcher.Select("PRAGMA data_version");
-        version.Next();
-        return version.Number(0);
-    }
+    /// Differs whenever the server has written to the database or its log in between, which it holds alone.
+    std::int64_t DataVersion() const { return pDisk.Writes(); }
 
     /// Sends what the game's client never would, and answers the start of the reply: nothing after a hang-up.
     std::string SendRaw(const std::string& bytes) const {
@@ -40,8 +42,7 @@ protected:
         return status;
     }
 
-private:
-    Market::Database mWatcher{pMarket.DatabaseFile()};
+    SmallDisk pDisk;
 };
 
 TEST_F(Refusal, HasItsCodeAndChangesNothing) {
@@ -201,9 +202,12 @@ TEST_F(Refusal, OrSuccessAnswersEveryMutatedRequest) {
         {"R0106", "si=1"},
         {"R0107", "id=1&gd=120"},
     };
-    // Without TLS in between, for speed and so that any byte gets through.
+    // Without TLS in between, for speed and so that any byte gets through: the market lets the database go to it.
+    pMarket.Stop();
     std::int64_t now = 1'700'000'000;
-    Market::Service service(pMarket.DatabaseFile(), [&now] { return ++now; });
+    std::optional<Market::Service> service(
+        std::in_place, pMarket.DatabaseFile(), [&now] { return ++now; },
+        Market::Service::Options{.fileSystem = SmallDisk::Name});
     std::mt19937 random(12);
     int successes = 0;
     for (int round = 0; round < 5000; ++round) {
@@ -212,12 +216,14 @@ TEST_F(Refusal, OrSuccessAnswersEveryMutatedRequest) {
         const std::string target = round % 4 ? "/" + Target(player, code, Mutate(params, random))
                                              : Mutate("/" + Target(player, code, params), random);
         const auto before = DataVersion();
-        if (CodeOf(*service.Answer(target, "127.0.0.1")) == "100")
+        if (CodeOf(*service->Answer(target, "127.0.0.1")) == "100")
             ++successes;
         else
             ASSERT_EQ(DataVersion(), before) << target;
     }
     EXPECT_GT(successes, 100);
+    service.reset();
+    pMarket.Start();
     EXPECT_EQ(CodeOf(Ask(pBob, "R0105", "si=1")), "100");
     EXPECT_EQ(CodeOf(Ask(pBob, "R0103")), "100");
 }

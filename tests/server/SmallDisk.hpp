@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace Deepcall::Testing {
 
 /// A disk for SQLite with room for so many bytes more, as the file system layer `SmallDisk::Name`: a write that would
 /// take a file past the room fails as on a full disk, with nothing written, and a file that shrinks or is deleted gives
-/// its bytes back. Reads, locks and the shared memory of the write-ahead log go to SQLite's own layer unchanged.
+/// its bytes back, and so does the shared memory of the write-ahead log, which SQLite's own layer keeps in a file
+/// beside the database. Reads and locks go to SQLite's own layer unchanged.
 class SmallDisk {
 public:
     static constexpr const char* Name = "small-disk";
@@ -29,6 +31,8 @@ public:
 
     void SetFree(std::int64_t bytes) { free() = bytes; }
     std::int64_t Free() const { return free(); }
+    /// Writes tried on any file of the disk (a database or its log), counted from the start of the process.
+    std::int64_t Writes() const { return writes(); }
 
 private:
     static constexpr std::int64_t Unbounded = std::int64_t{1} << 50;
@@ -37,11 +41,17 @@ private:
         sqlite3_file base;
         sqlite3_file* real;
         sqlite3_int64 size;
+        /// Valid until the file is closed; null for a temporary file.
+        const char* name;
     };
 
     static std::atomic<std::int64_t>& free() {
         static std::atomic<std::int64_t> bytes = Unbounded;
         return bytes;
+    }
+    static std::atomic<std::int64_t>& writes() {
+        static std::atomic<std::int64_t> count = 0;
+        return count;
     }
     static sqlite3_vfs*& beneath() {
         static sqlite3_vfs* vfs = nullptr;
@@ -63,10 +73,38 @@ private:
         if (!take(growth))
             return SQLITE_FULL;
         const int status = self.real->pMethods->xWrite(self.real, data, bytes, offset);
+        ++writes();
         if (status == SQLITE_OK)
             self.size += growth;
         else
             free() += growth;
+        return status;
+    }
+
+    /// Of the shared-memory file beside a database: 0 when there is none.
+    static std::int64_t sharedBytes(sqlite3_file* file) {
+        const char* name = reinterpret_cast<File*>(file)->name;
+        struct stat shared {};
+        return name && stat((std::string(name) + "-shm").c_str(), &shared) == 0 ? shared.st_size : 0;
+    }
+
+    /// SQLite's own layer grows the shared-memory file by whole regions when asked to extend it.
+    static int mapShared(sqlite3_file* file, int region, int bytes, int extend, void volatile** out) {
+        const std::int64_t wanted = std::int64_t{region + 1} * bytes;
+        const std::int64_t growth = extend ? std::max<std::int64_t>(0, wanted - sharedBytes(file)) : 0;
+        if (!take(growth))
+            return SQLITE_IOERR_SHMSIZE;
+        const int status = real(file)->pMethods->xShmMap(real(file), region, bytes, extend, out);
+        if (status != SQLITE_OK)
+            free() += growth;
+        return status;
+    }
+
+    static int unmapShared(sqlite3_file* file, int remove) {
+        const std::int64_t bytes = sharedBytes(file);
+        const int status = real(file)->pMethods->xShmUnmap(real(file), remove);
+        if (status == SQLITE_OK && bytes > 0 && sharedBytes(file) == 0)
+            free() += bytes;
         return status;
     }
 
@@ -102,14 +140,12 @@ private:
             },
             [](sqlite3_file* file) { return real(file)->pMethods->xSectorSize(real(file)); },
             [](sqlite3_file* file) { return real(file)->pMethods->xDeviceCharacteristics(real(file)); },
-            [](sqlite3_file* file, int region, int bytes, int extend, void volatile** out) {
-                return real(file)->pMethods->xShmMap(real(file), region, bytes, extend, out);
-            },
+            mapShared,
             [](sqlite3_file* file, int offset, int count, int flags) {
                 return real(file)->pMethods->xShmLock(real(file), offset, count, flags);
             },
             [](sqlite3_file* file) { real(file)->pMethods->xShmBarrier(real(file)); },
-            [](sqlite3_file* file, int remove) { return real(file)->pMethods->xShmUnmap(real(file), remove); },
+            unmapShared,
             [](sqlite3_file* file, sqlite3_int64 offset, int bytes, void** out) {
                 return real(file)->pMethods->xFetch(real(file), offset, bytes, out);
             },
@@ -124,6 +160,7 @@ private:
         File& self = *reinterpret_cast<File*>(file);
         self.base.pMethods = nullptr;
         self.real = reinterpret_cast<sqlite3_file*>(&self + 1);
+        self.name = name;
         const int status = beneath()->xOpen(beneath(), name, self.real, flags, outFlags);
         if (status != SQLITE_OK)
             return status;

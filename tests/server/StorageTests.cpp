@@ -1,3 +1,5 @@
+#include "engine/base/Debug.hpp"
+#include "engine/storage/DurableFile.hpp"
 #include "server/MarketTest.hpp"
 #include "server/SmallDisk.hpp"
 #include "server/rules/Layout.hpp"
@@ -5,6 +7,9 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <openssl/sha.h>
+
+#include <map>
+#include <mutex>
 
 namespace Deepcall::Testing {
 namespace {
@@ -23,6 +28,28 @@ std::string integrityOf(const std::string& file) {
     auto check = database.Select("PRAGMA integrity_check");
     return check.Next() ? check.Text(0) : "";
 }
+
+/// What is logged from its construction to its end, a line each.
+class LoggedLines {
+public:
+    LoggedLines()
+        : mOuter(Engine::Debug::SetSink([this](Engine::Debug::Level, std::string_view line) {
+              const std::lock_guard lock(mMutex);
+              mLines += std::string(line) + "\n";
+          })) {}
+    LoggedLines(const LoggedLines&) = delete;
+    ~LoggedLines() { Engine::Debug::SetSink(mOuter); }
+
+    std::string Text() {
+        const std::lock_guard lock(mMutex);
+        return mLines;
+    }
+
+private:
+    std::mutex mMutex;
+    std::string mLines;
+    Engine::Debug::Sink mOuter;
+};
 
 TEST_F(Limits, OneAddressRegistersItsShareOfAccountsInADay) {
     // Ann and Bob were the first two.
@@ -184,6 +211,73 @@ TEST_F(FullDisk, AnswersReadsAndTradesAgainOnceTwoMebibytesAreFree) {
     EXPECT_EQ(integrityOf(pMarket.DatabaseFile()), "ok");
 }
 
+TEST_F(FullDisk, StoppedPlainlyStartsAgainAndAnswersReadsUntilThereIsRoom) {
+    // Room for the server to copy its log into the file as it closes, and remove the log.
+    pDisk.SetFree(8 << 20);
+    pMarket.Stop();
+    ASSERT_FALSE(std::filesystem::exists(pMarket.DatabaseFile() + "-wal"));
+    pDisk.SetFree(0);
+    pMarket.Start();
+    AskBoards(3);
+    EXPECT_EQ(ColumnOf(Ask(pBob, "R0106", "si=1"), "p"), "40");
+    EXPECT_EQ(ColumnOf(Ask(pAnn, "R0102"), "i"), "0");
+    EXPECT_EQ(CodeOf(Ask(pAnn, "R0105", "si=3")), "100");
+    EXPECT_EQ(Ask(pAnn, "R0100", "bi=1&it=3&id=1&p=40&n=3"), R"({"r":"342"})");
+    EXPECT_EQ(Fetch("api1/R0001?ov=1&av=2&n=x").body, R"({"r":"342"})");
+
+    pDisk.SetFree(2 << 20);
+    AskBoards(1);
+    EXPECT_EQ(ColumnOf(Ask(pBob, "R0106", "si=1"), "p"), "40");
+    EXPECT_EQ(CodeOf(Ask(pAnn, "R0105", "si=3")), "100");
+    ListStones(pAnn, 1);
+    pMarket.Stop();
+    EXPECT_EQ(integrityOf(pMarket.DatabaseFile()), "ok");
+}
+
+using OneServer = MarketTest;
+
+/// Every file in a folder by name, with its size and a hash of its bytes.
+std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        const std::string bytes = Engine::DurableFile::Read(file.path()).value_or("unreadable");
+        files[file.path().filename()] = fmt::format("{} bytes, {:x}", bytes.size(), std::hash<std::string>{}(bytes));
+    }
+    return files;
+}
+
+TEST_F(OneServer, ASecondOnTheSameDatabaseRefusesToStartAndLeavesItAsItWas) {
+    // Large enough for its visit to be kept.
+    ASSERT_EQ(CodeOf(Ask(pAnn, "R0010", Profile(homeOf(2000)))), "100");
+    const std::string visit = Ask(pBob, "R0105", "si=1");
+    const auto folder = std::filesystem::path(pMarket.DatabaseFile()).parent_path();
+    const auto files = filesIn(folder);
+    const TempFolder keys;
+    const auto second = [&] {
+        const Market::Server server({{}, pMarket.DatabaseFile(), keys.Path(), Market::SystemClock});
+    };
+    EXPECT_THROW(second(), Market::DatabaseTaken);
+    EXPECT_EQ(filesIn(folder), files);
+    EXPECT_EQ(Ask(pBob, "R0105", "si=1"), visit);
+    EXPECT_EQ(CodeOf(Ask(pAnn, "R0010", Profile(homeOf(3)))), "100") << "the first still writes";
+}
+
+TEST(Database, ALogThatCannotBeCopiedForALockIsNoWantOfRoom) {
+    const TempFolder folder;
+    Market::Database database(folder.Path() + "/market.db");
+    database.RunScript("CREATE TABLE pages (text TEXT)");
+    LoggedLines log;
+    // Left open, it keeps its read going, so that the log cannot be copied.
+    Market::Rows open = database.Select("PRAGMA user_version");
+    ASSERT_TRUE(open.Next());
+    for (int write = 0; write < 3; ++write) {
+        Market::Transaction transaction(database);
+        database.Run("INSERT INTO pages VALUES (?)", std::string(Market::Database::CheckpointFrames * 4096, 'x'));
+        transaction.Commit();
+    }
+    EXPECT_THAT(log.Text(), testing::HasSubstr("the log was not copied into the file: database table is locked"));
+}
+
 std::string sha256Of(std::string_view text) {
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
@@ -254,6 +348,37 @@ TEST(OlderDatabase, HasItsHomesStoredAsVisitsSendThemOnceOpened) {
     EXPECT_EQ(stored(), converted) << "a visit after a restart would read the layout again";
     open();
     EXPECT_EQ(stored(), converted);
+}
+
+TEST(OlderDatabase, HasEveryHomeConvertedAtTheFirstOpening) {
+    constexpr int Homes = 30;
+    const std::string uploaded = homeOf(5'000);
+    TestMarket market;
+    market.Stop();
+    std::filesystem::remove(market.DatabaseFile());
+    {
+        Market::Database old(market.DatabaseFile());
+        old.RunScript(FirstSchema);
+        for (int owner = 1; owner <= Homes; ++owner) {
+            old.Run("INSERT INTO users (name, refresh_hash, slots) VALUES ('Old', ?, 3)",
+                    sha256Of(std::to_string(owner)));
+            old.Run("INSERT INTO homes VALUES (?, ?)", owner, uploaded);
+        }
+    }
+    {
+        LoggedLines log;
+        market.Start();
+        market.Stop();
+        EXPECT_EQ(log.Text(), "");
+    }
+    Market::Database database(market.DatabaseFile());
+    auto version = database.Select("PRAGMA user_version");
+    ASSERT_TRUE(version.Next());
+    EXPECT_EQ(version.Number(0), 1);
+    auto converted =
+        database.Select("SELECT count(*) FROM homes WHERE layout = ?", Market::Layout::VisitFormOf(uploaded));
+    ASSERT_TRUE(converted.Next());
+    EXPECT_EQ(converted.Number(0), Homes);
 }
 
 } // namespace

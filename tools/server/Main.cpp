@@ -15,6 +15,8 @@ constexpr std::uint16_t DefaultPort = 47443;
 constexpr int UsageError = 2;
 /// Another server holds the port: most likely the market of a game started earlier, which serves this one too.
 constexpr int PortTaken = 3;
+/// Another server uses the database: only one may, or a visit it keeps could show a home that the other has replaced.
+constexpr int DatabaseTaken = 4;
 
 constexpr std::string_view Usage = R"(Usage: server [OPTION]...
 Runs Deepcall's market until it is interrupted.
@@ -27,7 +29,8 @@ Runs Deepcall's market until it is interrupted.
   --help           only print this text
 
 DATA is $XDG_DATA_HOME/Deepcall or ~/.local/share/Deepcall. Missing files are made, but none when another
-server holds the port: then it exits with status 3.
+server holds the port: then it exits with status 3. When another server uses the database, it exits with
+status 4 and leaves the database as it was.
 )";
 
 enum class Action { Serve, PrintFingerprint, PrintHelp };
@@ -118,6 +121,9 @@ int main(int count, char** words) {
     } catch (const Market::PortTaken& error) {
         fmt::print(stderr, "server: {}\n", error.what());
         return PortTaken;
+    } catch (const Market::DatabaseTaken& error) {
+        fmt::print(stderr, "server: {}\n", error.what());
+        return DatabaseTaken;
     } catch (const std::exception& error) {
         fmt::print(stderr, "server: {}\n", error.what());
         return EXIT_FAILURE;

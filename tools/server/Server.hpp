@@ -27,8 +27,8 @@ public:
         Service::Options service;
     };
 
-    /// Throws `PortTaken` when another server holds the port, before it makes any file, and `std::runtime_error` when a
-    /// file or the port cannot be had otherwise.
+    /// Throws `PortTaken` when another server holds the port, before it makes any file, `DatabaseTaken` when another
+    /// server uses the database, and `std::runtime_error` when a file or the port cannot be had otherwise.
     explicit Server(const Options& options);
 
     std::uint16_t Port() const { return mListener.Port(); }

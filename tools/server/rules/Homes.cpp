@@ -47,8 +47,8 @@ void Visit(const Call& call) {
 }
 
 void ConvertStored(Database& database) {
-    Rows version = database.Select("PRAGMA user_version");
-    if (version.Next() && version.Number(0) >= StoredAsVisited)
+    // Closed before the commits below: an open statement keeps its read going, and no checkpoint could copy the log.
+    if (Rows version = database.Select("PRAGMA user_version"); version.Next() && version.Number(0) >= StoredAsVisited)
         return;
     std::vector<std::int64_t> owners;
     for (Rows homes = database.Select("SELECT owner FROM homes"); homes.Next();)

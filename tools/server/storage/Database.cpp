@@ -1,5 +1,7 @@
 #include "server/storage/Database.hpp"
 
+#include "engine/base/Debug.hpp"
+
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -65,6 +67,15 @@ Database::Database(const std::string& path, const char* vfs) : mConnection(nullp
     if (status != SQLITE_OK)
         fail(connection);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
+    // Set before the first read, so that the log's index is never shared memory.
+    RunScript("PRAGMA locking_mode = EXCLUSIVE");
+    // Takes the lock now, before anything is written.
+    if (sqlite3_exec(connection, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if ((sqlite3_extended_errcode(connection) & 0xff) == SQLITE_BUSY)
+            throw DatabaseTaken(
+                fmt::format("database: {} is in use by another program, most likely a market running on it", path));
+        fail(connection);
+    }
     RunScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
     RunScript(("PRAGMA journal_size_limit = " + std::to_string(LogKeptBytes)).c_str());
     // Takes the place of the automatic checkpoint, whose failures nobody would see.
@@ -90,12 +101,13 @@ bool Database::HasColumn(std::string_view table, std::string_view column) {
     return Select("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", table, column).Next();
 }
 
-bool Database::checkpoint() {
-    // Busy means another connection is at it, or reads an older state: that is no want of room.
-    const int status =
-        sqlite3_wal_checkpoint_v2(mConnection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    mLogStuck = status != SQLITE_OK && status != SQLITE_BUSY;
-    return !mLogStuck;
+void Database::checkpoint() {
+    sqlite3* connection = mConnection.get();
+    const int status = sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // A lock or busy answer (a statement left open, another connection at it) says nothing of the room.
+    mLogStuck = status != SQLITE_OK && isFull(connection);
+    if (status != SQLITE_OK && !mLogStuck)
+        Engine::Debug::Error("market: database: the log was not copied into the file: {}", sqlite3_errmsg(connection));
 }
 
 void Database::afterCommit() {
@@ -104,7 +116,9 @@ void Database::afterCommit() {
 }
 
 Transaction::Transaction(Database& database, Kind kind) : mDatabase(database), mKind(kind) {
-    if (kind == Kind::Write && mDatabase.mLogStuck && !mDatabase.checkpoint())
+    if (kind == Kind::Write && mDatabase.mLogStuck)
+        mDatabase.checkpoint();
+    if (kind == Kind::Write && mDatabase.mLogStuck)
         throw DatabaseError("database: no room to copy the log into the file", true);
     mDatabase.Run(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
 }

@@ -19,6 +19,11 @@ struct DatabaseError : std::runtime_error {
     bool full;
 };
 
+/// Another connection holds the database: most likely a market already running on it.
+struct DatabaseTaken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The rows of one statement. Starts before the first.
 class Rows {
 public:
@@ -40,17 +45,22 @@ private:
 
 /// An SQLite file in write-ahead mode. Values reach it only as bound parameters. Every failure throws `DatabaseError`.
 ///
+/// The connection holds the file alone from its opening to its closing, so that no other server can use it meanwhile,
+/// and keeps the log's index in its own memory: no shared-memory file is made, which a full disk would refuse, so the
+/// database opens for reading on a full disk however it was last closed.
+///
 /// The log is copied into the file (checkpointed) once a commit leaves it holding `CheckpointFrames` pages, so that it
-/// stays short and is written over from its start, within the room it already has. When a checkpoint fails (the file
-/// cannot grow for the log's new pages), no write begins until one succeeds: otherwise each commit would lengthen the
-/// log, which would take whatever room came free before the file could.
+/// stays short and is written over from its start, within the room it already has. When a checkpoint fails for want of
+/// room (the file cannot grow for the log's new pages), no write begins until one succeeds: otherwise each commit would
+/// lengthen the log, which would take whatever room came free before the file could.
 class Database {
 public:
     static constexpr int CheckpointFrames = 64;
     /// What the log keeps of its file once written over from the start; the rest goes back to the disk.
     static constexpr std::int64_t LogKeptBytes = 1 << 20;
 
-    /// `vfs` names the file system layer that SQLite registered, null for its default.
+    /// `vfs` names the file system layer that SQLite registered, null for its default. Throws `DatabaseTaken` when
+    /// another connection holds the file, having changed nothing of it.
     explicit Database(const std::string& path, const char* vfs = nullptr);
     /// The log's hook holds its address.
     Database(const Database&) = delete;
@@ -80,14 +90,15 @@ public:
 private:
     friend class Transaction;
 
-    /// Copies the log into the file. False when that failed for want of room, or of another error.
-    bool checkpoint();
+    /// Copies the log into the file. A failure for want of room holds the log stuck; one for any other reason is logged
+    /// for what it is, and the log may go on growing until a later copy.
+    void checkpoint();
     void afterCommit();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
     /// Pages in the log after the last commit.
     int mLogFrames = 0;
-    /// The last checkpoint failed: the log may not grow until one succeeds.
+    /// The last checkpoint failed for want of room: the log may not grow until one succeeds.
     bool mLogStuck = false;
 };
 
