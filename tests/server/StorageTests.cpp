@@ -63,6 +63,27 @@ TEST_F(Limits, TheHomesOfTheAccountsOfOneAddressHoldTheirShareOfBytes) {
     EXPECT_EQ(CodeOf(Ask(carol, "R0010", bigger)), "100") << "Bob's smaller home made room";
 }
 
+TEST_F(Limits, AnAddressOverItsShareCanStillUploadAHomeNoLargerThanItsLast) {
+    const std::int64_t bytes = std::ssize(Market::Layout::VisitFormOf(homeOf(10)));
+    for (const Player& player : {pAnn, pBob})
+        ASSERT_EQ(CodeOf(Ask(player, "R0010", Profile(homeOf(10)))), "100");
+    // A lower share, as where homes that were counted as uploaded came to be counted as stored.
+    pMarket.Stop();
+    pMarket.SetServiceOptions({.limits = {.homeBytesPerAddress = bytes}});
+    pMarket.Start();
+
+    for (const auto& [layout, code] : std::initializer_list<std::pair<std::string, std::string>>{
+             {homeOf(11), "341"},
+             {homeOf(10), "100"},
+             {homeOf(4), "100"},
+             {homeOf(10), "341"}, // larger than the one it replaces
+             {homeOf(0), "100"},
+         })
+        EXPECT_EQ(CodeOf(Ask(pAnn, "R0010", Profile(layout))), code) << layout.size();
+    EXPECT_EQ(DataOf(Ask(pBob, "R0105", "si=1")).Find("items")->children.size(), 0U);
+    EXPECT_EQ(CodeOf(Ask(pBob, "R0010", Profile(homeOf(10)))), "100") << "no larger than Bob's last";
+}
+
 TEST_F(Limits, AnAccountKeepsItsNewestAccessTokens) {
     std::vector<Player> tokens{pAnn};
     for (int made = 0; made < 8; ++made) {
