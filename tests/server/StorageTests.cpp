@@ -250,6 +250,28 @@ TEST(OlderDatabase, OpensWithItsAccountsAndTheirHomes) {
     EXPECT_THAT(ask("/api1/R0001?ov=1&av=2&n=New"), testing::HasSubstr(R"("rt":)"));
 }
 
+TEST(OlderDatabase, ItsAccountsWithoutAnAddressTakeAShareOfTheBoardEach) {
+    TempFolder folder;
+    const std::string file = folder.Path() + "/market.db";
+    {
+        Market::Database old(file);
+        old.RunScript(FirstSchema);
+        for (const char* token : {"a", "b"}) {
+            old.Run("INSERT INTO users (name, refresh_hash, slots) VALUES ('Old', ?, 3)", sha256Of(token));
+            old.Run("INSERT INTO access_tokens VALUES (?, last_insert_rowid(), 1700000000)", sha256Of(token));
+        }
+    }
+    Market::Service service(file, [] { return std::int64_t{1'700'000'000}; });
+    for (const char* token : {"a", "b"})
+        for (int slot = 0; slot < 3; ++slot)
+            service.Answer(fmt::format("/api1/R0100?ov=1&av=2&at={}&bi={}&it=3&id=1&p=40&n=3", token, slot),
+                           "127.0.0.1");
+    const std::string registered = *service.Answer("/api1/R0001?ov=1&av=2&n=New", "127.0.0.2");
+    const std::string at = registered.substr(registered.find(R"("at":")") + 6, 64);
+    EXPECT_THAT(*service.Answer("/api1/R0103?ov=1&av=2&at=" + at, "127.0.0.2"), testing::HasSubstr(R"("boxnum":"6")"))
+        << "each counts as an address of its own, not all of them as one";
+}
+
 TEST(OlderDatabase, HasItsHomesStoredAsVisitsSendThemOnceOpened) {
     TempFolder folder;
     const std::string file = folder.Path() + "/market.db";

@@ -3,10 +3,10 @@
 #include "server/rules/Accounts.hpp"
 #include "server/rules/Listing.hpp"
 
+#include <map>
+
 namespace Market::Buying {
 namespace {
-
-constexpr std::int64_t BoardLines = 30;
 
 Listing listingWith(const Call& call, std::int64_t id) {
     const auto found = Listing::Read(call.database.Select("SELECT * FROM listings WHERE id = ?", id));
@@ -17,10 +17,18 @@ Listing listingWith(const Call& call, std::int64_t id) {
 } // namespace
 
 void ShowBoard(const Call& call) {
-    // A game does not know its own user id, so it could not leave its own adverts out.
-    const auto adverts = Listing::Read(
-        call.database.Select("SELECT * FROM listings WHERE listed > ? AND seller != ? ORDER BY id DESC LIMIT ?",
-                             call.now - Listing::AdvertSeconds, call.caller, BoardLines));
+    // A game does not know its own user id, so it could not leave its own adverts out. Read newest first along the
+    // index of listing times, only those of the last hour and only until the board is full. An account made before
+    // addresses were kept counts as an address of its own.
+    Rows rows = call.database.Select(
+        "SELECT listings.*, IFNULL(owner.registered_from, '#' || owner.id) FROM listings "
+        "JOIN users owner ON owner.id = seller WHERE listed > ? AND seller != ? ORDER BY listed DESC, listings.id DESC",
+        call.now - Listing::AdvertSeconds, call.caller);
+    std::vector<Listing> adverts;
+    std::map<std::string, std::int64_t, std::less<>> shown;
+    while (std::ssize(adverts) < BoardLines && rows.Next())
+        if (++shown[rows.Text(Listing::Columns)] <= AdvertsPerAddress)
+            adverts.push_back(Listing::FromRow(rows));
     call.Put("boxnum", std::ssize(adverts));
     PutRows(call, adverts, &Listing::PutAsAdvert);
 }
