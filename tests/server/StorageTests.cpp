@@ -1,4 +1,5 @@
 #include "server/MarketTest.hpp"
+#include "server/ServerProgram.hpp"
 #include "server/SmallDisk.hpp"
 #include "server/rules/Layout.hpp"
 
@@ -82,6 +83,21 @@ TEST_F(Limits, AnAddressOverItsShareCanStillUploadAHomeNoLargerThanItsLast) {
         EXPECT_EQ(CodeOf(Ask(pAnn, "R0010", Profile(layout))), code) << layout.size();
     EXPECT_EQ(DataOf(Ask(pBob, "R0105", "si=1")).Find("items")->children.size(), 0U);
     EXPECT_EQ(CodeOf(Ask(pBob, "R0010", Profile(homeOf(10)))), "100") << "no larger than Bob's last";
+}
+
+TEST_F(Limits, TheServersOptionsSetTheSharesOfAnAddress) {
+    const std::string home = Profile(homeOf(12'000));
+    const auto stored = std::ssize(Market::Layout::VisitFormOf(homeOf(12'000)));
+    ASSERT_LT(stored, 1 << 20);
+    ASSERT_GT(2 * stored, 1 << 20);
+    const ServerProgram server({"--accounts-a-day", "2", "--homes-mib", "1"});
+    const auto ask = [&](std::string_view target) { return CodeOf(FetchFrom(server.Port(), 1, target)); };
+    std::vector<std::string> tokens;
+    for (int made = 0; made < 2; ++made)
+        tokens.push_back(DataOf(FetchFrom(server.Port(), 1, "api1/R0001?ov=1&av=2&n=p")).Find("at")->text);
+    EXPECT_EQ(ask("api1/R0001?ov=1&av=2&n=p"), "340");
+    EXPECT_EQ(ask(fmt::format("api1/R0010?ov=1&av=2&at={}&{}", tokens[0], home)), "100");
+    EXPECT_EQ(ask(fmt::format("api1/R0010?ov=1&av=2&at={}&{}", tokens[1], home)), "341");
 }
 
 TEST_F(Limits, AnAccountKeepsItsNewestAccessTokens) {
