@@ -6,16 +6,13 @@ namespace Market {
 
 std::vector<Listing> Listing::Read(Rows rows) {
     std::vector<Listing> listings;
-    while (rows.Next())
-        listings.push_back(FromRow(rows));
+    while (rows.Next()) {
+        int column = 0;
+        const auto number = [&] { return rows.Number(column++); };
+        const auto player = [&] { return Player{number(), rows.Text(column++), number()}; };
+        listings.push_back({number(), number(), number(), number(), number(), number(), number(), player(), player()});
+    }
     return listings;
-}
-
-Listing Listing::FromRow(const Rows& rows) {
-    int column = 0;
-    const auto number = [&] { return rows.Number(column++); };
-    const auto player = [&] { return Player{number(), rows.Text(column++), number()}; };
-    return {number(), number(), number(), number(), number(), number(), number(), player(), player()};
 }
 
 std::vector<Listing> Listing::OfSeller(const Call& call, std::int64_t seller) {

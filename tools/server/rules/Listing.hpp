@@ -22,13 +22,8 @@ struct Listing {
     /// Has the id 0 while unsold.
     Player buyer;
 
-    /// Of "SELECT * FROM listings", which a query may follow with columns of its own.
-    static constexpr int Columns = 13;
-
     /// From a "SELECT * FROM listings".
     static std::vector<Listing> Read(Rows rows);
-    /// From the first `Columns` of the current row.
-    static Listing FromRow(const Rows& rows);
     /// In the order of the slots.
     static std::vector<Listing> OfSeller(const Call& call, std::int64_t seller);
 
