@@ -17,9 +17,9 @@ Listing listingWith(const Call& call, std::int64_t id) {
     return found.front();
 }
 
-/// The adverts of the last hour, newest first along the index of listing times, until the board is full: of each
-/// address its share. Reads only ids and addresses, as it may pass over many adverts of addresses past their share. An
-/// account made before addresses were kept counts as an address of its own.
+/// The ids of the board's adverts as a JSON list: those of the last hour, newest first along the index of listing times
+/// until the board is full, of each address its share. Reads only ids and addresses, as it may pass over many adverts
+/// of addresses past their share. An account made before addresses were kept counts as an address of its own.
 std::string boardIds(const Call& call) {
     // A game does not know its own user id, so it could not leave its own adverts out.
     Rows adverts = call.database.Select(
