@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <openssl/sha.h>
 
+#include <array>
+
 namespace Deepcall::Testing {
 namespace {
 
@@ -92,9 +94,9 @@ TEST_F(Limits, TheServersOptionsSetTheSharesOfAnAddress) {
     ASSERT_GT(2 * stored, 1 << 20);
     const ServerProgram server({"--accounts-a-day", "2", "--homes-mib", "1"});
     const auto ask = [&](std::string_view target) { return CodeOf(FetchFrom(server.Port(), 1, target)); };
-    std::vector<std::string> tokens;
-    for (int made = 0; made < 2; ++made)
-        tokens.push_back(DataOf(FetchFrom(server.Port(), 1, "api1/R0001?ov=1&av=2&n=p")).Find("at")->text);
+    std::array<std::string, 2> tokens;
+    for (std::string& token : tokens)
+        token = DataOf(FetchFrom(server.Port(), 1, "api1/R0001?ov=1&av=2&n=p")).Find("at")->text;
     EXPECT_EQ(ask("api1/R0001?ov=1&av=2&n=p"), "340");
     EXPECT_EQ(ask(fmt::format("api1/R0010?ov=1&av=2&at={}&{}", tokens[0], home)), "100");
     EXPECT_EQ(ask(fmt::format("api1/R0010?ov=1&av=2&at={}&{}", tokens[1], home)), "341");
