@@ -3,6 +3,7 @@
 #include "engine/net/HttpClient.hpp"
 #include "engine/net/Url.hpp"
 #include "engine/storage/JsonValue.hpp"
+#include "server/FromAddress.hpp"
 #include "support/TestMarket.hpp"
 
 #include <gtest/gtest.h>
@@ -45,9 +46,10 @@ protected:
         return response.body;
     }
 
-    Player Register(std::string_view name) {
-        const auto data = DataOf(Fetch("api1/R0001?ov=1&av=2&n=" + Engine::Url::Escape(name)).body);
-        return {data.Find("at")->text, data.Find("rt")->text};
+    Player Register(std::string_view name) { return playerOf(Fetch(registration(name)).body); }
+    /// From the address 127.0.0.`last`, whose share the account's homes and adverts then take.
+    Player RegisterFrom(std::string_view name, int last) {
+        return playerOf(FetchFrom(pMarket.Port(), last, registration(name)));
     }
 
     /// Lists three stones at 40 gold each.
@@ -79,6 +81,14 @@ protected:
     Player pBob = Register("Bob");
 
 private:
+    static std::string registration(std::string_view name) {
+        return "api1/R0001?ov=1&av=2&n=" + Engine::Url::Escape(name);
+    }
+    static Player playerOf(std::string_view registered) {
+        const auto data = DataOf(registered);
+        return {data.Find("at")->text, data.Find("rt")->text};
+    }
+
     static Engine::Json::Value memberOf(std::string_view reply, std::string_view key) {
         const auto root = Engine::Json::Value::Parse(reply);
         if (!root || !root->Find(key))

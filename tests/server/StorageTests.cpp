@@ -1,6 +1,7 @@
 #include "engine/base/Debug.hpp"
 #include "engine/storage/DurableFile.hpp"
 #include "server/MarketTest.hpp"
+#include "server/ServerProgram.hpp"
 #include "server/SmallDisk.hpp"
 #include "server/rules/Layout.hpp"
 
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <openssl/sha.h>
 
+#include <array>
 #include <map>
 #include <mutex>
 
@@ -88,6 +90,42 @@ TEST_F(Limits, TheHomesOfTheAccountsOfOneAddressHoldTheirShareOfBytes) {
 
     EXPECT_EQ(CodeOf(Ask(pBob, "R0010", Profile(R"({"items":[]})"))), "100");
     EXPECT_EQ(CodeOf(Ask(carol, "R0010", bigger)), "100") << "Bob's smaller home made room";
+}
+
+TEST_F(Limits, AnAddressOverItsShareCanStillUploadAHomeNoLargerThanItsLast) {
+    const std::int64_t bytes = std::ssize(Market::Layout::VisitFormOf(homeOf(10)));
+    for (const Player& player : {pAnn, pBob})
+        ASSERT_EQ(CodeOf(Ask(player, "R0010", Profile(homeOf(10)))), "100");
+    // A lower share, as where homes that were counted as uploaded came to be counted as stored.
+    pMarket.Stop();
+    pMarket.SetServiceOptions({.limits = {.homeBytesPerAddress = bytes}});
+    pMarket.Start();
+
+    for (const auto& [layout, code] : std::initializer_list<std::pair<std::string, std::string>>{
+             {homeOf(11), "341"},
+             {homeOf(10), "100"},
+             {homeOf(4), "100"},
+             {homeOf(10), "341"}, // larger than the one it replaces
+             {homeOf(0), "100"},
+         })
+        EXPECT_EQ(CodeOf(Ask(pAnn, "R0010", Profile(layout))), code) << layout.size();
+    EXPECT_EQ(DataOf(Ask(pBob, "R0105", "si=1")).Find("items")->children.size(), 0U);
+    EXPECT_EQ(CodeOf(Ask(pBob, "R0010", Profile(homeOf(10)))), "100") << "no larger than Bob's last";
+}
+
+TEST_F(Limits, TheServersOptionsSetTheSharesOfAnAddress) {
+    const std::string home = Profile(homeOf(12'000));
+    const auto stored = std::ssize(Market::Layout::VisitFormOf(homeOf(12'000)));
+    ASSERT_LT(stored, 1 << 20);
+    ASSERT_GT(2 * stored, 1 << 20);
+    const ServerProgram server({"--accounts-a-day", "2", "--homes-mib", "1"});
+    const auto ask = [&](std::string_view target) { return CodeOf(FetchFrom(server.Port(), 1, target)); };
+    std::array<std::string, 2> tokens;
+    for (std::string& token : tokens)
+        token = DataOf(FetchFrom(server.Port(), 1, "api1/R0001?ov=1&av=2&n=p")).Find("at")->text;
+    EXPECT_EQ(ask("api1/R0001?ov=1&av=2&n=p"), "340");
+    EXPECT_EQ(ask(fmt::format("api1/R0010?ov=1&av=2&at={}&{}", tokens[0], home)), "100");
+    EXPECT_EQ(ask(fmt::format("api1/R0010?ov=1&av=2&at={}&{}", tokens[1], home)), "341");
 }
 
 TEST_F(Limits, AnAccountKeepsItsNewestAccessTokens) {
@@ -321,6 +359,28 @@ TEST(OlderDatabase, OpensWithItsAccountsAndTheirHomes) {
     }
     EXPECT_THAT(ask("/api1/R0003?ov=1&av=2&rt=rt"), testing::HasSubstr(R"("at":)"));
     EXPECT_THAT(ask("/api1/R0001?ov=1&av=2&n=New"), testing::HasSubstr(R"("rt":)"));
+}
+
+TEST(OlderDatabase, ItsAccountsWithoutAnAddressTakeAShareOfTheBoardEach) {
+    TempFolder folder;
+    const std::string file = folder.Path() + "/market.db";
+    {
+        Market::Database old(file);
+        old.RunScript(FirstSchema);
+        for (const char* token : {"a", "b"}) {
+            old.Run("INSERT INTO users (name, refresh_hash, slots) VALUES ('Old', ?, 3)", sha256Of(token));
+            old.Run("INSERT INTO access_tokens VALUES (?, last_insert_rowid(), 1700000000)", sha256Of(token));
+        }
+    }
+    Market::Service service(file, [] { return std::int64_t{1'700'000'000}; });
+    for (const char* token : {"a", "b"})
+        for (int slot = 0; slot < 3; ++slot)
+            service.Answer(fmt::format("/api1/R0100?ov=1&av=2&at={}&bi={}&it=3&id=1&p=40&n=3", token, slot),
+                           "127.0.0.1");
+    const std::string registered = *service.Answer("/api1/R0001?ov=1&av=2&n=New", "127.0.0.2");
+    const std::string at = registered.substr(registered.find(R"("at":")") + 6, 64);
+    EXPECT_THAT(*service.Answer("/api1/R0103?ov=1&av=2&at=" + at, "127.0.0.2"), testing::HasSubstr(R"("boxnum":"6")"))
+        << "each counts as an address of its own, not all of them as one";
 }
 
 TEST(OlderDatabase, HasItsHomesStoredAsVisitsSendThemOnceOpened) {

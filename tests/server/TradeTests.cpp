@@ -86,11 +86,36 @@ TEST_F(Trade, StallsGrowToFifteenSlotsAndTheBoardShowsTheNewestThirtyOfOthers) {
         for (int slot = 0; slot < 15; ++slot)
             ListStones(seller, slot);
     }
-    ListStones(Register("Cy"), 2);
+    // Users 3 to 12, each from an address of its own, list three lots each, no more than one address shows.
+    std::vector<Player> sellers;
+    for (int user = 3; user <= 12; ++user) {
+        sellers.push_back(RegisterFrom("p", user));
+        for (int slot = 0; slot < 3; ++slot)
+            ListStones(sellers.back(), slot);
+    }
 
-    EXPECT_EQ(ColumnOf(Ask(Register("Di"), "R0103"), "i"),
-              "2 14 13 12 11 10 9 8 7 6 5 4 3 2 1 0 14 13 12 11 10 9 8 7 6 5 4 3 2 1");
-    EXPECT_EQ(ColumnOf(Ask(pBob, "R0103"), "si"), "3 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1");
+    const std::string board = Ask(Register("Di"), "R0103");
+    EXPECT_EQ(ColumnOf(board, "si"), "12 12 12 11 11 11 10 10 10 9 9 9 8 8 8 7 7 7 6 6 6 5 5 5 4 4 4 3 3 3");
+    EXPECT_EQ(ColumnOf(board, "i"), "2 1 0 2 1 0 2 1 0 2 1 0 2 1 0 2 1 0 2 1 0 2 1 0 2 1 0 2 1 0");
+    const std::string own = Ask(sellers.back(), "R0103");
+    EXPECT_EQ(ColumnOf(own, "si"), "11 11 11 10 10 10 9 9 9 8 8 8 7 7 7 6 6 6 5 5 5 4 4 4 3 3 3 2 2 2");
+    EXPECT_EQ(ColumnOf(own, "i"), "2 1 0 2 1 0 2 1 0 2 1 0 2 1 0 2 1 0 2 1 0 2 1 0 2 1 0 14 13 12");
+}
+
+TEST_F(Trade, BesideManyFreshAdvertsOfOneAddressAnothersAdvertStaysOnTheBoard) {
+    ListStones(RegisterFrom("Cy", 2), 0);
+    // Then Ann and Bob, of one address, list more lots than the board has rows.
+    for (const Player& seller : {pAnn, pBob}) {
+        for (int slots = 3; slots < 15; ++slots)
+            Ask(seller, "R0011");
+        for (int slot = 0; slot < 15; ++slot)
+            ListStones(seller, slot);
+    }
+
+    const std::string board = Ask(RegisterFrom("Di", 3), "R0103");
+    EXPECT_EQ(ColumnOf(board, "si"), "2 2 2 3") << "the newest few of Ann's and Bob's address, and Cy's";
+    EXPECT_EQ(ColumnOf(board, "i"), "14 13 12 0");
+    EXPECT_EQ(ColumnOf(Ask(pBob, "R0103"), "si"), "1 1 1 3") << "Bob's own take none of his address's rows";
 }
 
 } // namespace

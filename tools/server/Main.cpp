@@ -25,12 +25,17 @@ Runs Deepcall's market until it is interrupted.
   --port NUMBER    listen on this port (47443; 0 takes a free one)
   --database FILE  keep the accounts and stalls here (DATA/market.db)
   --keys FOLDER    keep the key and certificate here (DATA/keys)
+  --accounts-a-day NUMBER
+                   accounts that one address may register in any 24 hours (20)
+  --homes-mib NUMBER
+                   MiB of homes, as stored, of all accounts registered from one address (42)
   --fingerprint    only print the certificate's fingerprint
   --help           only print this text
 
 DATA is $XDG_DATA_HOME/Deepcall or ~/.local/share/Deepcall. Missing files are made, but none when another
 server holds the port: then it exits with status 3. When another server uses the database, it exits with
-status 4 and leaves the database as it was.
+status 4 and leaves the database as it was. A share is that of an IPv4 address, or of an IPv6 network of
+64 bits: raise it where many players come from one address.
 )";
 
 enum class Action { Serve, PrintFingerprint, PrintHelp };
@@ -49,6 +54,10 @@ bool setOption(Market::Server::Options& options, std::string_view name, std::str
         options.keyFolder = value;
     else if (const auto port = Engine::ParseNumber<std::uint16_t>(value); name == "--port" && port)
         options.listener.port = *port;
+    else if (const auto count = Engine::ParseNumber<std::uint32_t>(value); name == "--accounts-a-day" && count)
+        options.service.limits.registrationsPerDay = *count;
+    else if (const auto mib = Engine::ParseNumber<std::uint32_t>(value); name == "--homes-mib" && mib)
+        options.service.limits.homeBytesPerAddress = std::int64_t{*mib} << 20;
     else
         return false;
     return true;

@@ -86,7 +86,7 @@ constexpr auto SamplePace = 10ms;
 /// For the memory to settle once the crowd has gone.
 constexpr auto Settle = 3s;
 
-constexpr std::string_view Usage = R"(Usage: crowd [SERVER]
+constexpr std::string_view Usage = R"(Usage: crowd [SERVER [flood]]
 Starts the market SERVER (the server beside this program) on a free loopback port and puts a crowd on it, from
 many loopback addresses (127.0.1.0 and up): 300 slow senders, then 2,000 idle connections, then 25 request
 lines of 3.9 MiB that never end. Prints the server's resident memory and the board request's median time in
@@ -98,7 +98,9 @@ line, else equipment with every field at its longest), and while 64 connections 
 and over and never read, 127.0.0.3 asks for the board 10 times. Last, one connection on each of 127.0.60.1 to
 127.0.60.3 reads a home of the fullest equipment, 4 KiB every 20 ms, and asks again once it has gone; beside
 them, 127.0.0.4 visits a home of 1.16 MB 8 times, read at 250 KB/s, and 8 times more at 1 MB/s, and it prints
-how many of those came whole.
+how many of those came whole. Then the board flood (alone when `flood` is given): three accounts of 127.0.70.1
+with 15 slots each collect and list again as fast as they can, 127.0.70.2 lists one advert, and it prints on how
+many of the boards that 127.0.70.3 looks at every 100 ms over 10 s that advert was.
 )";
 
 struct Market {
@@ -811,15 +813,111 @@ void measureSteadyReaders(SSL_CTX* tls, const Market& market) {
     }
 }
 
-void measure(const Market& market) {
+/// The board flood: the accounts of one address collect and list again as fast as they can, each in as many slots
+/// as a stall has, while another address lists one honest advert and a third looks at the board.
+constexpr int FloodAccounts = 3;
+constexpr int FloodSlots = 15;
+constexpr auto FloodStart = 1s;
+constexpr auto FloodWatch = 10s;
+constexpr auto FloodLookPace = 100ms;
+constexpr in_addr_t FloodAddress = loopback(70, 1);
+constexpr in_addr_t HonestAddress = loopback(70, 2);
+constexpr in_addr_t LookerAddress = loopback(70, 3);
+
+std::string askFrom(SSL_CTX* tls, const Market& market, in_addr_t from, std::string_view target) {
+    Link link(tls, market, from);
+    link.Send(fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", target));
+    return link.ReadToEnd();
+}
+
+/// An account registered from `from`, with its access token.
+std::string accountOf(SSL_CTX* tls, const Market& market, in_addr_t from, std::string_view name) {
+    return accessTokenOf(askFrom(tls, market, from, fmt::format("api1/R0001?ov=1&av=2&n={}", name)));
+}
+
+std::string listingTarget(const std::string& at, int slot) {
+    return fmt::format("api1/R0100?ov=1&av=2&at={}&bi={}&it=3&id=1&p=40&n=3", at, slot);
+}
+
+/// Each account, on a thread of its own, collects each slot and lists in it again, until told to stop.
+class Flood {
+public:
+    Flood(SSL_CTX* tls, const Market& market) {
+        std::vector<std::string> accounts;
+        for (int i = 0; i < FloodAccounts; ++i) {
+            accounts.push_back(accountOf(tls, market, FloodAddress, "flood"));
+            for (int slots = 3; slots < FloodSlots; ++slots)
+                askFrom(tls, market, FloodAddress, fmt::format("api1/R0011?ov=1&av=2&at={}", accounts.back()));
+        }
+        mStart = Clock::now();
+        for (const std::string& at : accounts)
+            mCrew.Add([this, tls, &market, at] { run(tls, market, at); });
+    }
+
+    double PerSecond() const {
+        const std::chrono::duration<double> took = Clock::now() - mStart;
+        return static_cast<double>(mListed) / took.count();
+    }
+
+private:
+    void run(SSL_CTX* tls, const Market& market, const std::string& at) {
+        while (!mCrew.Stopped())
+            for (int slot = 0; slot < FloodSlots && !mCrew.Stopped(); ++slot) {
+                askFrom(tls, market, FloodAddress, fmt::format("api1/R0101?ov=1&av=2&at={}&bi={}", at, slot));
+                if (askFrom(tls, market, FloodAddress, listingTarget(at, slot)).find(R"({"r":"100")") !=
+                    std::string::npos)
+                    ++mListed;
+            }
+    }
+
+    Clock::time_point mStart;
+    std::atomic<long> mListed = 0;
+    Crew mCrew;
+};
+
+void measureBoardFlood(SSL_CTX* tls, const Market& market) {
+    const std::string looker = accountOf(tls, market, LookerAddress, "looker");
+    const std::string honest = accountOf(tls, market, HonestAddress, "honest");
+    const std::string board = fmt::format("api1/R0103?ov=1&av=2&at={}", looker);
+    Flood flood(tls, market);
+    std::this_thread::sleep_for(FloodStart);
+    if (askFrom(tls, market, HonestAddress, listingTarget(honest, 0)).find(R"({"r":"100")") == std::string::npos)
+        throw std::runtime_error("the server did not take the honest advert");
+    const auto listed = Clock::now();
+    int looked = 0, shown = 0;
+    std::optional<double> gone;
+    std::vector<double> took;
+    while (Clock::now() - listed < FloodWatch) {
+        const auto start = Clock::now();
+        const std::string reply = askFrom(tls, market, LookerAddress, board);
+        took.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        ++looked;
+        if (reply.find(R"("sn":"honest")") != std::string::npos)
+            ++shown;
+        else if (!gone)
+            gone = std::chrono::duration<double>(start - listed).count();
+        std::this_thread::sleep_until(start + FloodLookPace);
+    }
+    fmt::print("while {} accounts of 127.0.70.1 listed again {:.0f} times a second, the honest advert of 127.0.70.2 "
+               "was on {} of {} boards looked at from 127.0.70.3 over {} s, {}; board median {:.1f} ms, the slowest "
+               "{:.0f} ms\n\n",
+               FloodAccounts, flood.PerSecond(), shown, looked, FloodWatch / 1s,
+               gone ? fmt::format("first missing {:.2f} s after it was listed", *gone) : std::string("on every one"),
+               median(took), *std::ranges::max_element(took));
+}
+
+void measure(const Market& market, std::string_view only) {
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
     const std::string at = accessTokenOf(ask(tls.get(), market, "api1/R0001?ov=1&av=2&n=crowd"));
     const std::string board = fmt::format("api1/R0103?ov=1&av=2&at={}", at);
+    if (only == "flood")
+        return measureBoardFlood(tls.get(), market);
     measureCrowd(tls.get(), market, board);
     measureUnread(tls.get(), market, board, at);
     measureTurnover(tls.get(), market, board);
     measureCostlyHome(tls.get(), market, board, at);
     measureSteadyReaders(tls.get(), market);
+    measureBoardFlood(tls.get(), market);
 }
 
 std::string besideThisProgram(std::string_view name) {
@@ -829,7 +927,8 @@ std::string besideThisProgram(std::string_view name) {
 } // namespace
 
 int main(int count, char** words) {
-    if (count > 2 || (count == 2 && std::string_view(words[1]).starts_with("-"))) {
+    if (count > 3 || (count >= 2 && std::string_view(words[1]).starts_with("-")) ||
+        (count == 3 && std::string_view(words[2]) != "flood")) {
         fmt::print(stderr, "{}", Usage);
         return 2;
     }
@@ -840,8 +939,8 @@ int main(int count, char** words) {
     Market market;
     int status = EXIT_SUCCESS;
     try {
-        readBanner(start(count == 2 ? words[1] : besideThisProgram("server"), folder, market), market);
-        measure(market);
+        readBanner(start(count >= 2 ? words[1] : besideThisProgram("server"), folder, market), market);
+        measure(market, count == 3 ? words[2] : "");
     } catch (const std::exception& error) {
         fmt::print(stderr, "crowd: {}\n", error.what());
         status = EXIT_FAILURE;

@@ -92,11 +92,15 @@ void NoteUse(Database& database, std::string_view accessToken, std::int64_t now)
 }
 
 void KeepHomeBytes(const Call& call, std::int64_t bytes) {
-    Rows others = call.database.Select("SELECT IFNULL(SUM(other.home_bytes), 0) FROM users caller JOIN users other "
-                                       "ON other.registered_from = caller.registered_from AND other.id != caller.id "
-                                       "WHERE caller.id = ?",
-                                       call.caller);
-    Require(others.Next() && others.Number(0) + bytes <= call.limits.homeBytesPerAddress, Result::HomesTooLarge);
+    Rows counted = call.database.Select(
+        "SELECT home_bytes, (SELECT IFNULL(SUM(other.home_bytes), 0) FROM users other "
+        "WHERE other.registered_from = caller.registered_from AND other.id != caller.id) FROM users caller WHERE id = ?",
+        call.caller);
+    Require(counted.Next());
+    const std::int64_t replaced = counted.Number(0), others = counted.Number(1);
+    // A home no larger than the one it replaces is always taken, so that an address counted over its share (under a
+    // lower share, or counted anew as stored) can still make room.
+    Require(bytes <= replaced || others + bytes <= call.limits.homeBytesPerAddress, Result::HomesTooLarge);
     call.database.Run("UPDATE users SET home_bytes = ? WHERE id = ?", bytes, call.caller);
 }
 

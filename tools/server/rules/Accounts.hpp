@@ -13,8 +13,8 @@ std::int64_t Authenticate(const Call& call, bool noteUse);
 /// Prolongs the life of an access token, as of `now`.
 void NoteUse(Database& database, std::string_view accessToken, std::int64_t now);
 
-/// Refuses a home of `bytes` that would take the homes of the accounts registered from the caller's address past their
-/// limit, and else counts it as the caller's.
+/// Refuses a home of `bytes` that is larger than the caller's last and would take the homes of the accounts registered
+/// from the caller's address past their limit, and else counts it as the caller's.
 void KeepHomeBytes(const Call& call, std::int64_t bytes);
 
 /// Refuses an unknown user.

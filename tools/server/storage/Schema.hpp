@@ -62,10 +62,11 @@ inline constexpr std::array AddedColumns{
         "UPDATE users SET home_bytes = IFNULL((SELECT length(CAST(layout AS BLOB)) FROM homes WHERE owner = users.id), 0)"},
 };
 
-/// Made once the added columns are there.
+/// Made once the added columns are there. The board reads the adverts of the last hour by their listing time.
 inline constexpr const char* Indexes = R"sql(
 CREATE INDEX IF NOT EXISTS users_by_address ON users (registered_from, registered_at);
 CREATE INDEX IF NOT EXISTS access_tokens_by_owner ON access_tokens (owner, last_used);
+CREATE INDEX IF NOT EXISTS sales_by_time ON sales (listed);
 )sql";
 
 } // namespace Market
