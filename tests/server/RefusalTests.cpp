@@ -233,7 +233,7 @@ TEST_F(Refusal, MeetsARequestBeyondTheSizeLimitButNotTheFullestHome) {
 TEST_F(Refusal, MeetsABodyOrAnOutsizeFieldAndTheServerGoesOn) {
     const std::string requestLine = "GET /" + Target(pAnn, "R0011") + " HTTP/1.1\r\n";
     const auto before = DataVersion();
-    EXPECT_EQ(SendRaw(requestLine + "X: " + std::string(70'000, 'x') + "\r\n\r\n"), "");
+    EXPECT_EQ(SendRaw(requestLine + "X: " + std::string(70'000, 'x') + "\r\n\r\n"), "HTTP/1.1 431");
     EXPECT_EQ(SendRaw(requestLine + "Transfer-Encoding: chunked\r\n\r\n1;endless"), "HTTP/1.1 400");
     EXPECT_EQ(DataVersion(), before);
     EXPECT_EQ(SendRaw(requestLine + "\r\n"), "HTTP/1.1 200");
