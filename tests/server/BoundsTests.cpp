@@ -377,6 +377,57 @@ TEST_F(Bounds, RequestsAreAnsweredInTurnByAddressAndNeverPastTheirDeadline) {
     EXPECT_EQ(pHandled, handled);
 }
 
+TEST_F(Bounds, AHeaderOfTooManyFieldsOrBytesIsRefusedWithItsStatusAndNeverHandled) {
+    Open({.requestDeadline = 2s});
+    const auto fields = [](int count, std::size_t valueBytes) {
+        std::string header;
+        for (int i = 0; i < count; ++i)
+            header += "a:" + std::string(valueBytes, 'x') + "\r\n";
+        return header;
+    };
+    const std::string taken = "HTTP/1.1 200 OK 2", refused = "HTTP/1.1 431 Request Header Fields Too Large ";
+    struct Case {
+        std::string fields;
+        bool ended;
+        std::string reply;
+    };
+    // A field line is its value and 4 bytes; the blank line that ends the header counts 2 more.
+    const Case cases[]{
+        {fields(100, 0), true, taken},
+        {fields(101, 0), true, refused},
+        {fields(1, 8192 - 6), true, taken},
+        {fields(1, 8192 - 5), true, refused},
+        {fields(2, 4100), true, refused},
+        {fields(1, 70'000), true, refused},
+        {"a:" + std::string(9000, 'x'), false, refused},
+    };
+    for (const auto& [header, ended, reply] : cases) {
+        const int handled = pHandled;
+        const auto client = Connect(Client::Kind::Tls);
+        client->Send("GET /x HTTP/1.1\r\n" + header + (ended ? "\r\n" : ""));
+        EXPECT_EQ(Summary(client->ReadToEnd()), reply) << header.size() << (ended ? " ended" : " not ended");
+        EXPECT_EQ(pHandled - handled, reply == taken ? 1 : 0) << header.size();
+    }
+}
+
+TEST_F(Bounds, AFloodOfEmptyFieldsNeverEndedHoldsLittleAndIsRefusedAtOnce) {
+    Open({.maxHeldBytes = 4 * MiB});
+    // Each line comes to an end at the end of a record, where a parser that keeps its fields takes them all.
+    std::string flood = "GET /x HTTP/1.1\r\n";
+    for (int i = 0; i < 1'048'000; ++i)
+        flood += "a:\r\n";
+    const auto before = static_cast<std::ptrdiff_t>(allocatedBytes());
+    std::vector<std::unique_ptr<Client>> flooding;
+    for (int i = 0; i < 2; ++i) {
+        flooding.push_back(Connect(Client::Kind::Tls, Loopback(2)));
+        flooding.back()->Send(flood);
+    }
+    EXPECT_LT(static_cast<std::ptrdiff_t>(allocatedBytes()) - before, std::ptrdiff_t{4 * MiB});
+    for (const auto& client : flooding)
+        EXPECT_EQ(Summary(client->ReadToEnd()), "HTTP/1.1 431 Request Header Fields Too Large ");
+    EXPECT_EQ(pHandled, 0);
+}
+
 /// Readers of replies that take them at their pace, on an admission with a clock of its own.
 class SlowestCut : public testing::Test {
 protected:

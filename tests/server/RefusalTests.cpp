@@ -51,8 +51,13 @@ TEST_F(Refusal, HasItsCodeAndChangesNothing) {
     const auto place = [&](std::string_view rest) {
         return upload(fmt::format(R"({{"items":[{{"tp":4,"id":1,"cn":1,"x":1{}}}]}})", rest));
     };
+    // Distinct names, so that none of them is refused as a repeat.
+    std::string manyParameters = "k0=";
+    for (int i = 1; i < 100'000; ++i)
+        manyParameters += fmt::format("&k{}=", i);
     const std::pair<std::string, std::string> cases[]{
         {"210", "api1/R0001?ov=1&av=1&n=Old"},
+        {"210", "api1/R0001?ov=1&av=1&n=Old&x=1"},
         {"210", "api1/R0102?ov=1&at=" + pAnn.at},
         {"302", Target({""}, "R0011")},
         {"302", Target({pAnn.rt}, "R0102")},
@@ -61,6 +66,8 @@ TEST_F(Refusal, HasItsCodeAndChangesNothing) {
         {"900", Target(pBob, "R0107", "id=1")},
         {"900", Target(pBob, "R0107", "id=1&gd=9223372036854775808")},
         {"900", Target(pAnn, "R0104")},
+        {"900", Target(pAnn, "R0011", "pad=")},
+        {"900", Target(pAnn, "R0011", manyParameters)},
         {"900", "api1/R0001?ov=1&av=2"},
         {"900", "api1/R0001?ov=1&av=2&n=a&n=b"},
         {"900", "api1/R0001?ov=1&av=2&n=%e"},
@@ -191,9 +198,14 @@ TEST_F(Refusal, OfAHomeTheGameCannotMakeHasItsOwnCodeAndEveryOneItCanGoesUp) {
 }
 
 TEST_F(Refusal, OrSuccessAnswersEveryMutatedRequest) {
-    const std::pair<const char*, std::string> requests[]{
-        {"R0001", "n=%e5%8b%87+a"},
-        {"R0003", "rt=" + pAnn.rt},
+    struct Request {
+        const char* code;
+        std::string params;
+        bool withToken = true;
+    };
+    const Request requests[]{
+        {"R0001", "n=%e5%8b%87+a", false},
+        {"R0003", "rt=" + pAnn.rt, false},
         {"R0010", Profile(R"({"items":[{"tp":5,"id":2,"cn":1,"x":3,"y":4,"lv":5,"blv":0,"sn":1,"so":[1],)"
                           R"("pk":[0,2],"pv":[10,20]}]})")},
         {"R0100", "bi=1&it=3&id=7&p=50&n=1"},
@@ -210,11 +222,15 @@ TEST_F(Refusal, OrSuccessAnswersEveryMutatedRequest) {
         Market::Service::Options{.fileSystem = SmallDisk::Name});
     std::mt19937 random(12);
     int successes = 0;
-    for (int round = 0; round < 5000; ++round) {
-        const auto& [code, params] = requests[random() % std::size(requests)];
+    // Most mutations are refused, as is any that names what its call does not take: rounds enough for a few hundred
+    // successes.
+    for (int round = 0; round < 20000; ++round) {
+        const auto& [code, params, withToken] = requests[random() % std::size(requests)];
         const Player& player = random() % 2 ? pAnn : pBob;
-        const std::string target = round % 4 ? "/" + Target(player, code, Mutate(params, random))
-                                             : Mutate("/" + Target(player, code, params), random);
+        const auto targetOf = [&](std::string_view sent) {
+            return "/" + (withToken ? Target(player, code, sent) : fmt::format("api1/{}?ov=1&av=2&{}", code, sent));
+        };
+        const std::string target = round % 4 ? targetOf(Mutate(params, random)) : Mutate(targetOf(params), random);
         const auto before = DataVersion();
         if (CodeOf(*service->Answer(target, "127.0.0.1")) == "100")
             ++successes;
@@ -229,7 +245,10 @@ TEST_F(Refusal, OrSuccessAnswersEveryMutatedRequest) {
 }
 
 TEST_F(Refusal, MeetsARequestBeyondTheSizeLimitButNotTheFullestHome) {
-    const auto padded = [this](std::size_t bytes) { return Target(pAnn, "R0011", "pad=" + std::string(bytes, 'x')); };
+    // A home padded with the white space that JSON allows between its tokens, each space sent as one byte.
+    const auto padded = [this](std::size_t bytes) {
+        return Target(pAnn, "R0010", Profile(R"({"items":[)" + std::string(bytes, ' ') + "]}"));
+    };
     const auto before = DataVersion();
     EXPECT_NE(Fetch(padded(Market::HttpsListener::MaxRequestBytes)).error, "");
     EXPECT_EQ(DataVersion(), before);
@@ -239,7 +258,7 @@ TEST_F(Refusal, MeetsARequestBeyondTheSizeLimitButNotTheFullestHome) {
 TEST_F(Refusal, MeetsABodyOrAnOutsizeFieldAndTheServerGoesOn) {
     const std::string requestLine = "GET /" + Target(pAnn, "R0011") + " HTTP/1.1\r\n";
     const auto before = DataVersion();
-    EXPECT_EQ(SendRaw(requestLine + "X: " + std::string(70'000, 'x') + "\r\n\r\n"), "");
+    EXPECT_EQ(SendRaw(requestLine + "X: " + std::string(70'000, 'x') + "\r\n\r\n"), "HTTP/1.1 431");
     EXPECT_EQ(SendRaw(requestLine + "Transfer-Encoding: chunked\r\n\r\n1;endless"), "HTTP/1.1 400");
     EXPECT_EQ(DataVersion(), before);
     EXPECT_EQ(SendRaw(requestLine + "\r\n"), "HTTP/1.1 200");

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -28,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -86,7 +88,7 @@ constexpr auto SamplePace = 10ms;
 /// For the memory to settle once the crowd has gone.
 constexpr auto Settle = 3s;
 
-constexpr std::string_view Usage = R"(Usage: crowd [SERVER [flood]]
+constexpr std::string_view Usage = R"(Usage: crowd [--steps NAME,NAME...] [SERVER]
 Starts the market SERVER (the server beside this program) on a free loopback port and puts a crowd on it, from
 many loopback addresses (127.0.1.0 and up): 300 slow senders, then 2,000 idle connections, then 25 request
 lines of 3.9 MiB that never end. Prints the server's resident memory and the board request's median time in
@@ -98,9 +100,14 @@ line, else equipment with every field at its longest), and while 64 connections 
 and over and never read, 127.0.0.3 asks for the board 10 times. Last, one connection on each of 127.0.60.1 to
 127.0.60.3 reads a home of the fullest equipment, 4 KiB every 20 ms, and asks again once it has gone; beside
 them, 127.0.0.4 visits a home of 1.16 MB 8 times, read at 250 KB/s, and 8 times more at 1 MB/s, and it prints
-how many of those came whole. Then the board flood (alone when `flood` is given): three accounts of 127.0.70.1
-with 15 slots each collect and list again as fast as they can, 127.0.70.2 lists one advert, and it prints on how
-many of the boards that 127.0.70.3 looks at every 100 ms over 10 s that advert was.
+how many of those came whole. Then, while 127.0.0.1 asks for the board every 50 ms: 64 connections of 127.0.70.1
+send a board request with 1,048,000 empty header fields and never end it; then 8 clients on each of 127.0.71.1 to
+127.0.71.8 send it ended, over and over; last, a board request of 609,144 parameters is timed alone beside one of
+a single parameter as long, and 16 clients on 127.0.80.1 to 127.0.80.8 send it over and over. Then the board
+flood: three accounts of 127.0.90.1 with 15 slots each collect and list again as fast as they can, 127.0.90.2 lists
+one advert, and it prints on how many of the boards that 127.0.90.3 looks at every 100 ms over 10 s that advert was.
+--steps takes only the steps named, in their order: crowd, unread, turnover, costly, steady, unended, headers,
+parameters, flood.
 )";
 
 struct Market {
@@ -820,9 +827,9 @@ constexpr int FloodSlots = 15;
 constexpr auto FloodStart = 1s;
 constexpr auto FloodWatch = 10s;
 constexpr auto FloodLookPace = 100ms;
-constexpr in_addr_t FloodAddress = loopback(70, 1);
-constexpr in_addr_t HonestAddress = loopback(70, 2);
-constexpr in_addr_t LookerAddress = loopback(70, 3);
+constexpr in_addr_t FloodAddress = loopback(90, 1);
+constexpr in_addr_t HonestAddress = loopback(90, 2);
+constexpr in_addr_t LookerAddress = loopback(90, 3);
 
 std::string askFrom(SSL_CTX* tls, const Market& market, in_addr_t from, std::string_view target) {
     Link link(tls, market, from);
@@ -898,26 +905,319 @@ void measureBoardFlood(SSL_CTX* tls, const Market& market) {
             gone = std::chrono::duration<double>(start - listed).count();
         std::this_thread::sleep_until(start + FloodLookPace);
     }
-    fmt::print("while {} accounts of 127.0.70.1 listed again {:.0f} times a second, the honest advert of 127.0.70.2 "
-               "was on {} of {} boards looked at from 127.0.70.3 over {} s, {}; board median {:.1f} ms, the slowest "
+    fmt::print("while {} accounts of 127.0.90.1 listed again {:.0f} times a second, the honest advert of 127.0.90.2 "
+               "was on {} of {} boards looked at from 127.0.90.3 over {} s, {}; board median {:.1f} ms, the slowest "
                "{:.0f} ms\n\n",
                FloodAccounts, flood.PerSecond(), shown, looked, FloodWatch / 1s,
                gone ? fmt::format("first missing {:.2f} s after it was listed", *gone) : std::string("on every one"),
                median(took), *std::ranges::max_element(took));
 }
 
-void measure(const Market& market, std::string_view only) {
+/// Header floods and parameter floods: the crowd sends requests that are cheap to write and were costly to read.
+constexpr int FloodFields = 1'048'000;
+/// Of one address, all that the server takes from it at once; and of eight addresses, eight each.
+constexpr int UnendedCount = 64;
+constexpr int FloodAddresses = 8;
+constexpr int FloodPerAddress = 8;
+/// The parameters of a request line of about 4 MB, each a name of its own.
+constexpr int FloodParameters = 609'144;
+constexpr int ParameterClients = 16;
+constexpr int ParameterAddresses = 8;
+constexpr int LoneTries = 5;
+/// How long each flood stands; and how long a client of it waits on a write or a read, longer than the server's
+/// deadline for a request, so that a server that reads slowly is given all of it.
+constexpr auto FloodStand = 6s;
+constexpr auto FloodPatience = 25s;
+
+/// A TLS connection whose writes and reads give up after `FloodPatience`.
+class PatientLink {
+public:
+    PatientLink(SSL_CTX* tls, const Market& market, in_addr_t from)
+        : mFd(connectTo(market.port, from)), mSsl(SSL_new(tls)) {
+        const timeval limit{std::chrono::duration_cast<std::chrono::seconds>(FloodPatience).count(), 0};
+        setsockopt(mFd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        setsockopt(mFd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        SSL_set_fd(mSsl, mFd);
+        mOpen = mFd >= 0 && SSL_connect(mSsl) == 1 && fingerprintOf(mSsl) == market.fingerprint;
+    }
+    PatientLink(const PatientLink&) = delete;
+    ~PatientLink() {
+        SSL_free(mSsl);
+        if (mFd >= 0)
+            close(mFd);
+    }
+
+    bool Open() const { return mOpen && !hungUp(mFd); }
+    bool Send(std::string_view bytes) {
+        mOpen = mOpen && SSL_write(mSsl, bytes.data(), static_cast<int>(bytes.size())) > 0;
+        mGaveUp = !mOpen && (errno == EAGAIN || errno == EWOULDBLOCK);
+        return mOpen;
+    }
+    /// Whether the last `Send` failed as its patience ran out, not as the server hung up.
+    bool GaveUp() const { return mGaveUp; }
+    /// The status line of the reply, or nothing.
+    std::string Status() {
+        std::string all;
+        char chunk[16384];
+        for (int got = 0; all.find("\r\n") == std::string::npos && (got = SSL_read(mSsl, chunk, sizeof chunk)) > 0;)
+            all.append(chunk, got);
+        return all.substr(0, all.find("\r\n"));
+    }
+
+private:
+    int mFd;
+    SSL* mSsl;
+    bool mOpen = false;
+    bool mGaveUp = false;
+};
+
+/// Replies by their status line, "none" for a connection that ended without one.
+class Statuses {
+public:
+    void Count(const std::string& status) {
+        const std::scoped_lock lock(mMutex);
+        ++mCounts[status.empty() ? "none" : status.substr(status.find(' ') + 1)];
+    }
+    std::string Text() {
+        const std::scoped_lock lock(mMutex);
+        std::string text;
+        for (const auto& [status, count] : mCounts)
+            text += fmt::format("{}{} \"{}\"", text.empty() ? "" : ", ", count, status);
+        return text.empty() ? "none" : text;
+    }
+
+private:
+    std::mutex mMutex;
+    std::map<std::string, int> mCounts;
+};
+
+/// Sends `request` over and over from each address, `perAddress` clients to an address, each on a new connection
+/// once the last has had its reply or given up, until told to stop.
+class Repeaters {
+public:
+    Repeaters(SSL_CTX* tls, const Market& market, std::string request, int third, int addresses, int perAddress)
+        : mRequest(std::move(request)) {
+        for (int i = 0; i < addresses * perAddress; ++i)
+            mCrew.Add([this, tls, &market, from = loopback(third, 1 + i / perAddress)] {
+                while (!mCrew.Stopped()) {
+                    PatientLink link(tls, market, from);
+                    link.Send(mRequest);
+                    ++mSent;
+                    mStatuses.Count(link.Status());
+                }
+            });
+    }
+
+    long Sent() const { return mSent; }
+    std::string Replies() { return mStatuses.Text(); }
+
+private:
+    std::string mRequest;
+    std::atomic<long> mSent = 0;
+    Statuses mStatuses;
+    Crew mCrew;
+};
+
+/// The board's figures of a part: answered, median and slowest.
+std::string boardsOf(const Part& part) {
+    const auto& times = part.boardMilliseconds;
+    return fmt::format("boards {} of {} answered, median {:.1f} ms, the slowest {:.0f} ms", times.size(),
+                       times.size() + static_cast<std::size_t>(part.boardFailures), median(times),
+                       times.empty() ? 0.0 : *std::ranges::max_element(times));
+}
+
+/// A board request with a header of empty fields that fills a request, ended or not.
+std::string floodedHeader(const std::string& board, bool ended) {
+    // After the 121 bytes of the request line and a host, a reader that keeps its fields was found to keep every one of
+    // these, where after 104 bytes it kept none.
+    std::string header = fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1\r\n", board);
+    for (int i = 0; i < FloodFields; ++i)
+        header += "a:\r\n";
+    return ended ? header + "\r\n" : header;
+}
+
+void printFlood(std::string_view title, const std::vector<Part>& parts) {
+    fmt::print("{}\n", title);
+    for (const auto& part : parts)
+        fmt::print("  {:<36} peak {:7.1f} MiB; {}\n", part.name, part.peakMiB, boardsOf(part));
+}
+
+/// 64 connections of one address each send a header of empty fields that fills a request, and never end it.
+void measureUnendedHeaders(SSL_CTX* tls, const Market& market, const std::string& board) {
+    const std::string header = floodedHeader(board, false);
+    std::vector<Part> parts;
+    int whole = 0, gaveUp = 0, hungUpOn = 0;
+    {
+        Watch watch(tls, market, board);
+        watch.Begin("at rest");
+        std::this_thread::sleep_for(Hold);
+
+        watch.Begin(fmt::format("{} of one address", UnendedCount));
+        {
+            std::vector<std::unique_ptr<PatientLink>> unended(UnendedCount);
+            std::vector<char> sent(UnendedCount);
+            std::vector<std::thread> senders;
+            for (int i = 0; i < UnendedCount; ++i)
+                senders.emplace_back([&, i] {
+                    unended[i] = std::make_unique<PatientLink>(tls, market, loopback(70, 1));
+                    sent[i] = unended[i]->Send(header);
+                });
+            for (auto& sender : senders)
+                sender.join();
+            std::this_thread::sleep_for(FloodStand);
+            for (int i = 0; i < UnendedCount; ++i) {
+                whole += sent[i];
+                gaveUp += unended[i]->GaveUp();
+                hungUpOn += sent[i] && !unended[i]->Open();
+            }
+        }
+
+        watch.Begin("after they have gone");
+        std::this_thread::sleep_for(Settle);
+        parts = watch.Parts();
+    }
+    printFlood(fmt::format("unended headers: {} empty fields in {} bytes, never ended", FloodFields, header.size()),
+               parts);
+    fmt::print(
+        "  {} went out whole ({} of them hung up on within {} s of the last), {} were cut off on their way and {} "
+        "given up after {} s\n\n",
+        whole, hungUpOn, FloodStand / 1s, UnendedCount - whole - gaveUp, gaveUp, FloodPatience / 1s);
+}
+
+/// Eight addresses send such requests, ended, eight clients each, over and over.
+void measureHeaderFlood(SSL_CTX* tls, const Market& market, const std::string& board) {
+    std::vector<Part> parts;
+    long sent = 0;
+    std::string replies;
+    {
+        Watch watch(tls, market, board);
+        watch.Begin("at rest");
+        std::this_thread::sleep_for(Hold);
+
+        watch.Begin(fmt::format("{} addresses x {}", FloodAddresses, FloodPerAddress));
+        {
+            Repeaters repeaters(tls, market, floodedHeader(board, true), 71, FloodAddresses, FloodPerAddress);
+            std::this_thread::sleep_for(FloodStand);
+            sent = repeaters.Sent();
+            replies = repeaters.Replies();
+        }
+
+        watch.Begin("after they have gone");
+        std::this_thread::sleep_for(Settle);
+        parts = watch.Parts();
+    }
+    printFlood(fmt::format("header flood: {} empty fields, ended, over and over", FloodFields), parts);
+    fmt::print("  sent {} times in {} s; replies by then: {}\n\n", sent, FloodStand / 1s, replies);
+}
+
+/// Of each request: from its first byte to its reply's status line, on a connection made beforehand.
+std::vector<double> loneTimes(SSL_CTX* tls, const Market& market, const std::string& request) {
+    std::vector<double> times;
+    for (int i = 0; i < LoneTries; ++i) {
+        PatientLink link(tls, market, loopback(0, 5));
+        const auto start = Clock::now();
+        link.Send(request);
+        link.Status();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    return times;
+}
+
+/// A board request of 609,144 parameters, each a name of its own and none that the board takes, alone and beside one of
+/// a single 4 MB parameter; then 16 clients on 8 addresses send it over and over.
+void measureParameterFlood(SSL_CTX* tls, const Market& market, const std::string& board) {
+    constexpr std::string_view Digits = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string target = board;
+    for (int i = 0, named = 0; named < FloodParameters; ++i) {
+        std::string name;
+        for (int rest = i; name += Digits[rest % Digits.size()], rest /= Digits.size(), rest > 0;)
+            ;
+        if (name == "ov" || name == "av" || name == "at")
+            continue;
+        target += fmt::format("&{}=1", name);
+        ++named;
+    }
+    if (target.size() > RequestLineBytes)
+        throw std::runtime_error("the parameters do not fit in a request line");
+    const std::string many = fmt::format("GET /{} HTTP/1.1\r\n\r\n", target);
+    const std::string one =
+        fmt::format("GET /api1/R0001?ov=1&av=2&n={} HTTP/1.1\r\n\r\n", std::string(target.size() - 27, 'n'));
+    fmt::print("parameter flood: a board request of {} parameters in {} bytes\n", FloodParameters, target.size());
+    for (const auto& [name, request] : {std::pair{"of them", &many}, std::pair{"of one parameter", &one}}) {
+        const auto times = loneTimes(tls, market, *request);
+        PatientLink link(tls, market, loopback(0, 5));
+        link.Send(*request);
+        fmt::print("  alone, a request {}: \"{}\", {:.0f} to {:.0f} ms, median {:.0f}\n", name, link.Status(),
+                   times.front(), times.back(), median(times));
+    }
+    std::vector<Part> parts;
+    long sent = 0;
+    std::string replies;
+    {
+        Watch watch(tls, market, board);
+        watch.Begin("at rest");
+        std::this_thread::sleep_for(Hold);
+        watch.Begin(fmt::format("{} clients on {} addresses", ParameterClients, ParameterAddresses));
+        {
+            Repeaters repeaters(tls, market, many, 80, ParameterAddresses, ParameterClients / ParameterAddresses);
+            std::this_thread::sleep_for(FloodStand);
+            sent = repeaters.Sent();
+            replies = repeaters.Replies();
+        }
+        watch.Begin("after they have gone");
+        std::this_thread::sleep_for(Settle);
+        parts = watch.Parts();
+    }
+    for (const auto& part : parts)
+        fmt::print("  {:<36} peak {:7.1f} MiB; {}\n", part.name, part.peakMiB, boardsOf(part));
+    fmt::print("  they sent it {} times; replies: {}\n\n", sent, replies);
+}
+
+/// The names separated by commas.
+std::vector<std::string_view> namesIn(std::string_view names) {
+    std::vector<std::string_view> all;
+    for (std::size_t from = 0; from <= names.size();) {
+        const std::size_t end = std::min(names.find(',', from), names.size());
+        all.push_back(names.substr(from, end - from));
+        from = end + 1;
+    }
+    return all;
+}
+
+/// What every step is given: the crowd's own player, and its board request.
+struct Stage {
+    SSL_CTX* tls;
+    const Market& market;
+    const std::string& at;
+    const std::string& board;
+};
+
+struct Step {
+    std::string_view name;
+    void (*run)(const Stage&);
+};
+
+constexpr std::array Steps{
+    Step{"crowd", [](const Stage& s) { measureCrowd(s.tls, s.market, s.board); }},
+    Step{"unread", [](const Stage& s) { measureUnread(s.tls, s.market, s.board, s.at); }},
+    Step{"turnover", [](const Stage& s) { measureTurnover(s.tls, s.market, s.board); }},
+    Step{"costly", [](const Stage& s) { measureCostlyHome(s.tls, s.market, s.board, s.at); }},
+    Step{"steady", [](const Stage& s) { measureSteadyReaders(s.tls, s.market); }},
+    Step{"unended", [](const Stage& s) { measureUnendedHeaders(s.tls, s.market, s.board); }},
+    Step{"headers", [](const Stage& s) { measureHeaderFlood(s.tls, s.market, s.board); }},
+    Step{"parameters", [](const Stage& s) { measureParameterFlood(s.tls, s.market, s.board); }},
+    Step{"flood", [](const Stage& s) { measureBoardFlood(s.tls, s.market); }},
+};
+
+/// `chosen`: the names of the steps to take, separated by commas; empty for all of them.
+void measure(const Market& market, std::string_view chosen) {
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
     const std::string at = accessTokenOf(ask(tls.get(), market, "api1/R0001?ov=1&av=2&n=crowd"));
     const std::string board = fmt::format("api1/R0103?ov=1&av=2&at={}", at);
-    if (only == "flood")
-        return measureBoardFlood(tls.get(), market);
-    measureCrowd(tls.get(), market, board);
-    measureUnread(tls.get(), market, board, at);
-    measureTurnover(tls.get(), market, board);
-    measureCostlyHome(tls.get(), market, board, at);
-    measureSteadyReaders(tls.get(), market);
-    measureBoardFlood(tls.get(), market);
+    for (const Step& step : Steps)
+        if (chosen.empty() || std::ranges::count(namesIn(chosen), step.name) > 0)
+            step.run({tls.get(), market, at, board});
 }
 
 std::string besideThisProgram(std::string_view name) {
@@ -927,8 +1227,16 @@ std::string besideThisProgram(std::string_view name) {
 } // namespace
 
 int main(int count, char** words) {
-    if (count > 3 || (count >= 2 && std::string_view(words[1]).starts_with("-")) ||
-        (count == 3 && std::string_view(words[2]) != "flood")) {
+    std::vector<std::string_view> given(words + 1, words + count);
+    std::string_view chosen;
+    if (given.size() >= 2 && given[0] == "--steps") {
+        chosen = given[1];
+        given.erase(given.begin(), given.begin() + 2);
+    }
+    const bool known = chosen.empty() || std::ranges::all_of(namesIn(chosen), [](std::string_view name) {
+                           return std::ranges::find(Steps, name, &Step::name) != Steps.end();
+                       });
+    if (given.size() > 1 || (given.size() == 1 && given[0].starts_with("-")) || !known) {
         fmt::print(stderr, "{}", Usage);
         return 2;
     }
@@ -939,8 +1247,8 @@ int main(int count, char** words) {
     Market market;
     int status = EXIT_SUCCESS;
     try {
-        readBanner(start(count >= 2 ? words[1] : besideThisProgram("server"), folder, market), market);
-        measure(market, count == 3 ? words[2] : "");
+        readBanner(start(given.empty() ? besideThisProgram("server") : std::string(given[0]), folder, market), market);
+        measure(market, chosen);
     } catch (const std::exception& error) {
         fmt::print(stderr, "crowd: {}\n", error.what());
         status = EXIT_FAILURE;

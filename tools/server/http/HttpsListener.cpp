@@ -2,6 +2,7 @@
 
 #include "engine/base/Debug.hpp"
 #include "server/http/Admission.hpp"
+#include "server/http/RequestHead.hpp"
 #include "server/http/SocketCounts.hpp"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -11,8 +12,6 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/read_size.hpp>
-#include <boost/beast/http/empty_body.hpp>
-#include <boost/beast/http/parser.hpp>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -29,7 +28,6 @@ namespace Market {
 namespace {
 
 namespace asio = boost::asio;
-namespace http = boost::beast::http;
 using Tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
@@ -85,7 +83,6 @@ public:
           mDeadline(socket.get_executor()), mDrain(socket.get_executor()), mSocket(std::move(socket)) {
         ErrorCode ignored;
         mSocket.set_option(Tcp::no_delay(true), ignored);
-        mRequest->header_limit(HttpsListener::MaxRequestBytes);
     }
 
     void Start(std::chrono::milliseconds timeout) {
@@ -120,7 +117,7 @@ public:
             return;
         if (Clock::now() - mAccepted > mVenue.requestDeadline)
             return Close();
-        send("200 OK", mVenue.handler(mRequest->get().target(), mFrom));
+        send("200 OK", mVenue.handler(mRequest->Target(), mFrom));
     }
 
 private:
@@ -165,15 +162,19 @@ private:
         });
     }
 
+    /// What the request holds, parsed or not.
+    std::size_t requestBytes() const { return mBuffer.capacity() + mRequest->HeldBytes(); }
+
     /// The header is all that is read: a request that is not complete with it has a body, which is never read.
     void parse(std::size_t bytes) {
         mArrived += bytes;
         mBuffer.commit(bytes);
-        if (!mVenue.admission.Hold(*this, mBuffer.capacity()))
+        if (!mVenue.admission.Hold(*this, requestBytes()))
             return;
-        ErrorCode error;
-        mBuffer.consume(mRequest->put(mBuffer.data(), error));
-        if (error == http::error::need_more)
+        const auto arrived = mBuffer.data();
+        mBuffer.consume(mRequest->Read({static_cast<const char*>(arrived.data()), arrived.size()}));
+        const RequestHead::State state = mRequest->Now();
+        if (state == RequestHead::State::Reading)
             return receive();
         // By the clock, not by a timer, which may fire late: a request past its deadline is never acted on.
         if (Clock::now() - mAccepted > mVenue.requestDeadline)
@@ -181,9 +182,10 @@ private:
         mReceived = true;
         mBuffer.clear();
         mBuffer.shrink_to_fit();
-        // Until it is answered, the request holds about what arrived of it.
-        mVenue.admission.Received(*this, mArrived);
-        if (error || !mRequest->is_done() || mRequest->get().method() != http::verb::get)
+        mVenue.admission.Received(*this, requestBytes());
+        if (state == RequestHead::State::FieldsTooLarge)
+            send("431 Request Header Fields Too Large", std::make_shared<const std::string>());
+        else if (state == RequestHead::State::Malformed || !mRequest->IsGet())
             send("400 Bad Request", std::make_shared<const std::string>());
         else
             mVenue.turns.Wait(mAddress, shared_from_this());
@@ -247,7 +249,7 @@ private:
     Tcp::socket mSocket;
     std::optional<asio::ssl::stream<Tcp::socket>> mStream;
     boost::beast::flat_buffer mBuffer{HttpsListener::MaxRequestBytes};
-    std::optional<http::request_parser<http::empty_body>> mRequest{std::in_place};
+    std::optional<RequestHead> mRequest{std::in_place, HttpsListener::MaxRequestBytes};
     std::string mHead;
     HttpsListener::Body mBody;
     /// Of the head and then the body.
@@ -335,8 +337,7 @@ public:
     std::uint16_t Port() const { return mPort; }
 
 private:
-    /// What a connection throws, as the parser does on a header field of 64 KiB or more, ends that connection only,
-    /// never the server.
+    /// What a connection throws ends that connection only, never the server.
     void serve() {
         while (!mIo.stopped()) {
             try {

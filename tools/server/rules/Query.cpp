@@ -35,14 +35,29 @@ std::string unescape(std::string_view escaped) {
     return value;
 }
 
+bool isOneOf(std::string_view key, std::string_view names) {
+    while (!names.empty())
+        if (takeUntil(names, ' ') == key)
+            return true;
+    return false;
+}
+
 } // namespace
 
-Query::Query(std::string_view target) {
+std::string_view Query::PathOf(std::string_view target) {
+    return takeUntil(target, '?');
+}
+
+Query::Query(std::string_view target, std::string_view names) {
     mPath = takeUntil(target, '?');
     while (!target.empty()) {
         auto parameter = takeUntil(target, '&');
         const auto key = takeUntil(parameter, '=');
-        Require(mValues.emplace(key, unescape(parameter)).second);
+        if (!isOneOf(key, names) || mValues.contains(key)) {
+            mWhole = false;
+            return;
+        }
+        mValues.emplace(key, unescape(parameter));
     }
 }
 

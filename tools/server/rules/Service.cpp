@@ -32,22 +32,27 @@ struct Route {
     std::string_view path;
     Access access;
     void (*handle)(const Call&);
+    /// All that a request of it may name, each once, separated by spaces.
+    std::string_view parameters;
     Kept kept = Kept::No;
 };
 
 constexpr std::array Routes{
-    Route{"/api1/R0001", Access::Anyone, Accounts::Register},
-    Route{"/api1/R0003", Access::Anyone, Accounts::RefreshToken},
-    Route{"/api1/R0010", Access::Player, Homes::Upload, Kept::HomeChanges},
-    Route{"/api1/R0011", Access::Player, Selling::AddSlot},
-    Route{"/api1/R0100", Access::Player, Selling::List},
-    Route{"/api1/R0101", Access::Player, Selling::Collect},
-    Route{"/api1/R0102", Access::PlayerReading, Selling::ShowStall},
-    Route{"/api1/R0103", Access::PlayerReading, Buying::ShowBoard},
-    Route{"/api1/R0105", Access::PlayerReading, Homes::Visit, Kept::ByHome},
-    Route{"/api1/R0106", Access::PlayerReading, Buying::ShowStall},
-    Route{"/api1/R0107", Access::Player, Buying::Buy},
+    Route{"/api1/R0001", Access::Anyone, Accounts::Register, "ov av n"},
+    Route{"/api1/R0003", Access::Anyone, Accounts::RefreshToken, "ov av rt"},
+    Route{"/api1/R0010", Access::Player, Homes::Upload, "ov av at mf fl gd gm avt ld", Kept::HomeChanges},
+    Route{"/api1/R0011", Access::Player, Selling::AddSlot, "ov av at"},
+    Route{"/api1/R0100", Access::Player, Selling::List, "ov av at bi it id p n"},
+    Route{"/api1/R0101", Access::Player, Selling::Collect, "ov av at bi"},
+    Route{"/api1/R0102", Access::PlayerReading, Selling::ShowStall, "ov av at"},
+    Route{"/api1/R0103", Access::PlayerReading, Buying::ShowBoard, "ov av at"},
+    Route{"/api1/R0105", Access::PlayerReading, Homes::Visit, "ov av at si", Kept::ByHome},
+    Route{"/api1/R0106", Access::PlayerReading, Buying::ShowStall, "ov av at si"},
+    Route{"/api1/R0107", Access::Player, Buying::Buy, "ov av at id gd"},
 };
+
+/// What a call that the server does not know may name: enough to tell a game of another version so.
+constexpr std::string_view UnknownCallParameters = "ov av";
 
 KeptReplies::Body bodyOf(std::string reply) {
     // A reply grown a piece at a time may have room for almost as much again, which would be held uncounted.
@@ -140,10 +145,13 @@ std::shared_ptr<const std::string> Service::Answer(std::string_view target, std:
 }
 
 KeptReplies::Body Service::perform(std::string_view target, std::string_view from) {
-    const Query query(target);
-    Require(query.Holds("av", GameVersion), Result::NeedsUpdate);
-    const auto route = std::ranges::find(Routes, query.Path(), &Route::path);
-    Require(route != Routes.end());
+    // A request names only what its call takes; the rest is refused before anything is made of it.
+    const auto route = std::ranges::find(Routes, Query::PathOf(target), &Route::path);
+    const Query query(target, route != Routes.end() ? route->parameters : UnknownCallParameters);
+    // Another version, whatever else it names, is told so; but a version never read is not known to be another.
+    const bool versionUnread = !query.Whole() && !query.Has("av");
+    Require(versionUnread || query.Holds("av", GameVersion), Result::NeedsUpdate);
+    Require(query.Whole() && route != Routes.end());
 
     const Request request{*route, query, from};
     const std::int64_t now = mClock();
