@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <optional>
+#include <thread>
+
 namespace Deepcall::Testing {
 namespace {
 
@@ -91,6 +95,30 @@ TEST_F(Https, ADeadServerFailsUnsentAndASilentOneTimesOutWithTheRequestSent) {
     const HttpResponse silence = Fetch(pServer.Endpoint());
     EXPECT_EQ(silence.error, "the request timed out");
     EXPECT_TRUE(silence.isSent);
+}
+
+TEST_F(Https, ARequestHandedOverWhileTheWorkerIsBusyTimesOutCountedFromTheHandOver) {
+    constexpr auto Busy = 1500ms;
+    constexpr auto Timeout = 1000ms;
+    std::atomic<bool> isBusy = false;
+    std::optional<std::chrono::steady_clock::time_point> endedAt;
+    const auto anyCertificate = [](const Certificate&) { return true; };
+    pServer.QueueReply("{}");
+    pClient.Get(pServer.Endpoint().address, anyCertificate, [&](const HttpResponse&) {
+        isBusy = true;
+        std::this_thread::sleep_for(Busy);
+    });
+    while (!isBusy)
+        std::this_thread::sleep_for(1ms);
+    pClient.SetTimeout(Timeout);
+    const auto handedOverAt = std::chrono::steady_clock::now();
+    pClient.Get(pServer.Endpoint().address, anyCertificate,
+                [&](const HttpResponse&) { endedAt = std::chrono::steady_clock::now(); });
+    pClient.WaitUntilIdle();
+    ASSERT_TRUE(endedAt);
+    // A caller that waits on the time-out from the hand-over, as a held trade does, must not see the request outlast it
+    // by the time that the worker was busy.
+    EXPECT_LT(*endedAt - handedOverAt, Busy + Timeout / 2);
 }
 
 TEST_F(Https, DestroyingTheClientDropsARequestUnderWay) {

@@ -11,6 +11,7 @@
 #include "support/LayoutCheck.hpp"
 #include "support/ScriptedServer.hpp"
 #include "ui/dialogs/CanvasItemSelector.hpp"
+#include "ui/quests/CanvasQuestBoardMenu.hpp"
 
 #include <fmt/format.h>
 
@@ -494,6 +495,58 @@ TEST_F(ScriptedMarket, NoReplyLeavesASaveThatTheNextStartRefuses) {
         EXPECT_EQ(std::ranges::count(Data().pMarketHolds, false, &MarketHold::pIsSettled), test.holds);
         PerGame<ServerEndpoint>() = pServer.Endpoint();
         PerGame<HttpClient>().SetTimeout(1s);
+    }
+}
+
+TEST_F(ScriptedMarket, GoldThatComesAfterACollectFilledThePurseKeepsTheSave) {
+    struct Case {
+        const char* what;
+        std::function<void()> bring;
+    };
+    constexpr std::int64_t Top = CountLimit - 1;
+    const auto reportQuest = [this] {
+        Data().pQuestReceivedList = {std::make_shared<Quest>(Quest{.pQuestId = ++Data().pQuestMaxId,
+                                                                   .pQuestType = Master::Quest::Type::Correct,
+                                                                   .pTargetModel = static_cast<int>(Resource::Moss),
+                                                                   .pTargetNum = 1,
+                                                                   .pRewardType = Master::Quest::RewardType::Gold,
+                                                                   .pRewardNum = 3})};
+        Give(Resource::Moss);
+        Director().pCanvasQuestBoardMenu->Show();
+        Press("クエストを報告する");
+        Press("Entry");
+        Press("報告");
+        UiTest::Answer("はい");
+        ReadMessages();
+        Press("Close");
+    };
+    PerGame<HttpClient>().SetTimeout(1s);
+    for (const Case& test : std::vector<Case>{
+             {"gold moved into the bags",
+              [] { Data().MoveItem(GameItem::CreateWithGold(30, Data().GetHouseFloorContainer()), Bag()); }},
+             {"a quest's reward", reportQuest},
+         }) {
+        SCOPED_TRACE(test.what);
+        Data().pGold = 100;
+        Data().pGems = 7;
+        Queue({StallOf(fmt::format(R"({{"i":"0","it":"3","id":"{}","p":"{}","n":"1","bi":"5","ad":"0"}})",
+                                   static_cast<int>(Resource::Iron), Top)),
+               R"({"r":"100","d":{"p":")" + std::to_string(Top) + R"(","n":"1"}})", std::string(EmptyStall)});
+        Open(Stall());
+        Trade("回収");
+        ReadMessages();
+        Press("Close");
+        ASSERT_EQ(Data().pGold, Top);
+
+        test.bring();
+        ASSERT_TRUE(Data().Save());
+        Start();
+        EXPECT_EQ(Data().pGems, 7) << "the save was kept";
+        EXPECT_EQ(Data().pGold, Top);
+        PerGame<ServerEndpoint>() = pServer.Endpoint();
+        PerGame<HttpClient>().SetTimeout(1s);
+        Data().pRefreshToken = "refresh";
+        Data().pFloor = 1;
     }
 }
 

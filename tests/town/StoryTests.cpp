@@ -1,3 +1,4 @@
+#include "core/state/SaveBounds.hpp"
 #include "engine/base/Random.hpp"
 #include "town/TownTest.hpp"
 #include "town/talk/Conversations.hpp"
@@ -34,6 +35,19 @@ TEST_F(StoryTest, TheMerchantsRewardIsNotLostToFullBags) {
     EXPECT_EQ(SW::Get(ShopkeeperStatus), SW::Shopkeeper::CollectShopRes);
     EXPECT_FALSE(Director().IsFloorDownLocked());
     EXPECT_TRUE(WaitUntil([] { return !Find(Who::Shopkeeper); }, 20));
+}
+
+TEST_F(StoryTest, TheMerchantsGoldFillsAFullPurseWithoutCostingTheSave) {
+    SW::Set(ShopkeeperStatus, SW::Shopkeeper::BackToField);
+    Enter(0);
+    Data().pGold = CountLimit - 1;
+    Data().pGems = 7;
+    TalkTo(Who::Shopkeeper);
+    ASSERT_TRUE(Data().pHasLanternNormal);
+    ASSERT_TRUE(Data().Save());
+    Start();
+    EXPECT_EQ(Data().pGems, 7) << "the save was kept";
+    EXPECT_EQ(Data().pGold, CountLimit - 1);
 }
 
 TEST_F(StoryTest, TheShopAndTheHouseAreBuiltForTheNamedHero) {

@@ -1,3 +1,4 @@
+#include "core/state/SaveBounds.hpp"
 #include "engine/base/Random.hpp"
 #include "town/TownTest.hpp"
 #include "town/screens/CanvasDragonPower.hpp"
@@ -96,6 +97,23 @@ TEST_F(TradeTest, TheBuyerPaysForTheLastUnit) {
     Press("決定");
     EXPECT_EQ(Data().pGold, 120);
     EXPECT_THAT(Bag()->pItemIds, IsEmpty());
+}
+
+TEST_F(TradeTest, TheBuyerPaysIntoAPurseThatTheMarketFilledWithoutCostingTheSave) {
+    CompleteTown();
+    Give(Res::Iron, 1);
+    // As a market reply that brought the most gold a save keeps leaves it.
+    Data().pGold = CountLimit - 1;
+    Data().pGems = 7;
+    TalkTo(Who::Buyer);
+    const CanvasItemSelector& picker = *Director().pCanvasItemSelector;
+    Press(picker.pContainers->pItemContainer->pList->Entries<AssetButton>().front()->Object());
+    Press(picker.pTextDoneButton->pText);
+    Press("決定");
+    ASSERT_TRUE(Data().Save());
+    Start();
+    EXPECT_EQ(Data().pGems, 7) << "the save was kept";
+    EXPECT_EQ(Data().pGold, CountLimit - 1);
 }
 
 TEST_F(TradeTest, TheDragonSellsEachWareOnce) {

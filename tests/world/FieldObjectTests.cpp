@@ -1,5 +1,6 @@
 #include "world/WorldTest.hpp"
 
+#include "core/state/SaveBounds.hpp"
 #include "masterdata/Weapon.hpp"
 #include "world/objects/FieldTrees.hpp"
 #include "world/objects/Stones.hpp"
@@ -108,6 +109,17 @@ TEST_F(FieldObjectTest, AStackThatFitsInPartLeavesTheRestOnTheGround) {
     EXPECT_EQ(iron.GetItem()->pStack, 3);
     EXPECT_TRUE(sword.IsAlive());
     EXPECT_THAT(FeedLines(), Contains("持ち物が一杯です！").Times(1));
+}
+
+TEST_F(FieldObjectTest, GoldPickedUpIntoAPurseThatTheMarketFilledKeepsTheSave) {
+    // As a market reply that brought the most gold a save keeps leaves it.
+    Data().pGold = CountLimit - 1;
+    Data().pGems = 7;
+    PickUp(Lay(GameItem::CreateWithGold(30, Ground()), Meadow));
+    ASSERT_TRUE(Data().Save());
+    Start();
+    EXPECT_EQ(Data().pGems, 7) << "the save was kept";
+    EXPECT_EQ(Data().pGold, CountLimit - 1);
 }
 
 TEST_F(FieldObjectTest, OnlyWhatWasLeftLyingGoesWithTheMap) {

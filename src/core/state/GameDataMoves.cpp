@@ -1,6 +1,7 @@
 #include "core/state/GameData.hpp"
 
 #include "core/DirectorMain.hpp"
+#include "core/state/SaveBounds.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 
@@ -40,7 +41,7 @@ void addOneUnit(const GameItem& kind_, const GameContainerPtr& to_, bool nostack
 
 bool GameData::MoveItem(GameItemPtr item_, const GameContainerPtr& to_, bool nostack_) {
     if (item_->pCategory == Category::Gold && to_->IsBag()) {
-        pGold += item_->pStack;
+        AddToPurse(pGold, item_->pStack);
         RemoveItem(item_);
         return true;
     }

@@ -15,7 +15,8 @@ constexpr bool IsKeptAmount(std::int64_t amount_) {
 }
 
 /// Adds gold or gems that are the player's. The purse stops just below the bound: only a faulty server's figures carry
-/// it so far, and a purse past it would cost the whole save.
+/// it so far, and a purse past it would cost the whole save. All gold that play brings comes through it too, as a
+/// purse that a reply filled is one coin short of the bound.
 constexpr void AddToPurse(std::int64_t& purse_, std::int64_t amount_) {
     purse_ += std::min(amount_, CountLimit - 1 - purse_);
 }

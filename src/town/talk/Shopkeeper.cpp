@@ -1,6 +1,7 @@
 #include "core/DirectorMain.hpp"
 #include "core/Floors.hpp"
 #include "core/state/GameData.hpp"
+#include "core/state/SaveBounds.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "engine/base/Random.hpp"
@@ -65,7 +66,7 @@ void handOverReward() {
     GameData& data = GameData::Instance();
     if (const std::int64_t rest = GameItem::CreateWithResource(Type::Oil, RewardOil, data.GetBagContainers()))
         Bags::PutRegardless(Type::Oil, rest);
-    data.pGold += RewardGold;
+    AddToPurse(data.pGold, RewardGold);
     Feed("ランタンが使えるようになった");
     data.pHasLanternNormal = true;
     data.pLanternOn = false;

@@ -1,5 +1,6 @@
 #include "core/DirectorMain.hpp"
 #include "core/state/GameData.hpp"
+#include "core/state/SaveBounds.hpp"
 #include "town/screens/CanvasAlchemy.hpp"
 #include "town/screens/CanvasBagSeller.hpp"
 #include "town/screens/CanvasTrans.hpp"
@@ -20,7 +21,7 @@ bool sellToBuyer(std::int64_t item_id_, std::int64_t num_) {
     const GameItemPtr item = data.GetItem(item_id_);
     if (!item)
         return false;
-    data.pGold += num_ * item->GetUnitPrice();
+    AddToPurse(data.pGold, num_ * item->GetUnitPrice());
     item->pStack -= num_;
     if (item->pStack <= 0)
         data.RemoveItem(item);

@@ -2,6 +2,7 @@
 
 #include "core/DirectorMain.hpp"
 #include "core/state/GameData.hpp"
+#include "core/state/SaveBounds.hpp"
 #include "ui/hud/CanvasControl.hpp"
 #include "ui/kit/Feedback.hpp"
 #include "ui/quests/QuestLines.hpp"
@@ -50,7 +51,7 @@ std::string payReward(const Quest& quest_) {
         hud.ForceRedrawGems();
         return fmt::format("クエストの報酬として、ジェム{}個を受け取りました", count);
     case RewardType::Gold:
-        data.pGold += count;
+        AddToPurse(data.pGold, count);
         hud.ForceRedrawGold();
         return fmt::format("クエストの報酬として、{}ゴールドを受け取りました", count);
     default: return "";

@@ -6,6 +6,7 @@
 #include "core/services/Sounds.hpp"
 #include "core/sprites/AtlasLoader.hpp"
 #include "core/state/GameData.hpp"
+#include "core/state/SaveBounds.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "world/map/MapLoader.hpp"
@@ -55,7 +56,7 @@ const Sprite* spriteOf(const GameItem& item_) {
 bool stow(const GameItemPtr& item_) {
     GameData& data = GameData::Instance();
     if (item_->pCategory == Category::Gold) {
-        data.pGold += item_->pStack;
+        AddToPurse(data.pGold, item_->pStack);
     } else if (item_->pCategory == Category::Resource) {
         const std::int64_t rest =
             GameItem::CreateWithResource(item_->pModel, item_->pStack, data.GetBagContainers(), item_->pSlotNum);
