@@ -401,13 +401,18 @@ TEST_F(Bounds, AHeaderOfTooManyFieldsOrBytesIsRefusedWithItsStatusAndNeverHandle
         {fields(1, 70'000), true, refused},
         {"a:" + std::string(9000, 'x'), false, refused},
     };
-    for (const auto& [header, ended, reply] : cases) {
-        const int handled = pHandled;
-        const auto client = Connect(Client::Kind::Tls);
-        client->Send("GET /x HTTP/1.1\r\n" + header + (ended ? "\r\n" : ""));
-        EXPECT_EQ(Summary(client->ReadToEnd()), reply) << header.size() << (ended ? " ended" : " not ended");
-        EXPECT_EQ(pHandled - handled, reply == taken ? 1 : 0) << header.size();
-    }
+    // A request line may come in pieces, as a long one always does: its fields count from its end all the same.
+    for (const bool lineInPieces : {false, true})
+        for (const auto& [header, ended, reply] : cases) {
+            const int handled = pHandled;
+            const auto client = Connect(Client::Kind::Tls);
+            if (lineInPieces)
+                client->Send("GET /x");
+            client->Send((lineInPieces ? " HTTP/1.1\r\n" : "GET /x HTTP/1.1\r\n") + header + (ended ? "\r\n" : ""));
+            EXPECT_EQ(Summary(client->ReadToEnd()), reply)
+                << header.size() << (ended ? " ended" : " not ended") << (lineInPieces ? ", line in pieces" : "");
+            EXPECT_EQ(pHandled - handled, reply == taken ? 1 : 0) << header.size();
+        }
 }
 
 TEST_F(Bounds, AFloodOfEmptyFieldsNeverEndedHoldsLittleAndIsRefusedAtOnce) {
