@@ -206,6 +206,17 @@ TEST_F(Bounds, BeyondTheHeldBytesTheOldestLargeRequestIsCutOffAndAFullHomeStillG
     EXPECT_EQ(Ask(2 * MiB), fmt::format("HTTP/1.1 200 OK {}", 2 * MiB));
 }
 
+TEST_F(Bounds, ARequestLineWhoseHeaderNeverEndsCountsItsTargetAmongTheHeldBytes) {
+    Open({.maxHeldBytes = 5 * MiB});
+    // Each holds 2 MiB of buffer and its target of 1.5 MiB, so that together they are past the bound.
+    std::vector<std::unique_ptr<Client>> unended;
+    for (int i = 0; i < 2; ++i) {
+        unended.push_back(Connect(Client::Kind::Tls));
+        unended.back()->Send("GET /" + std::string(3 * MiB / 2, 'x') + " HTTP/1.1\r\n");
+    }
+    EXPECT_TRUE(unended.front()->HungUpWithin(Soon) || unended.back()->HungUpWithin(0ms));
+}
+
 TEST_F(Bounds, AConnectionThatHasHadItsReplyMakesRoomAndKeepsNeitherRequestNorReply) {
     Open({.maxConnections = 4});
     const std::string echo = "/echo" + std::string(3 * MiB, 'x');
