@@ -206,6 +206,17 @@ TEST_F(Bounds, BeyondTheHeldBytesTheOldestLargeRequestIsCutOffAndAFullHomeStillG
     EXPECT_EQ(Ask(2 * MiB), fmt::format("HTTP/1.1 200 OK {}", 2 * MiB));
 }
 
+TEST_F(Bounds, ARequestLineWhoseHeaderNeverEndsCountsItsTargetAmongTheHeldBytes) {
+    Open({.maxHeldBytes = 5 * MiB});
+    // Each holds 2 MiB of buffer and its target of 1.5 MiB, so that together they are past the bound.
+    std::vector<std::unique_ptr<Client>> unended;
+    for (int i = 0; i < 2; ++i) {
+        unended.push_back(Connect(Client::Kind::Tls));
+        unended.back()->Send("GET /" + std::string(3 * MiB / 2, 'x') + " HTTP/1.1\r\n");
+    }
+    EXPECT_TRUE(unended.front()->HungUpWithin(Soon) || unended.back()->HungUpWithin(0ms));
+}
+
 TEST_F(Bounds, AConnectionThatHasHadItsReplyMakesRoomAndKeepsNeitherRequestNorReply) {
     Open({.maxConnections = 4});
     const std::string echo = "/echo" + std::string(3 * MiB, 'x');
@@ -401,13 +412,18 @@ TEST_F(Bounds, AHeaderOfTooManyFieldsOrBytesIsRefusedWithItsStatusAndNeverHandle
         {fields(1, 70'000), true, refused},
         {"a:" + std::string(9000, 'x'), false, refused},
     };
-    for (const auto& [header, ended, reply] : cases) {
-        const int handled = pHandled;
-        const auto client = Connect(Client::Kind::Tls);
-        client->Send("GET /x HTTP/1.1\r\n" + header + (ended ? "\r\n" : ""));
-        EXPECT_EQ(Summary(client->ReadToEnd()), reply) << header.size() << (ended ? " ended" : " not ended");
-        EXPECT_EQ(pHandled - handled, reply == taken ? 1 : 0) << header.size();
-    }
+    // A request line may come in pieces, as a long one always does: its fields count from its end all the same.
+    for (const bool lineInPieces : {false, true})
+        for (const auto& [header, ended, reply] : cases) {
+            const int handled = pHandled;
+            const auto client = Connect(Client::Kind::Tls);
+            if (lineInPieces)
+                client->Send("GET /x");
+            client->Send((lineInPieces ? " HTTP/1.1\r\n" : "GET /x HTTP/1.1\r\n") + header + (ended ? "\r\n" : ""));
+            EXPECT_EQ(Summary(client->ReadToEnd()), reply)
+                << header.size() << (ended ? " ended" : " not ended") << (lineInPieces ? ", line in pieces" : "");
+            EXPECT_EQ(pHandled - handled, reply == taken ? 1 : 0) << header.size();
+        }
 }
 
 TEST_F(Bounds, AFloodOfEmptyFieldsNeverEndedHoldsLittleAndIsRefusedAtOnce) {

@@ -174,8 +174,12 @@ private:
         const auto arrived = mBuffer.data();
         mBuffer.consume(mRequest->Read({static_cast<const char*>(arrived.data()), arrived.size()}));
         const RequestHead::State state = mRequest->Now();
-        if (state == RequestHead::State::Reading)
-            return receive();
+        if (state == RequestHead::State::Reading) {
+            // Counted again: once the request line has ended, its target is held beside the buffer's room.
+            if (mVenue.admission.Hold(*this, requestBytes()))
+                receive();
+            return;
+        }
         // By the clock, not by a timer, which may fire late: a request past its deadline is never acted on.
         if (Clock::now() - mAccepted > mVenue.requestDeadline)
             return Close();

@@ -58,12 +58,23 @@ private:
     std::size_t mFields = 0;
 };
 
-RequestHead::RequestHead(std::uint32_t lineBytes) : mParser(std::make_unique<Parser>(lineBytes)) {}
+RequestHead::RequestHead(std::uint32_t lineBytes)
+    : mParser(std::make_unique<Parser>(lineBytes)), mLineLimit(lineBytes) {}
 
 RequestHead::~RequestHead() = default;
 
 std::size_t RequestHead::Read(std::string_view bytes) {
     Parser& parser = *mParser;
+    // The parser, once it has been given part of a request line, reads that line only when the whole header has come:
+    // so it is given nothing before the line's end, and the fields are counted from there on.
+    if (!mLineEnded) {
+        mLineEnded = bytes.find('\n', mLineLooked) != std::string_view::npos;
+        mLineLooked = bytes.size();
+        if (!mLineEnded) {
+            mState = bytes.size() >= mLineLimit ? State::Malformed : State::Reading;
+            return 0;
+        }
+    }
     ErrorCode error;
     const std::size_t taken = parser.put(boost::asio::const_buffer(bytes.data(), bytes.size()), error);
     parser.taken += taken;

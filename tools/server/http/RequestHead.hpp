@@ -48,6 +48,10 @@ private:
     class Parser;
 
     std::unique_ptr<Parser> mParser;
+    std::size_t mLineLimit;
+    /// Whether the request line's end has come, and how far it has been looked for.
+    bool mLineEnded = false;
+    std::size_t mLineLooked = 0;
     State mState = State::Reading;
 };
 
