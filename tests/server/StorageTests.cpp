@@ -10,8 +10,11 @@
 #include <openssl/sha.h>
 
 #include <array>
+#include <atomic>
+#include <latch>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace Deepcall::Testing {
 namespace {
@@ -298,6 +301,42 @@ TEST_F(OneServer, ASecondOnTheSameDatabaseRefusesToStartAndLeavesItAsItWas) {
     EXPECT_EQ(filesIn(folder), files);
     EXPECT_EQ(Ask(pBob, "R0105", "si=1"), visit);
     EXPECT_EQ(CodeOf(Ask(pAnn, "R0010", Profile(homeOf(3)))), "100") << "the first still writes";
+}
+
+TEST(Database, OfTwoOpenedAtOnceOneHoldsItAndTheOtherIsToldItIsTaken) {
+    // Several pairs at once, so that openings meet; half of the files were made before, half are new.
+    constexpr int Pairs = 8;
+    const TempFolder folder;
+    const auto file = [&folder](int pair) { return fmt::format("{}/market{}.db", folder.Path(), pair); };
+    for (int pair = 0; pair < Pairs; pair += 2)
+        Market::Database(file(pair)).RunScript("CREATE TABLE pages (text TEXT)");
+    std::latch started(2 * Pairs), ended(2 * Pairs);
+    std::array<std::atomic<int>, Pairs> held{}, taken{};
+    std::atomic<int> failed = 0;
+    {
+        std::vector<std::jthread> openings;
+        for (int opening = 0; opening < 2 * Pairs; ++opening)
+            openings.emplace_back([&, pair = opening / 2] {
+                started.arrive_and_wait();
+                try {
+                    const Market::Database database(file(pair));
+                    ++held[pair];
+                    // Held until the other has given up.
+                    ended.arrive_and_wait();
+                    return;
+                } catch (const Market::DatabaseTaken&) {
+                    ++taken[pair];
+                } catch (const Market::DatabaseError&) {
+                    ++failed;
+                }
+                ended.count_down();
+            });
+    }
+    for (int pair = 0; pair < Pairs; ++pair) {
+        EXPECT_EQ(held[pair], 1) << pair;
+        EXPECT_EQ(taken[pair], 1) << pair;
+    }
+    EXPECT_EQ(failed, 0) << "told something other than that it is taken";
 }
 
 TEST(Database, ALogThatCannotBeCopiedForALockIsNoWantOfRoom) {
