@@ -275,6 +275,37 @@ TEST_F(FullDisk, StoppedPlainlyStartsAgainAndAnswersReadsUntilThereIsRoom) {
     EXPECT_EQ(integrityOf(pMarket.DatabaseFile()), "ok");
 }
 
+TEST_F(FullDisk, StartsOnTheDatabaseOfAnOlderServerThatLacksAnIndexAndMakesItOnceThereIsRoom) {
+    const auto indexed = [this] {
+        Market::Database database(pMarket.DatabaseFile());
+        return database.Select("SELECT 1 FROM sqlite_master WHERE name = 'sales_by_time'").Next();
+    };
+    pDisk.SetFree(8 << 20);
+    pMarket.Stop();
+    // As a server before the board's index left it.
+    Market::Database(pMarket.DatabaseFile()).RunScript("DROP INDEX sales_by_time");
+    pDisk.SetFree(0);
+    {
+        LoggedLines log;
+        pMarket.Start();
+        EXPECT_THAT(log.Text(), testing::HasSubstr("database or disk is full"));
+    }
+    AskBoards(3);
+    EXPECT_EQ(ColumnOf(Ask(pBob, "R0106", "si=1"), "p"), "40");
+    EXPECT_EQ(CodeOf(Ask(pAnn, "R0105", "si=3")), "100");
+    EXPECT_EQ(Ask(pAnn, "R0100", "bi=1&it=3&id=1&p=40&n=3"), R"({"r":"342"})");
+
+    pDisk.SetFree(2 << 20);
+    ListStones(pAnn, 1);
+    pMarket.Stop();
+    EXPECT_FALSE(indexed());
+    pMarket.Start();
+    EXPECT_EQ(ColumnOf(Ask(pBob, "R0103"), "id"), "1 1");
+    pMarket.Stop();
+    EXPECT_TRUE(indexed());
+    EXPECT_EQ(integrityOf(pMarket.DatabaseFile()), "ok");
+}
+
 using OneServer = MarketTest;
 
 /// Every file in a folder by name, with its size and a hash of its bytes.
