@@ -334,6 +334,18 @@ TEST_F(OneServer, ASecondOnTheSameDatabaseRefusesToStartAndLeavesItAsItWas) {
     EXPECT_EQ(CodeOf(Ask(pAnn, "R0010", Profile(homeOf(3)))), "100") << "the first still writes";
 }
 
+TEST_F(OneServer, AReadIsAnsweredThoughItsTokensUseCannotBeNotedAndAFailureButForRoomIsLogged) {
+    pMarket.Stop();
+    Market::Database(pMarket.DatabaseFile())
+        .RunScript(
+            "CREATE TRIGGER worn BEFORE UPDATE ON access_tokens BEGIN SELECT RAISE(ABORT, 'a worn sector'); END");
+    pMarket.Start();
+    LoggedLines log;
+    pMarket.AdvanceClock(1);
+    EXPECT_EQ(ColumnOf(Ask(pAnn, "R0102"), "i"), "");
+    EXPECT_THAT(log.Text(), testing::HasSubstr("a worn sector"));
+}
+
 TEST(Database, OfTwoOpenedAtOnceOneHoldsItAndTheOtherIsToldItIsTaken) {
     // Several pairs at once, so that openings meet; half of the files were made before, half are new.
     constexpr int Pairs = 8;

@@ -173,7 +173,10 @@ KeptReplies::Body Service::perform(std::string_view target, std::string_view fro
         Transaction transaction(mDatabase);
         Accounts::NoteUse(mDatabase, query.Text("at"), now);
         transaction.Commit();
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
+        // A full disk is told by the writes that it refuses; any other failure only here.
+        if (!error.full)
+            Engine::Debug::Error("market: {}", error.what());
     }
     return body;
 }
