@@ -10,8 +10,11 @@
 #include <openssl/sha.h>
 
 #include <array>
+#include <atomic>
+#include <latch>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace Deepcall::Testing {
 namespace {
@@ -272,6 +275,37 @@ TEST_F(FullDisk, StoppedPlainlyStartsAgainAndAnswersReadsUntilThereIsRoom) {
     EXPECT_EQ(integrityOf(pMarket.DatabaseFile()), "ok");
 }
 
+TEST_F(FullDisk, StartsOnTheDatabaseOfAnOlderServerThatLacksAnIndexAndMakesItOnceThereIsRoom) {
+    const auto indexed = [this] {
+        Market::Database database(pMarket.DatabaseFile());
+        return database.Select("SELECT 1 FROM sqlite_master WHERE name = 'sales_by_time'").Next();
+    };
+    pDisk.SetFree(8 << 20);
+    pMarket.Stop();
+    // As a server before the board's index left it.
+    Market::Database(pMarket.DatabaseFile()).RunScript("DROP INDEX sales_by_time");
+    pDisk.SetFree(0);
+    {
+        LoggedLines log;
+        pMarket.Start();
+        EXPECT_THAT(log.Text(), testing::HasSubstr("database or disk is full"));
+    }
+    AskBoards(3);
+    EXPECT_EQ(ColumnOf(Ask(pBob, "R0106", "si=1"), "p"), "40");
+    EXPECT_EQ(CodeOf(Ask(pAnn, "R0105", "si=3")), "100");
+    EXPECT_EQ(Ask(pAnn, "R0100", "bi=1&it=3&id=1&p=40&n=3"), R"({"r":"342"})");
+
+    pDisk.SetFree(2 << 20);
+    ListStones(pAnn, 1);
+    pMarket.Stop();
+    EXPECT_FALSE(indexed());
+    pMarket.Start();
+    EXPECT_EQ(ColumnOf(Ask(pBob, "R0103"), "id"), "1 1");
+    pMarket.Stop();
+    EXPECT_TRUE(indexed());
+    EXPECT_EQ(integrityOf(pMarket.DatabaseFile()), "ok");
+}
+
 using OneServer = MarketTest;
 
 /// Every file in a folder by name, with its size and a hash of its bytes.
@@ -298,6 +332,54 @@ TEST_F(OneServer, ASecondOnTheSameDatabaseRefusesToStartAndLeavesItAsItWas) {
     EXPECT_EQ(filesIn(folder), files);
     EXPECT_EQ(Ask(pBob, "R0105", "si=1"), visit);
     EXPECT_EQ(CodeOf(Ask(pAnn, "R0010", Profile(homeOf(3)))), "100") << "the first still writes";
+}
+
+TEST_F(OneServer, AReadIsAnsweredThoughItsTokensUseCannotBeNotedAndAFailureButForRoomIsLogged) {
+    pMarket.Stop();
+    Market::Database(pMarket.DatabaseFile())
+        .RunScript(
+            "CREATE TRIGGER worn BEFORE UPDATE ON access_tokens BEGIN SELECT RAISE(ABORT, 'a worn sector'); END");
+    pMarket.Start();
+    LoggedLines log;
+    pMarket.AdvanceClock(1);
+    EXPECT_EQ(ColumnOf(Ask(pAnn, "R0102"), "i"), "");
+    EXPECT_THAT(log.Text(), testing::HasSubstr("a worn sector"));
+}
+
+TEST(Database, OfTwoOpenedAtOnceOneHoldsItAndTheOtherIsToldItIsTaken) {
+    // Several pairs at once, so that openings meet; half of the files were made before, half are new.
+    constexpr int Pairs = 8;
+    const TempFolder folder;
+    const auto file = [&folder](int pair) { return fmt::format("{}/market{}.db", folder.Path(), pair); };
+    for (int pair = 0; pair < Pairs; pair += 2)
+        Market::Database(file(pair)).RunScript("CREATE TABLE pages (text TEXT)");
+    std::latch started(2 * Pairs), ended(2 * Pairs);
+    std::array<std::atomic<int>, Pairs> held{}, taken{};
+    std::atomic<int> failed = 0;
+    {
+        std::vector<std::jthread> openings;
+        for (int opening = 0; opening < 2 * Pairs; ++opening)
+            openings.emplace_back([&, pair = opening / 2] {
+                started.arrive_and_wait();
+                try {
+                    const Market::Database database(file(pair));
+                    ++held[pair];
+                    // Held until the other has given up.
+                    ended.arrive_and_wait();
+                    return;
+                } catch (const Market::DatabaseTaken&) {
+                    ++taken[pair];
+                } catch (const Market::DatabaseError&) {
+                    ++failed;
+                }
+                ended.count_down();
+            });
+    }
+    for (int pair = 0; pair < Pairs; ++pair) {
+        EXPECT_EQ(held[pair], 1) << pair;
+        EXPECT_EQ(taken[pair], 1) << pair;
+    }
+    EXPECT_EQ(failed, 0) << "told something other than that it is taken";
 }
 
 TEST(Database, ALogThatCannotBeCopiedForALockIsNoWantOfRoom) {

@@ -64,7 +64,8 @@ KeptReplies::Body replyWith(Result result) {
     return bodyOf(fmt::format(R"({{"r":"{}"}})", static_cast<int>(result)));
 }
 
-/// Adds what an older server's database lacks, all or nothing.
+/// Adds the columns that an older server's database lacks, all or nothing, and then its indexes. These only speed reads
+/// up: where there is no room for them, the server answers without them and makes them when next started.
 void bringUpToDate(Database& database) {
     database.RunScript(Schema);
     Transaction transaction(database);
@@ -74,8 +75,16 @@ void bringUpToDate(Database& database) {
         database.RunScript(added.definition);
         database.RunScript(added.fill);
     }
-    database.RunScript(Indexes);
     transaction.Commit();
+    try {
+        Transaction indexing(database);
+        database.RunScript(Indexes);
+        indexing.Commit();
+    } catch (const DatabaseError& error) {
+        if (!error.full)
+            throw;
+        Engine::Debug::Error("market: the database's indexes are made at the next start: {}", error.what());
+    }
 }
 
 struct Request {
@@ -164,7 +173,10 @@ KeptReplies::Body Service::perform(std::string_view target, std::string_view fro
         Transaction transaction(mDatabase);
         Accounts::NoteUse(mDatabase, query.Text("at"), now);
         transaction.Commit();
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
+        // A full disk is told by the writes that it refuses; any other failure only here.
+        if (!error.full)
+            Engine::Debug::Error("market: {}", error.what());
     }
     return body;
 }

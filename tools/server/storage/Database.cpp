@@ -5,11 +5,15 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
+#include <random>
 #include <string>
+#include <thread>
 
 namespace Market {
 namespace {
 
+/// How long an opening waits for a database that another connection holds, as any statement waits for a lock.
 constexpr int BusyMilliseconds = 2000;
 
 bool isFull(sqlite3* connection) {
@@ -19,6 +23,43 @@ bool isFull(sqlite3* connection) {
 
 [[noreturn]] void fail(sqlite3* connection) {
     throw DatabaseError(std::string("database: ") + sqlite3_errmsg(connection), isFull(connection));
+}
+
+/// Whether `sql` found the file held by another connection. Any other failure throws.
+bool heldElsewhere(sqlite3* connection, const char* sql) {
+    if (sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return false;
+    if ((sqlite3_extended_errcode(connection) & 0xff) != SQLITE_BUSY)
+        fail(connection);
+    return true;
+}
+
+/// Opens the file in write-ahead mode, held alone. A try that finds it held lets go of it whole before the next: two
+/// servers started at once that each waited holding the shared lock of their first read would each keep the other
+/// waiting, until both gave up.
+std::unique_ptr<sqlite3, int (*)(sqlite3*)> openAlone(const std::string& path, const char* vfs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(BusyMilliseconds);
+    // Uneven pauses, so that two such servers do not keep meeting.
+    std::minstd_rand pauses(std::random_device{}());
+    for (;;) {
+        sqlite3* opened = nullptr;
+        const int status = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
+        std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
+        if (status != SQLITE_OK)
+            fail(opened);
+        // Set before the first read, so that the log's index is never shared memory.
+        if (sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail(opened);
+        // The first read takes the lock of a file in write-ahead mode, the change of mode that of a new file, both
+        // before anything is written.
+        if (!heldElsewhere(opened, "PRAGMA schema_version") && !heldElsewhere(opened, "PRAGMA journal_mode = WAL"))
+            return connection;
+        connection.reset();
+        if (std::chrono::steady_clock::now() >= end)
+            throw DatabaseTaken(
+                fmt::format("database: {} is in use by another program, most likely a market running on it", path));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(5, 20)(pauses)));
+    }
 }
 
 } // namespace
@@ -60,23 +101,10 @@ void Rows::check(int status) const {
         fail(mConnection);
 }
 
-Database::Database(const std::string& path, const char* vfs) : mConnection(nullptr, sqlite3_close) {
-    sqlite3* connection = nullptr;
-    const int status = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
-    mConnection.reset(connection);
-    if (status != SQLITE_OK)
-        fail(connection);
+Database::Database(const std::string& path, const char* vfs) : mConnection(openAlone(path, vfs)) {
+    sqlite3* connection = mConnection.get();
     sqlite3_busy_timeout(connection, BusyMilliseconds);
-    // Set before the first read, so that the log's index is never shared memory.
-    RunScript("PRAGMA locking_mode = EXCLUSIVE");
-    // Takes the lock now, before anything is written.
-    if (sqlite3_exec(connection, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        if ((sqlite3_extended_errcode(connection) & 0xff) == SQLITE_BUSY)
-            throw DatabaseTaken(
-                fmt::format("database: {} is in use by another program, most likely a market running on it", path));
-        fail(connection);
-    }
-    RunScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+    RunScript("PRAGMA foreign_keys = ON");
     RunScript(("PRAGMA journal_size_limit = " + std::to_string(LogKeptBytes)).c_str());
     // Takes the place of the automatic checkpoint, whose failures nobody would see.
     sqlite3_wal_hook(
