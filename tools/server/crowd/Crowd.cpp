@@ -202,8 +202,14 @@ std::string fingerprintOf(SSL* ssl) {
 /// A TLS connection to the market, whose certificate is checked against the one the server announced.
 class Link {
 public:
-    Link(SSL_CTX* tls, const Market& market, in_addr_t from = Home, int window = 0)
+    /// `patience`: how long a write or a read of it waits before it gives up; zero for as long as it takes.
+    Link(SSL_CTX* tls, const Market& market, in_addr_t from = Home, int window = 0, std::chrono::seconds patience = 0s)
         : mFd(connectTo(market.port, from, window)), mSsl(SSL_new(tls)) {
+        if (patience > 0s) {
+            const timeval limit{patience.count(), 0};
+            setsockopt(mFd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            setsockopt(mFd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        }
         SSL_set_fd(mSsl, mFd);
         mOpen = mFd >= 0 && SSL_connect(mSsl) == 1 && fingerprintOf(mSsl) == market.fingerprint;
     }
@@ -222,7 +228,18 @@ public:
     }
     bool Send(std::string_view bytes) {
         mOpen = mOpen && SSL_write(mSsl, bytes.data(), static_cast<int>(bytes.size())) > 0;
+        mGaveUp = !mOpen && (errno == EAGAIN || errno == EWOULDBLOCK);
         return mOpen;
+    }
+    /// Whether the last `Send` failed as its patience ran out, not as the server hung up.
+    bool GaveUp() const { return mGaveUp; }
+    /// The status line of the reply, or nothing.
+    std::string Status() {
+        std::string all;
+        char chunk[16384];
+        for (int got = 0; all.find("\r\n") == std::string::npos && (got = SSL_read(mSsl, chunk, sizeof chunk)) > 0;)
+            all.append(chunk, got);
+        return all.substr(0, all.find("\r\n"));
     }
     std::string ReadToEnd() {
         std::string all;
@@ -252,6 +269,7 @@ private:
     int mFd;
     SSL* mSsl;
     bool mOpen = false;
+    bool mGaveUp = false;
 };
 
 std::string ask(SSL_CTX* tls, const Market& market, std::string_view target) {
@@ -929,48 +947,6 @@ constexpr int LoneTries = 5;
 constexpr auto FloodStand = 6s;
 constexpr auto FloodPatience = 25s;
 
-/// A TLS connection whose writes and reads give up after `FloodPatience`.
-class PatientLink {
-public:
-    PatientLink(SSL_CTX* tls, const Market& market, in_addr_t from)
-        : mFd(connectTo(market.port, from)), mSsl(SSL_new(tls)) {
-        const timeval limit{std::chrono::duration_cast<std::chrono::seconds>(FloodPatience).count(), 0};
-        setsockopt(mFd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        setsockopt(mFd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-        SSL_set_fd(mSsl, mFd);
-        mOpen = mFd >= 0 && SSL_connect(mSsl) == 1 && fingerprintOf(mSsl) == market.fingerprint;
-    }
-    PatientLink(const PatientLink&) = delete;
-    ~PatientLink() {
-        SSL_free(mSsl);
-        if (mFd >= 0)
-            close(mFd);
-    }
-
-    bool Open() const { return mOpen && !hungUp(mFd); }
-    bool Send(std::string_view bytes) {
-        mOpen = mOpen && SSL_write(mSsl, bytes.data(), static_cast<int>(bytes.size())) > 0;
-        mGaveUp = !mOpen && (errno == EAGAIN || errno == EWOULDBLOCK);
-        return mOpen;
-    }
-    /// Whether the last `Send` failed as its patience ran out, not as the server hung up.
-    bool GaveUp() const { return mGaveUp; }
-    /// The status line of the reply, or nothing.
-    std::string Status() {
-        std::string all;
-        char chunk[16384];
-        for (int got = 0; all.find("\r\n") == std::string::npos && (got = SSL_read(mSsl, chunk, sizeof chunk)) > 0;)
-            all.append(chunk, got);
-        return all.substr(0, all.find("\r\n"));
-    }
-
-private:
-    int mFd;
-    SSL* mSsl;
-    bool mOpen = false;
-    bool mGaveUp = false;
-};
-
 /// Replies by their status line, "none" for a connection that ended without one.
 class Statuses {
 public:
@@ -1000,7 +976,7 @@ public:
         for (int i = 0; i < addresses * perAddress; ++i)
             mCrew.Add([this, tls, &market, from = loopback(third, 1 + i / perAddress)] {
                 while (!mCrew.Stopped()) {
-                    PatientLink link(tls, market, from);
+                    Link link(tls, market, from, 0, FloodPatience);
                     link.Send(mRequest);
                     ++mSent;
                     mStatuses.Count(link.Status());
@@ -1054,12 +1030,12 @@ void measureUnendedHeaders(SSL_CTX* tls, const Market& market, const std::string
 
         watch.Begin(fmt::format("{} of one address", UnendedCount));
         {
-            std::vector<std::unique_ptr<PatientLink>> unended(UnendedCount);
+            std::vector<std::unique_ptr<Link>> unended(UnendedCount);
             std::vector<char> sent(UnendedCount);
             std::vector<std::thread> senders;
             for (int i = 0; i < UnendedCount; ++i)
                 senders.emplace_back([&, i] {
-                    unended[i] = std::make_unique<PatientLink>(tls, market, loopback(70, 1));
+                    unended[i] = std::make_unique<Link>(tls, market, loopback(70, 1), 0, FloodPatience);
                     sent[i] = unended[i]->Send(header);
                 });
             for (auto& sender : senders)
@@ -1114,7 +1090,7 @@ void measureHeaderFlood(SSL_CTX* tls, const Market& market, const std::string& b
 std::vector<double> loneTimes(SSL_CTX* tls, const Market& market, const std::string& request) {
     std::vector<double> times;
     for (int i = 0; i < LoneTries; ++i) {
-        PatientLink link(tls, market, loopback(0, 5));
+        Link link(tls, market, loopback(0, 5), 0, FloodPatience);
         const auto start = Clock::now();
         link.Send(request);
         link.Status();
@@ -1146,7 +1122,7 @@ void measureParameterFlood(SSL_CTX* tls, const Market& market, const std::string
     fmt::print("parameter flood: a board request of {} parameters in {} bytes\n", FloodParameters, target.size());
     for (const auto& [name, request] : {std::pair{"of them", &many}, std::pair{"of one parameter", &one}}) {
         const auto times = loneTimes(tls, market, *request);
-        PatientLink link(tls, market, loopback(0, 5));
+        Link link(tls, market, loopback(0, 5), 0, FloodPatience);
         link.Send(*request);
         fmt::print("  alone, a request {}: \"{}\", {:.0f} to {:.0f} ms, median {:.0f}\n", name, link.Status(),
                    times.front(), times.back(), median(times));
