@@ -49,7 +49,8 @@ std::string_view Query::PathOf(std::string_view target) {
 }
 
 Query::Query(std::string_view target, std::string_view names) {
-    mPath = takeUntil(target, '?');
+    // The path, which the caller has read with `PathOf`.
+    takeUntil(target, '?');
     while (!target.empty()) {
         auto parameter = takeUntil(target, '&');
         const auto key = takeUntil(parameter, '=');

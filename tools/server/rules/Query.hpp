@@ -8,8 +8,7 @@
 
 namespace Market {
 
-/// The path and the decoded parameters of a request. Whatever is malformed, repeated, missing or out of range is
-/// answered with a Refusal.
+/// The decoded parameters of a request. Whatever is malformed, missing or out of range is answered with a Refusal.
 class Query {
 public:
     /// The part of `target` before its parameters.
@@ -19,7 +18,6 @@ public:
     /// is none of them, or that comes again, before anything is made of it (`Whole`).
     Query(std::string_view target, std::string_view names);
 
-    const std::string& Path() const { return mPath; }
     /// Whether every parameter was one of the names, and none came twice.
     bool Whole() const { return mWhole; }
     bool Has(std::string_view key) const { return mValues.contains(key); }
@@ -29,7 +27,6 @@ public:
                         std::int64_t most = std::numeric_limits<std::int64_t>::max()) const;
 
 private:
-    std::string mPath;
     std::map<std::string, std::string, std::less<>> mValues;
     bool mWhole = true;
 };
