@@ -144,10 +144,11 @@ void Database::afterCommit() {
 }
 
 Transaction::Transaction(Database& database, Kind kind) : mDatabase(database), mKind(kind) {
-    if (kind == Kind::Write && mDatabase.mLogStuck)
+    if (kind == Kind::Write && mDatabase.mLogStuck) {
         mDatabase.checkpoint();
-    if (kind == Kind::Write && mDatabase.mLogStuck)
-        throw DatabaseError("database: no room to copy the log into the file", true);
+        if (mDatabase.mLogStuck)
+            throw DatabaseError("database: no room to copy the log into the file", true);
+    }
     mDatabase.Run(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 
