@@ -272,10 +272,14 @@ private:
     bool mGaveUp = false;
 };
 
-std::string ask(SSL_CTX* tls, const Market& market, std::string_view target) {
-    Link link(tls, market);
+std::string askFrom(SSL_CTX* tls, const Market& market, in_addr_t from, std::string_view target) {
+    Link link(tls, market, from);
     link.Send(fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", target));
     return link.ReadToEnd();
+}
+
+std::string ask(SSL_CTX* tls, const Market& market, std::string_view target) {
+    return askFrom(tls, market, Home, target);
 }
 
 std::string accessTokenOf(std::string_view reply) {
@@ -849,12 +853,6 @@ constexpr in_addr_t FloodAddress = loopback(90, 1);
 constexpr in_addr_t HonestAddress = loopback(90, 2);
 constexpr in_addr_t LookerAddress = loopback(90, 3);
 
-std::string askFrom(SSL_CTX* tls, const Market& market, in_addr_t from, std::string_view target) {
-    Link link(tls, market, from);
-    link.Send(fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", target));
-    return link.ReadToEnd();
-}
-
 /// An account registered from `from`, with its access token.
 std::string accountOf(SSL_CTX* tls, const Market& market, in_addr_t from, std::string_view name) {
     return accessTokenOf(askFrom(tls, market, from, fmt::format("api1/R0001?ov=1&av=2&n={}", name)));
@@ -1012,10 +1010,43 @@ std::string floodedHeader(const std::string& board, bool ended) {
     return ended ? header + "\r\n" : header;
 }
 
-void printFlood(std::string_view title, const std::vector<Part>& parts) {
-    fmt::print("{}\n", title);
+void printFloodParts(const std::vector<Part>& parts) {
     for (const auto& part : parts)
         fmt::print("  {:<36} peak {:7.1f} MiB; {}\n", part.name, part.peakMiB, boardsOf(part));
+}
+
+void printFlood(std::string_view title, const std::vector<Part>& parts) {
+    fmt::print("{}\n", title);
+    printFloodParts(parts);
+}
+
+/// What `Repeaters` did, and the board's figures at rest, while they sent and after they had gone.
+struct Repeated {
+    std::vector<Part> parts;
+    long sent = 0;
+    std::string replies;
+};
+
+/// Watches the server while `Repeaters` of these arguments send `request` for `FloodStand`, under `name`.
+Repeated watchRepeaters(SSL_CTX* tls, const Market& market, const std::string& board, std::string name,
+                        std::string request, int third, int addresses, int perAddress) {
+    Repeated repeated;
+    Watch watch(tls, market, board);
+    watch.Begin("at rest");
+    std::this_thread::sleep_for(Hold);
+
+    watch.Begin(std::move(name));
+    {
+        Repeaters repeaters(tls, market, std::move(request), third, addresses, perAddress);
+        std::this_thread::sleep_for(FloodStand);
+        repeated.sent = repeaters.Sent();
+        repeated.replies = repeaters.Replies();
+    }
+
+    watch.Begin("after they have gone");
+    std::this_thread::sleep_for(Settle);
+    repeated.parts = watch.Parts();
+    return repeated;
 }
 
 /// 64 connections of one address each send a header of empty fields that fills a request, and never end it.
@@ -1062,28 +1093,11 @@ void measureUnendedHeaders(SSL_CTX* tls, const Market& market, const std::string
 
 /// Eight addresses send such requests, ended, eight clients each, over and over.
 void measureHeaderFlood(SSL_CTX* tls, const Market& market, const std::string& board) {
-    std::vector<Part> parts;
-    long sent = 0;
-    std::string replies;
-    {
-        Watch watch(tls, market, board);
-        watch.Begin("at rest");
-        std::this_thread::sleep_for(Hold);
-
-        watch.Begin(fmt::format("{} addresses x {}", FloodAddresses, FloodPerAddress));
-        {
-            Repeaters repeaters(tls, market, floodedHeader(board, true), 71, FloodAddresses, FloodPerAddress);
-            std::this_thread::sleep_for(FloodStand);
-            sent = repeaters.Sent();
-            replies = repeaters.Replies();
-        }
-
-        watch.Begin("after they have gone");
-        std::this_thread::sleep_for(Settle);
-        parts = watch.Parts();
-    }
-    printFlood(fmt::format("header flood: {} empty fields, ended, over and over", FloodFields), parts);
-    fmt::print("  sent {} times in {} s; replies by then: {}\n\n", sent, FloodStand / 1s, replies);
+    const Repeated flood =
+        watchRepeaters(tls, market, board, fmt::format("{} addresses x {}", FloodAddresses, FloodPerAddress),
+                       floodedHeader(board, true), 71, FloodAddresses, FloodPerAddress);
+    printFlood(fmt::format("header flood: {} empty fields, ended, over and over", FloodFields), flood.parts);
+    fmt::print("  sent {} times in {} s; replies by then: {}\n\n", flood.sent, FloodStand / 1s, flood.replies);
 }
 
 /// Of each request: from its first byte to its reply's status line, on a connection made beforehand.
@@ -1127,27 +1141,11 @@ void measureParameterFlood(SSL_CTX* tls, const Market& market, const std::string
         fmt::print("  alone, a request {}: \"{}\", {:.0f} to {:.0f} ms, median {:.0f}\n", name, link.Status(),
                    times.front(), times.back(), median(times));
     }
-    std::vector<Part> parts;
-    long sent = 0;
-    std::string replies;
-    {
-        Watch watch(tls, market, board);
-        watch.Begin("at rest");
-        std::this_thread::sleep_for(Hold);
-        watch.Begin(fmt::format("{} clients on {} addresses", ParameterClients, ParameterAddresses));
-        {
-            Repeaters repeaters(tls, market, many, 80, ParameterAddresses, ParameterClients / ParameterAddresses);
-            std::this_thread::sleep_for(FloodStand);
-            sent = repeaters.Sent();
-            replies = repeaters.Replies();
-        }
-        watch.Begin("after they have gone");
-        std::this_thread::sleep_for(Settle);
-        parts = watch.Parts();
-    }
-    for (const auto& part : parts)
-        fmt::print("  {:<36} peak {:7.1f} MiB; {}\n", part.name, part.peakMiB, boardsOf(part));
-    fmt::print("  they sent it {} times; replies: {}\n\n", sent, replies);
+    const Repeated flood = watchRepeaters(
+        tls, market, board, fmt::format("{} clients on {} addresses", ParameterClients, ParameterAddresses), many, 80,
+        ParameterAddresses, ParameterClients / ParameterAddresses);
+    printFloodParts(flood.parts);
+    fmt::print("  they sent it {} times; replies: {}\n\n", flood.sent, flood.replies);
 }
 
 /// The names separated by commas.
