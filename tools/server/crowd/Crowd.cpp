@@ -106,8 +106,8 @@ send a board request with 1,048,000 empty header fields and never end it; then 8
 a single parameter as long, and 16 clients on 127.0.80.1 to 127.0.80.8 send it over and over. Then the board
 flood: three accounts of 127.0.90.1 with 15 slots each collect and list again as fast as they can, 127.0.90.2 lists
 one advert, and it prints on how many of the boards that 127.0.90.3 looks at every 100 ms over 10 s that advert was.
---steps takes only the steps named, each in its place of this order: crowd, unread, turnover, costly, steady, unended, headers,
-parameters, flood.
+--steps takes only the steps named, each in its place of this order: crowd, unread, turnover, costly, steady,
+unended, headers, parameters, flood.
 )";
 
 struct Market {
