@@ -307,6 +307,30 @@ TEST_F(Bounds, AnAddressBeyondItsShareIsRefusedAndClosesNoOneElses) {
     EXPECT_TRUE(others[0]->HungUpWithin(Soon));
 }
 
+TEST_F(Bounds, AClientThatResetsItsConnectionWithItsReplyUnreadGivesItsAddressItsShareBack) {
+    Open({.maxConnectionsPerAddress = 2});
+    // Whole in the server's socket queue, which the client, reading nothing of it, leaves unacknowledged.
+    const std::string echo = "/echo" + std::string(32 << 10, 'x');
+    for (int i = 0; i < 2; ++i) {
+        const auto client = Connect(Client::Kind::TlsSmallWindow, Loopback(2));
+        client->Send(fmt::format("GET {} HTTP/1.1\r\n\r\n", echo));
+        client->SayLast();
+        EXPECT_TRUE(client->ReplyBegins());
+        // Closed with its reply unread: the server's connection is reset, and nothing of its queue is ever taken.
+    }
+    // Long before the connections' time-out the address has its share again: a silent connection is let stay, and a
+    // request beside it is answered.
+    const auto deadline = std::chrono::steady_clock::now() + Soon;
+    std::unique_ptr<Client> admitted;
+    while (!admitted && std::chrono::steady_clock::now() < deadline) {
+        auto probe = Connect(Client::Kind::Silent, Loopback(2));
+        if (!probe->HungUpWithin(200ms))
+            admitted = std::move(probe);
+    }
+    ASSERT_TRUE(admitted) << "the reset connections still count for their address";
+    EXPECT_EQ(Ask(*Connect(Client::Kind::Tls, Loopback(2)), "/x"), "HTTP/1.1 200 OK 2");
+}
+
 TEST_F(Bounds, OneAddressThatLeavesLargeRepliesUnreadCutsNoneOfAnothersSlowUpload) {
     Open({.maxHeldBytes = 8 * MiB});
     const auto request = fmt::format("GET /echo{} HTTP/1.1\r\n\r\n", std::string(2 * MiB, 'x'));

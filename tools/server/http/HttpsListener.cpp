@@ -228,7 +228,8 @@ private:
 
     /// A client may hang up its side before it has taken its reply, which then lies in the socket's queue alone. Closed
     /// so, the socket would keep that queue outside every bound; so the connection stays, and counts the queue among
-    /// the held bytes, until its client has taken it or the connection is closed.
+    /// the held bytes, until its client has taken it, the client has reset the connection (which takes the queue with
+    /// it) or the connection is closed.
     void drain() {
         if (queued() == 0)
             return;

@@ -9,12 +9,24 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace Market {
+namespace {
 
+/// The state of a socket that its peer has reset, or that has ended otherwise (the system's TCP_CLOSE).
+constexpr std::uint8_t Closed = 7;
+
+} // namespace
+
+/// A reset socket keeps counting what its peer never acknowledged, though its queue is gone and nothing of it will
+/// ever be taken: it holds nothing.
 std::size_t Unacknowledged(int socket) {
     int bytes = 0;
-    if (socket < 0 || ioctl(socket, SIOCOUTQ, &bytes) != 0)
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (socket < 0 || ioctl(socket, SIOCOUTQ, &bytes) != 0 ||
+        getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || info.tcpi_state == Closed)
         return 0;
     return static_cast<std::size_t>(std::max(bytes, 0));
 }
