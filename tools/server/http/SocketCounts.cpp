@@ -17,6 +17,13 @@ namespace {
 /// The state of a socket that its peer has reset, or that has ended otherwise (the system's TCP_CLOSE).
 constexpr std::uint8_t Closed = 7;
 
+/// Fills `info` with the socket's TCP counts and answers how many of its bytes the system filled: none for a socket
+/// that is closed or not TCP.
+std::size_t infoOf(int socket, tcp_info& info) {
+    socklen_t size = sizeof info;
+    return socket >= 0 && getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 ? size : 0;
+}
+
 } // namespace
 
 /// A reset socket keeps counting what its peer never acknowledged, though its queue is gone and nothing of it will
@@ -24,18 +31,14 @@ constexpr std::uint8_t Closed = 7;
 std::size_t Unacknowledged(int socket) {
     int bytes = 0;
     tcp_info info{};
-    socklen_t size = sizeof info;
-    if (socket < 0 || ioctl(socket, SIOCOUTQ, &bytes) != 0 ||
-        getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || info.tcpi_state == Closed)
+    if (infoOf(socket, info) == 0 || info.tcpi_state == Closed || ioctl(socket, SIOCOUTQ, &bytes) != 0)
         return 0;
     return static_cast<std::size_t>(std::max(bytes, 0));
 }
 
 std::size_t Acknowledged(int socket) {
     tcp_info info{};
-    socklen_t size = sizeof info;
-    if (socket < 0 || getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
-        size < offsetof(tcp_info, tcpi_bytes_acked) + sizeof info.tcpi_bytes_acked)
+    if (infoOf(socket, info) < offsetof(tcp_info, tcpi_bytes_acked) + sizeof info.tcpi_bytes_acked)
         return 0;
     return static_cast<std::size_t>(info.tcpi_bytes_acked);
 }
