@@ -289,6 +289,11 @@ std::string accessTokenOf(std::string_view reply) {
     return std::string(reply.substr(at + 6, reply.find('"', at + 6) - at - 6));
 }
 
+/// An account registered from `from`, with its access token.
+std::string accountOf(SSL_CTX* tls, const Market& market, in_addr_t from, std::string_view name) {
+    return accessTokenOf(askFrom(tls, market, from, fmt::format("api1/R0001?ov=1&av=2&n={}", name)));
+}
+
 struct Part {
     std::string name;
     double peakMiB = 0;
@@ -761,7 +766,7 @@ struct Owner {
 };
 Owner ownerOf(SSL_CTX* tls, const Market& market, std::string_view name,
               const std::function<std::string(const std::string& at)>& uploadOf, int firstId) {
-    Owner owner{accessTokenOf(ask(tls, market, fmt::format("api1/R0001?ov=1&av=2&n={}", name)))};
+    Owner owner{accountOf(tls, market, Home, name)};
     if (ask(tls, market, uploadOf(owner.at)).find(R"({"r":"100")") == std::string::npos)
         return {};
     for (int id = firstId;; ++id)
@@ -852,11 +857,6 @@ constexpr auto FloodLookPace = 100ms;
 constexpr in_addr_t FloodAddress = loopback(90, 1);
 constexpr in_addr_t HonestAddress = loopback(90, 2);
 constexpr in_addr_t LookerAddress = loopback(90, 3);
-
-/// An account registered from `from`, with its access token.
-std::string accountOf(SSL_CTX* tls, const Market& market, in_addr_t from, std::string_view name) {
-    return accessTokenOf(askFrom(tls, market, from, fmt::format("api1/R0001?ov=1&av=2&n={}", name)));
-}
 
 std::string listingTarget(const std::string& at, int slot) {
     return fmt::format("api1/R0100?ov=1&av=2&at={}&bi={}&it=3&id=1&p=40&n=3", at, slot);
@@ -1187,7 +1187,7 @@ constexpr std::array Steps{
 /// `chosen`: the names of the steps to take, separated by commas; empty for all of them.
 void measure(const Market& market, std::string_view chosen) {
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-    const std::string at = accessTokenOf(ask(tls.get(), market, "api1/R0001?ov=1&av=2&n=crowd"));
+    const std::string at = accountOf(tls.get(), market, Home, "crowd");
     const std::string board = fmt::format("api1/R0103?ov=1&av=2&at={}", at);
     for (const Step& step : Steps)
         if (chosen.empty() || std::ranges::count(namesIn(chosen), step.name) > 0)
