@@ -12,6 +12,15 @@ namespace Deepcall::Testing {
 
 /// Speaks to a real server over TLS, in the words of the wire.
 class MarketTest : public testing::Test {
+public:
+    /// A home of so many pots, one to a cell, as the game uploads it.
+    static std::string HomeOf(int objects) {
+        std::string items;
+        for (int i = 0; i < objects; ++i)
+            items += fmt::format(R"({}{{"tp":4,"id":1,"cn":1,"x":{},"y":{}}})", i ? "," : "", i % 100, i / 100 % 100);
+        return fmt::format(R"({{"items":[{}]}})", items);
+    }
+
 protected:
     struct Player {
         std::string at;

@@ -1,6 +1,8 @@
 #include "engine/base/Debug.hpp"
 #include "engine/storage/DurableFile.hpp"
+#include "server/LoggedLines.hpp"
 #include "server/MarketTest.hpp"
+#include "server/ReadOnlyDisk.hpp"
 #include "server/ServerProgram.hpp"
 #include "server/SmallDisk.hpp"
 #include "server/rules/Layout.hpp"
@@ -22,10 +24,7 @@ namespace {
 using Limits = MarketTest;
 
 std::string homeOf(int objects) {
-    std::string items;
-    for (int i = 0; i < objects; ++i)
-        items += fmt::format(R"({}{{"tp":4,"id":1,"cn":1,"x":{},"y":{}}})", i ? "," : "", i % 100, i / 100 % 100);
-    return fmt::format(R"({{"items":[{}]}})", items);
+    return MarketTest::HomeOf(objects);
 }
 
 std::string integrityOf(const std::string& file) {
@@ -33,28 +32,6 @@ std::string integrityOf(const std::string& file) {
     auto check = database.Select("PRAGMA integrity_check");
     return check.Next() ? check.Text(0) : "";
 }
-
-/// What is logged from its construction to its end, a line each.
-class LoggedLines {
-public:
-    LoggedLines()
-        : mOuter(Engine::Debug::SetSink([this](Engine::Debug::Level, std::string_view line) {
-              const std::lock_guard lock(mMutex);
-              mLines += std::string(line) + "\n";
-          })) {}
-    LoggedLines(const LoggedLines&) = delete;
-    ~LoggedLines() { Engine::Debug::SetSink(mOuter); }
-
-    std::string Text() {
-        const std::lock_guard lock(mMutex);
-        return mLines;
-    }
-
-private:
-    std::mutex mMutex;
-    std::string mLines;
-    Engine::Debug::Sink mOuter;
-};
 
 TEST_F(Limits, OneAddressRegistersItsShareOfAccountsInADay) {
     // Ann and Bob were the first two.
@@ -344,6 +321,47 @@ TEST_F(OneServer, AReadIsAnsweredThoughItsTokensUseCannotBeNotedAndAFailureButFo
     pMarket.AdvanceClock(1);
     EXPECT_EQ(ColumnOf(Ask(pAnn, "R0102"), "i"), "");
     EXPECT_THAT(log.Text(), testing::HasSubstr("a worn sector"));
+}
+
+/// Ann has stones in slot 0 and a home; then the database's files may be read but not written.
+class ReadOnlyDatabase : public MarketTest {
+protected:
+    ReadOnlyDatabase() {
+        ListStones(pAnn, 0);
+        EXPECT_EQ(CodeOf(Ask(pAnn, "R0010", Profile(homeOf(20)))), "100");
+        pMarket.Stop();
+        pMarket.SetServiceOptions({.fileSystem = ReadOnlyDisk::Name});
+    }
+};
+
+TEST_F(ReadOnlyDatabase, StartsAndAnswersReadsAndRefusesWritesSayingSoOnce) {
+    const ReadOnlyDisk disk(true);
+    LoggedLines log;
+    pMarket.Start();
+    pMarket.AdvanceClock(60);
+    EXPECT_EQ(ColumnOf(Ask(pBob, "R0103"), "id"), "1");
+    EXPECT_EQ(ColumnOf(Ask(pBob, "R0106", "si=1"), "p"), "40");
+    EXPECT_EQ(ColumnOf(Ask(pAnn, "R0102"), "i"), "0");
+    EXPECT_EQ(DataOf(Ask(pBob, "R0105", "si=1")).Find("items")->children.size(), 20U);
+    EXPECT_EQ(Ask(pAnn, "R0100", "bi=1&it=3&id=1&p=40&n=3"), R"({"r":"900"})");
+    EXPECT_EQ(Ask(pBob, "R0107", "id=1&gd=120"), R"({"r":"900"})");
+    EXPECT_EQ(Fetch("api1/R0001?ov=1&av=2&n=Carol").body, R"({"r":"900"})");
+    EXPECT_EQ(Ask(pAnn, "R0010", Profile(homeOf(3))), R"({"r":"900"})");
+    pMarket.Stop();
+    EXPECT_EQ(log.Text(), fmt::format("market: database: {} cannot be written: reads are answered and every write is "
+                                      "refused\n",
+                                      pMarket.DatabaseFile()));
+}
+
+TEST_F(ReadOnlyDatabase, ThatSQLiteCannotReadSoIsToldThatItCannotBeWritten) {
+    // Neither the log nor the shared memory can be made beside it.
+    const ReadOnlyDisk disk(false);
+    try {
+        pMarket.Start();
+        FAIL() << "started";
+    } catch (const Market::DatabaseError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(pMarket.DatabaseFile() + " cannot be written"));
+    }
 }
 
 TEST(Database, OfTwoOpenedAtOnceOneHoldsItAndTheOtherIsToldItIsTaken) {

@@ -124,6 +124,19 @@ KeptReplies::Body answer(const Request& request, Database& database, std::int64_
     return body;
 }
 
+/// A database that may not be written is read as it is: one of an older server would first have to be brought up to
+/// date, as its reads ask for what it lacks.
+void requireUpToDate(Database& database) {
+    for (const AddedColumn& added : AddedColumns)
+        if (!database.HasColumn(added.table, added.column))
+            throw std::runtime_error(fmt::format(
+                "database: {} cannot be written, and the market must first bring it up to date from an older server's: "
+                "start it once where it may write the file",
+                database.Path()));
+    Engine::Debug::Error("market: database: {} cannot be written: reads are answered and every write is refused",
+                         database.Path());
+}
+
 const std::string& withFolderMade(const std::string& file) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     return file;
@@ -133,6 +146,10 @@ const std::string& withFolderMade(const std::string& file) {
 
 Service::Service(const std::string& databaseFile, Clock clock, Options options)
     : mDatabase(withFolderMade(databaseFile), options.fileSystem), mClock(std::move(clock)), mOptions(options) {
+    if (mDatabase.ReadOnly()) {
+        requireUpToDate(mDatabase);
+        return;
+    }
     if (mOptions.databasePages > 0)
         mDatabase.RunScript(fmt::format("PRAGMA max_page_count = {}", mOptions.databasePages).c_str());
     bringUpToDate(mDatabase);
@@ -161,11 +178,14 @@ KeptReplies::Body Service::perform(std::string_view target, std::string_view fro
     const bool versionUnread = !query.Whole() && !query.Has("av");
     Require(versionUnread || query.Holds("av", GameVersion), Result::NeedsUpdate);
     Require(query.Whole() && route != Routes.end());
+    // Told once, at the start, rather than at every refusal.
+    const bool reading = route->access == Access::PlayerReading;
+    Require(reading || !mDatabase.ReadOnly());
 
     const Request request{*route, query, from};
     const std::int64_t now = mClock();
     KeptReplies::Body body = answer(request, mDatabase, now, mOptions.limits, mVisits);
-    if (route->access != Access::PlayerReading)
+    if (!reading || mDatabase.ReadOnly())
         return body;
     // Apart from the read, which must not fail for want of room to note the token's use, nor for a log that cannot be
     // copied.

@@ -32,6 +32,11 @@ public:
     /// address, or an IPv6 network as "2001:db8:1:2::/64".
     std::shared_ptr<const std::string> Answer(std::string_view target, std::string_view from);
 
+    /// For what copies it between requests, through the one connection that may read it.
+    Database& Storage() { return mDatabase; }
+    /// Throws `LogKept` when the log stays beside the file.
+    void Close() { mDatabase.Close(); }
+
 private:
     KeptReplies::Body perform(std::string_view target, std::string_view from);
 

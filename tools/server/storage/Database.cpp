@@ -4,8 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -25,18 +28,46 @@ bool isFull(sqlite3* connection) {
     throw DatabaseError(std::string("database: ") + sqlite3_errmsg(connection), isFull(connection));
 }
 
-/// Whether `sql` found the file held by another connection. Any other failure throws.
-bool heldElsewhere(sqlite3* connection, const char* sql) {
-    if (sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
-        return false;
-    if ((sqlite3_extended_errcode(connection) & 0xff) != SQLITE_BUSY)
-        fail(connection);
-    return true;
+bool isDamaged(sqlite3* connection) {
+    const int code = sqlite3_extended_errcode(connection) & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
-/// Opens the file in write-ahead mode, held alone. A try that finds it held lets go of it whole before the next: two
-/// servers started at once that each waited holding the shared lock of their first read would each keep the other
-/// waiting, until both gave up.
+/// On one line, so that the refusal stays one.
+std::string oneLine(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
+
+[[noreturn]] void refuseDamaged(const std::string& path, const std::string& reason) {
+    const std::string log = std::filesystem::path(path).filename().string() + "-wal";
+    throw DatabaseDamaged(
+        fmt::format("database: {} is damaged ({}), so the market does not open it and leaves it as "
+                    "it is: restore its newest backup, or, if it was copied without its {}, copy that "
+                    "beside it too",
+                    path, oneLine(reason), log));
+}
+
+/// Whether `sql` found the file held by another connection. Any other failure throws.
+bool heldElsewhere(sqlite3* connection, const char* sql, const std::string& path) {
+    if (sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return false;
+    if (isDamaged(connection))
+        refuseDamaged(path, sqlite3_errmsg(connection));
+    if ((sqlite3_extended_errcode(connection) & 0xff) == SQLITE_BUSY)
+        return true;
+    if (sqlite3_db_readonly(connection, "main") == 1)
+        throw DatabaseError(fmt::format("database: {} cannot be written, and SQLite cannot read it without writing its "
+                                        "log or shared memory beside it ({}): let the market write the file and its "
+                                        "folder",
+                                        path, sqlite3_errmsg(connection)),
+                            false);
+    fail(connection);
+}
+
+/// Opens the file in write-ahead mode, held alone, or for reading only where it may not be written. A try that finds it
+/// held lets go of it whole before the next: two servers started at once that each waited holding the shared lock of
+/// their first read would each keep the other waiting, until both gave up.
 std::unique_ptr<sqlite3, int (*)(sqlite3*)> openAlone(const std::string& path, const char* vfs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(BusyMilliseconds);
     // Uneven pauses, so that two such servers do not keep meeting.
@@ -47,12 +78,17 @@ std::unique_ptr<sqlite3, int (*)(sqlite3*)> openAlone(const std::string& path, c
         std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
         if (status != SQLITE_OK)
             fail(opened);
+        // SQLite opens a file that it may not write for reading only. Holding it alone would take a writer's lock,
+        // which a file opened so cannot have.
+        const bool readOnly = sqlite3_db_readonly(opened, "main") == 1;
         // Set before the first read, so that the log's index is never shared memory.
-        if (sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (!readOnly &&
+            sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
             fail(opened);
         // The first read takes the lock of a file in write-ahead mode, the change of mode that of a new file, both
         // before anything is written.
-        if (!heldElsewhere(opened, "PRAGMA schema_version") && !heldElsewhere(opened, "PRAGMA journal_mode = WAL"))
+        if (!heldElsewhere(opened, "PRAGMA schema_version", path) &&
+            (readOnly || !heldElsewhere(opened, "PRAGMA journal_mode = WAL", path)))
             return connection;
         connection.reset();
         if (std::chrono::steady_clock::now() >= end)
@@ -63,6 +99,13 @@ std::unique_ptr<sqlite3, int (*)(sqlite3*)> openAlone(const std::string& path, c
 }
 
 } // namespace
+
+DatabaseError FailureOf(sqlite3* connection, std::string_view about) {
+    const int system = sqlite3_system_errno(connection);
+    const std::string reason = system ? fmt::format("{} ({})", sqlite3_errmsg(connection), std::strerror(system))
+                                      : std::string(sqlite3_errmsg(connection));
+    return DatabaseError(fmt::format("{}: {}", about, reason), isFull(connection));
+}
 
 Rows::Rows(sqlite3* connection, const char* sql) : mConnection(connection), mStatement(nullptr, sqlite3_finalize) {
     sqlite3_stmt* statement = nullptr;
@@ -101,8 +144,20 @@ void Rows::check(int status) const {
         fail(mConnection);
 }
 
-Database::Database(const std::string& path, const char* vfs) : mConnection(openAlone(path, vfs)) {
+Database::Database(const std::string& path, const char* vfs) : mPath(path), mConnection(openAlone(path, vfs)) {
     sqlite3* connection = mConnection.get();
+    // SQLite's quick check: the structure of every page, without comparing the indexes with their tables.
+    std::string verdict;
+    try {
+        Rows check = Select("PRAGMA quick_check(1)");
+        verdict = check.Next() ? check.Text(0) : "no verdict";
+    } catch (const DatabaseError& error) {
+        if (!isDamaged(connection))
+            throw;
+        verdict = error.what();
+    }
+    if (verdict != "ok")
+        refuseDamaged(path, verdict);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
     RunScript("PRAGMA foreign_keys = ON");
     RunScript(("PRAGMA journal_size_limit = " + std::to_string(LogKeptBytes)).c_str());
@@ -127,6 +182,31 @@ std::int64_t Database::LastInsertedId() const {
 
 bool Database::HasColumn(std::string_view table, std::string_view column) {
     return Select("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", table, column).Next();
+}
+
+bool Database::ReadOnly() const {
+    return mConnection && sqlite3_db_readonly(mConnection.get(), "main") == 1;
+}
+
+void Database::Close() {
+    if (!mConnection)
+        return;
+    const bool writable = !ReadOnly();
+    // The closing copies the log too, but tells nothing of how that went.
+    std::string reason = "no reason given";
+    if (writable && sqlite3_wal_checkpoint_v2(mConnection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                              nullptr) != SQLITE_OK)
+        reason = sqlite3_errmsg(mConnection.get());
+    mConnection.reset();
+    const std::string log = mPath + "-wal";
+    std::error_code unknown;
+    if (!writable || !std::filesystem::exists(log, unknown))
+        return;
+    const std::string file = std::filesystem::path(mPath).filename();
+    throw LogKept(fmt::format("database: the log {} could not be copied into {} at the stop ({}). It is part of the "
+                              "database, which is whole only with it: keep it beside {}, and copy or move the two "
+                              "together; a start with room copies it in",
+                              log, mPath, reason, file));
 }
 
 void Database::checkpoint() {

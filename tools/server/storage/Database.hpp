@@ -19,8 +19,23 @@ struct DatabaseError : std::runtime_error {
     bool full;
 };
 
+/// What `connection` reports of its last failure, in the words of `about`: with the system's reason where it gives
+/// one, and whether it was a want of room.
+DatabaseError FailureOf(sqlite3* connection, std::string_view about);
+
 /// Another connection holds the database: most likely a market already running on it.
 struct DatabaseTaken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The database file is damaged: the server does not open it, and leaves it as it is.
+struct DatabaseDamaged : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// At the closing, the log could not be copied into the file: it stays beside it, and the database is whole only with
+/// it.
+struct LogKept : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -47,7 +62,9 @@ private:
 ///
 /// The connection holds the file alone from its opening to its closing, so that no other server can use it meanwhile,
 /// and keeps the log's index in its own memory: no shared-memory file is made, which a full disk would refuse, so the
-/// database opens for reading on a full disk however it was last closed.
+/// database opens for reading on a full disk however it was last closed. A file that its user may not write is opened
+/// for reading only, shared with other readers as SQLite shares it (through the shared-memory file): holding it alone
+/// takes a lock that only a writer may take.
 ///
 /// The log is copied into the file (checkpointed) once a commit leaves it holding `CheckpointFrames` pages, so that it
 /// stays short and is written over from its start, within the room it already has. When a checkpoint fails for want of
@@ -60,7 +77,8 @@ public:
     static constexpr std::int64_t LogKeptBytes = 1 << 20;
 
     /// `vfs` names the file system layer that SQLite registered, null for its default. Throws `DatabaseTaken` when
-    /// another connection holds the file, having changed nothing of it.
+    /// another connection holds the file, having changed nothing of it, and `DatabaseDamaged` when SQLite's quick check
+    /// finds it damaged.
     explicit Database(const std::string& path, const char* vfs = nullptr);
     /// The log's hook holds its address.
     Database(const Database&) = delete;
@@ -87,14 +105,24 @@ public:
     /// Whether a table has a column, for schemas that grow.
     bool HasColumn(std::string_view table, std::string_view column);
 
+    /// The file may be read but not written.
+    bool ReadOnly() const;
+    const std::string& Path() const { return mPath; }
+
+    /// Closes the connection, which copies the log into the file and removes it. Throws `LogKept` when the log of a
+    /// database that may be written stays beside it; the database is closed all the same.
+    void Close();
+
 private:
     friend class Transaction;
+    friend class DatabaseCopy;
 
     /// Copies the log into the file. A failure for want of room holds the log stuck; one for any other reason is logged
     /// for what it is, and the log may go on growing until a later copy.
     void checkpoint();
     void afterCommit();
 
+    std::string mPath;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
     /// Pages in the log after the last commit.
     int mLogFrames = 0;
