@@ -31,7 +31,8 @@ public:
                                                 DatabaseFile(),
                                                 mFolder.Path(),
                                                 [this] { return mNow.load(); },
-                                                mServiceOptions});
+                                                mServiceOptions,
+                                                mBackupOptions});
         mPort = mServer->Port();
         mEndpoint = LoopbackEndpoint(mPort, mServer->Fingerprint());
     }
@@ -41,6 +42,10 @@ public:
     void SetRequestDeadline(std::chrono::milliseconds deadline) { mRequestDeadline = deadline; }
     /// From the next `Start` on: limits, and a bound on the database's pages that stands for a full disk.
     void SetServiceOptions(const Market::Service::Options& options) { mServiceOptions = options; }
+    /// From the next `Start` on. None but those asked for unless set.
+    void SetBackupOptions(const Market::Backups::Options& options) { mBackupOptions = options; }
+    void BackUp() { mServer->BackUp(); }
+    const std::string& BackupFolder() const { return mServer->BackupFolder(); }
     void AdvanceClock(std::int64_t seconds) { mNow += seconds; }
 
     const ServerEndpoint& Endpoint() const { return mEndpoint; }
@@ -53,6 +58,7 @@ private:
     std::uint16_t mPort = 0;
     std::chrono::milliseconds mRequestDeadline;
     Market::Service::Options mServiceOptions;
+    Market::Backups::Options mBackupOptions;
     ServerEndpoint mEndpoint;
     std::optional<Market::Server> mServer;
 };

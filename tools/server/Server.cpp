@@ -1,10 +1,13 @@
 #include "server/Server.hpp"
 
+#include "engine/base/Debug.hpp"
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <fmt/core.h>
 
 #include <ctime>
+#include <utility>
 
 namespace Market {
 namespace {
@@ -43,7 +46,33 @@ std::int64_t SystemClock() {
 Server::Server(const Options& options)
     : mIdentity(Identity::LoadOrCreate(withPortFree(options).keyFolder)),
       mService(options.databaseFile, options.clock, options.service),
+      // Its work is handed to the listener's thread only once the listener is there.
+      mBackups(
+          mService.Storage(), options.service.fileSystem, options.backups,
+          [this](Backups::Duration delay, std::function<void()> work) { mListener.Later(delay, std::move(work)); }),
       mListener(options.listener, mIdentity.file,
-                [this](std::string_view target, std::string_view from) { return mService.Answer(target, from); }) {}
+                [this](std::string_view target, std::string_view from) { return mService.Answer(target, from); }) {
+    mBackups.Start();
+}
+
+Server::~Server() {
+    try {
+        Stop();
+    } catch (const std::exception& error) {
+        Engine::Debug::Error("market: {}", error.what());
+    }
+}
+
+void Server::BackUp() {
+    mListener.Later(Backups::Duration::zero(), [this] { mBackups.Ask(); });
+}
+
+void Server::Stop() {
+    if (std::exchange(mStopped, true))
+        return;
+    mListener.Stop();
+    mBackups.Stop();
+    mService.Close();
+}
 
 } // namespace Market

@@ -334,12 +334,28 @@ public:
         mThread = std::thread([this] { serve(); });
     }
 
-    ~Acceptor() {
+    ~Acceptor() { Stop(); }
+
+    void Stop() {
         mIo.stop();
-        mThread.join();
+        if (mThread.joinable())
+            mThread.join();
     }
 
     std::uint16_t Port() const { return mPort; }
+
+    /// The timer is made on the thread too, which alone touches the context's timers.
+    void Later(std::chrono::steady_clock::duration delay, std::function<void()> work) {
+        asio::post(mIo, [this, delay, work = std::move(work)]() mutable {
+            if (delay <= std::chrono::steady_clock::duration::zero())
+                return work();
+            auto timer = std::make_shared<asio::steady_timer>(mIo, delay);
+            timer->async_wait([timer, work = std::move(work)](ErrorCode error) {
+                if (!error)
+                    work();
+            });
+        });
+    }
 
 private:
     /// What a connection throws ends that connection only, never the server.
@@ -419,6 +435,14 @@ HttpsListener::~HttpsListener() = default;
 
 std::uint16_t HttpsListener::Port() const {
     return mAcceptor->Port();
+}
+
+void HttpsListener::Later(std::chrono::steady_clock::duration delay, std::function<void()> work) {
+    mAcceptor->Later(delay, std::move(work));
+}
+
+void HttpsListener::Stop() {
+    mAcceptor->Stop();
 }
 
 } // namespace Market

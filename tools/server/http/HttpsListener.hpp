@@ -55,6 +55,14 @@ public:
 
     std::uint16_t Port() const;
 
+    /// Runs `work` on the listener's thread, `delay` from now, between two requests' turns: the server's own work,
+    /// which so never runs while a request is being answered. From any thread.
+    void Later(std::chrono::steady_clock::duration delay, std::function<void()> work);
+
+    /// Ends the thread, so that nothing is answered after, before the handler's owner goes. Work still to come never
+    /// runs.
+    void Stop();
+
 private:
     class Acceptor;
 
