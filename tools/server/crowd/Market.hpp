@@ -1,0 +1,22 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace Crowd {
+
+struct Market {
+    pid_t pid = 0;
+    std::uint16_t port = 0;
+    std::string fingerprint;
+};
+
+/// Starts `program` on a free port with files in `folder`, and gives the first line it prints.
+std::string start(const std::string& program, const std::filesystem::path& folder, Market& market);
+/// "The market is open on 127.0.0.1 port 40123, fingerprint AB..."
+void readBanner(const std::string& line, Market& market);
+
+} // namespace Crowd
