@@ -7,6 +7,8 @@
 namespace Crowd {
 
 std::string start(const std::string& program, const std::filesystem::path& folder, Market& market) {
+    market.program = program;
+    market.folder = folder;
     int out[2];
     if (pipe(out) != 0)
         throw std::runtime_error("no pipe");

@@ -12,6 +12,9 @@ struct Market {
     pid_t pid = 0;
     std::uint16_t port = 0;
     std::string fingerprint;
+    /// The server's program, and the folder of its files.
+    std::string program;
+    std::filesystem::path folder;
 };
 
 /// Starts `program` on a free port with files in `folder`, and gives the first line it prints.
