@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -32,8 +33,12 @@ constexpr int PlayerSlots = 3;
 constexpr auto AccountPace = 750ms;
 constexpr std::size_t SmallHomeBytes = 20'000;
 constexpr int Asks = 12;
+/// Before the players come, so that what a backup costs the boards shows alone.
+constexpr int QuietAsks = 6;
 constexpr auto AskPace = 1s;
 constexpr auto FilePollPace = 5ms;
+constexpr double PacedCopyBytesPerSecond = 40 << 20;
+constexpr std::size_t PacedCopyChunk = 256 << 10;
 
 in_addr_t playerAddress(int player) {
     return loopback(100, 1 + player);
@@ -140,13 +145,32 @@ std::vector<fs::path> backupsIn(const fs::path& folder) {
     return found;
 }
 
-/// Where the server makes no backups, what an operator would do instead: copy the file, and then its log.
-fs::path copyFiles(const Market& market, int ask) {
+/// As a copy to another machine goes, `PacedCopyChunk` at a time.
+void copyAtPace(const fs::path& from, const fs::path& to) {
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary);
+    std::vector<char> chunk(PacedCopyChunk);
+    const auto start = Clock::now();
+    for (double copied = 0; in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0;) {
+        out.write(chunk.data(), in.gcount());
+        copied += static_cast<double>(in.gcount());
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double>(copied / PacedCopyBytesPerSecond)));
+    }
+}
+
+/// Where the server makes no backups, what an operator would do instead: copy the file, and then its log, at full
+/// speed or at the pace of a copy to another machine.
+fs::path copyFiles(const Market& market, int ask, bool paced) {
     const fs::path copy = market.folder / "copies" / fmt::format("{:02}", ask);
     fs::create_directories(copy);
-    std::error_code none;
-    fs::copy_file(market.folder / "market.db", copy / "market.db", none);
-    fs::copy_file(market.folder / "market.db-wal", copy / "market.db-wal", none);
+    for (const char* name : {"market.db", "market.db-wal"}) {
+        std::error_code none;
+        if (paced)
+            copyAtPace(market.folder / name, copy / name);
+        else
+            fs::copy_file(market.folder / name, copy / name, none);
+    }
     return copy / "market.db";
 }
 
@@ -179,6 +203,14 @@ Held heldBy(const fs::path& file) {
     return held;
 }
 
+struct Tally {
+    int made = 0;
+    int whole = 0;
+    int holding = 0;
+    std::size_t mostAccounts = 0;
+    std::size_t mostHomes = 0;
+};
+
 std::size_t missing(const std::set<std::string>& answered, const std::set<std::string>& held) {
     return static_cast<std::size_t>(
         std::ranges::count_if(answered, [&](const auto& name) { return !held.contains(name); }));
@@ -202,32 +234,40 @@ void measureBackupsUnderTrades(SSL_CTX* tls, const Market& market, const std::st
     std::vector<double> waits;
     std::vector<Part> parts;
     double tradesPerSecond = 0;
-    {
-        Watch watch(tls, market, board);
-        watch.Begin("at rest");
-        std::this_thread::sleep_for(Hold);
-        watch.Begin(fmt::format("{} players trading", PlayerCount));
-        Players players(tls, market, answered);
-        std::this_thread::sleep_for(Hold);
-        watch.Begin(backsUp ? "and a backup a second" : "and the files copied a second");
+    // Asks `count` times, one a second, and waits for each to be made, up to the next.
+    const auto askFor = [&](int count) {
         const auto start = Clock::now();
-        for (int ask = 0; ask < Asks; ++ask) {
+        for (int ask = 0; ask < count; ++ask) {
             const auto at = Clock::now();
+            const std::size_t due = before + asked.size() + 1;
             asked.push_back(answered.Now());
             if (backsUp)
                 kill(market.pid, SIGUSR1);
             else
-                copies.push_back(copyFiles(market, ask));
+                copies.push_back(copyFiles(market, static_cast<int>(asked.size()), asked.size() % 2 == 0));
             const auto next = start + (ask + 1) * AskPace;
-            for (; backsUp && backupsIn(backups).size() < before + ask + 1 && Clock::now() < next;)
+            for (; backsUp && backupsIn(backups).size() < due && Clock::now() < next;)
                 std::this_thread::sleep_for(FilePollPace);
-            if (!backsUp || backupsIn(backups).size() >= before + ask + 1)
+            if (!backsUp || backupsIn(backups).size() >= due)
                 waits.push_back(std::chrono::duration<double, std::milli>(Clock::now() - at).count());
             std::this_thread::sleep_until(next);
         }
+    };
+    const std::string asking = backsUp ? "a backup a second" : "the files copied a second";
+    {
+        Watch watch(tls, market, board);
+        watch.Begin("at rest");
+        std::this_thread::sleep_for(Hold);
+        watch.Begin(asking);
+        askFor(QuietAsks);
+        watch.Begin(fmt::format("{} players trading", PlayerCount));
+        Players players(tls, market, answered);
+        std::this_thread::sleep_for(Hold);
+        watch.Begin("and " + asking);
+        askFor(Asks);
         // Time for the last to be made.
         for (const auto end = Clock::now() + 10s;
-             backsUp && backupsIn(backups).size() < before + Asks && Clock::now() < end;)
+             backsUp && backupsIn(backups).size() < before + asked.size() && Clock::now() < end;)
             std::this_thread::sleep_for(FilePollPace);
         tradesPerSecond = players.TradesPerSecond();
         parts = watch.Parts();
@@ -236,18 +276,22 @@ void measureBackupsUnderTrades(SSL_CTX* tls, const Market& market, const std::st
         const auto found = backupsIn(backups);
         copies.assign(found.begin() + static_cast<std::ptrdiff_t>(before), found.end());
     }
-    int whole = 0, holding = 0;
-    std::size_t mostAccounts = 0, mostHomes = 0;
+    // Of the server's own backups, or of the copies at each pace, taken by turns.
+    std::map<std::string, Tally> tallies;
     std::uintmax_t bytes = 0;
     for (std::size_t i = 0; i < copies.size() && i < asked.size(); ++i) {
         const Held held = heldBy(copies[i]);
         bytes = std::max(bytes, fs::file_size(copies[i]));
-        whole += held.integrity == "ok";
+        Tally& tally = tallies[backsUp      ? "backups of the server's own"
+                               : i % 2 == 0 ? "the file and then its log, copied at full speed"
+                                            : "the file and then its log, copied at 40 MiB/s"];
         const std::size_t accounts = missing(asked[i].accounts, held.names.accounts);
         const std::size_t homesMissing = missing(asked[i].homes, held.names.homes);
-        holding += held.integrity == "ok" && accounts == 0 && homesMissing == 0;
-        mostAccounts = std::max(mostAccounts, accounts);
-        mostHomes = std::max(mostHomes, homesMissing);
+        ++tally.made;
+        tally.whole += held.integrity == "ok";
+        tally.holding += held.integrity == "ok" && accounts == 0 && homesMissing == 0;
+        tally.mostAccounts = std::max(tally.mostAccounts, accounts);
+        tally.mostHomes = std::max(tally.mostHomes, homesMissing);
     }
     std::ranges::sort(waits);
     fmt::print("backups under trades: a market of {:.1f} MiB ({} homes of about 1 MB), {} players on 127.0.100.1 to "
@@ -256,13 +300,15 @@ void measureBackupsUnderTrades(SSL_CTX* tls, const Market& market, const std::st
                static_cast<double>(fs::file_size(market.folder / "market.db")) / (1 << 20), homes, PlayerCount,
                PlayerCount, tradesPerSecond, AccountPace / 1ms);
     printFloodParts(parts);
-    fmt::print("  {} asked for, one a second, {} made ({}), the largest {:.1f} MiB; from the ask to the file: median "
+    fmt::print("  {} asked for, one a second, {} made, the largest {:.1f} MiB; from the ask to the file: median "
                "{:.0f} ms, the slowest {:.0f} ms\n",
-               Asks, copies.size(), backsUp ? "backups of the server's own" : "the file and then its log, copied",
-               static_cast<double>(bytes) / (1 << 20), median(waits), waits.empty() ? 0.0 : waits.back());
-    fmt::print("  the integrity check passed on {} of {}; {} held every account and home answered before they were "
-               "asked for (the most missing: {} accounts, {} homes)\n\n",
-               whole, copies.size(), holding, mostAccounts, mostHomes);
+               asked.size(), copies.size(), static_cast<double>(bytes) / (1 << 20), median(waits),
+               waits.empty() ? 0.0 : waits.back());
+    for (const auto& [kind, tally] : tallies)
+        fmt::print("  {}: the integrity check passed on {} of {}; {} held every account and home answered before they "
+                   "were asked for (the most missing: {} accounts, {} homes)\n",
+                   kind, tally.whole, tally.made, tally.holding, tally.mostAccounts, tally.mostHomes);
+    fmt::print("\n");
 }
 
 } // namespace Crowd

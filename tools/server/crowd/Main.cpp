@@ -37,10 +37,11 @@ send a board request with 1,048,000 empty header fields and never end it; then 8
 a single parameter as long, and 16 clients on 127.0.80.1 to 127.0.80.8 send it over and over. Then the board
 flood: three accounts of 127.0.90.1 with 15 slots each collect and list again as fast as they can, 127.0.90.2 lists
 one advert, and it prints on how many of the boards that 127.0.90.3 looks at every 100 ms over 10 s that advert was.
-Last, backups under trades: homes of about 1 MB grow the market to 28 MiB, 8 players on 127.0.100.1 to 127.0.100.8
-list and collect as fast as they can, and a backup is asked for every second for 12 s (SIGUSR1; of a server from
-before backups, its file and then its log are copied instead); it prints the boards meanwhile, and how many of the
-backups pass the integrity check and hold every account and home answered before they were asked for.
+Last, backups under trades: homes of about 1 MB grow the market to 28 MiB, a backup is asked for every second for
+6 s (SIGUSR1; of a server from before backups, its file and then its log are copied instead, by turns at full speed
+and at 40 MiB/s), and again for 12 s while 8 players on 127.0.100.1 to 127.0.100.8 list and collect as fast as they
+can; it prints the boards meanwhile, and how many of the backups pass the integrity check and hold every account
+and home answered before they were asked for.
 --steps takes only the steps named, each in its place of this order: crowd, unread, turnover, costly, steady,
 unended, headers, parameters, flood, backups.
 )";

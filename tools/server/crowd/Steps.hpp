@@ -31,8 +31,8 @@ void measureParameterFlood(SSL_CTX* tls, const Market& market, const std::string
 
 void measureBoardFlood(SSL_CTX* tls, const Market& market);
 
-/// On a market grown to 28 MiB, 8 players trade as fast as they can while a backup is asked for every second; each is
-/// checked for its integrity and for what was answered before it was asked for.
+/// On a market grown to 28 MiB, a backup is asked for every second, alone and while 8 players trade as fast as they
+/// can; each is checked for its integrity and for what was answered before it was asked for.
 void measureBackupsUnderTrades(SSL_CTX* tls, const Market& market, const std::string& board);
 
 } // namespace Crowd
