@@ -16,8 +16,12 @@ using Program = MarketTest;
 using testing::HasSubstr;
 
 TEST(ProgramOptions, RefusesAShareOfNoneAndKeepingNoBackupAndMakesNothing) {
-    for (const auto& [option, value] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"--accounts-a-day", "0"}, {"--homes-mib", "0"}, {"--backups-kept", "0"}, {"--backup-every", "-1"}}) {
+    for (const auto& [option, value] :
+         std::initializer_list<std::pair<std::string, std::string>>{{"--accounts-a-day", "0"},
+                                                                    {"--homes-mib", "0"},
+                                                                    {"--backups-kept", "0"},
+                                                                    {"--backup-every", "-1"},
+                                                                    {"--backup-every", "4294967295"}}) {
         const TempFolder folder;
         const auto ended = ServerProgram::RunToEnd({option, value}, folder.Path());
         EXPECT_EQ(ended.status, 2) << option;

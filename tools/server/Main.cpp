@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::uint16_t DefaultPort = 47443;
 constexpr auto DefaultBackupPace = std::chrono::minutes(60);
+/// Far within what the server's clock counts.
+constexpr std::uint32_t MostBackupMinutes = 366 * 24 * 60;
 constexpr int UsageError = 2;
 /// Another server holds the port: most likely the market of a game started earlier, which serves this one too.
 constexpr int PortTaken = 3;
@@ -95,8 +97,9 @@ std::optional<std::string> setOption(Market::Server::Options& options, std::stri
         options.service.limits.homeBytesPerAddress = std::int64_t{*mib} << 20;
     } else if (name == "--backup-every") {
         const auto minutes = countOf(value, 0);
-        if (!minutes)
-            return refused("a whole number of minutes, 0 for only the backups asked for");
+        if (!minutes || *minutes > MostBackupMinutes)
+            return refused(fmt::format("a whole number of minutes up to {} (a year), 0 for only the backups asked for",
+                                       MostBackupMinutes));
         options.backups.pace = std::chrono::minutes(*minutes);
     } else if (name == "--backups-kept") {
         // Keeping none would remove each backup as soon as it was made.
