@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <mutex>
 #include <regex>
 #include <set>
 #include <thread>
@@ -105,29 +106,38 @@ TEST_F(Backup, EachHoldsAllThatWasAnsweredBeforeItWasAskedForWhileTradesGoOn) {
     // Megabytes, so that a copy takes many steps, between which the trader's requests are answered.
     for (int home = 0; home < 6; ++home)
         ASSERT_EQ(CodeOf(Ask(Register("home"), "R0010", Profile(HomeOf(20'000)))), "100");
-    std::atomic<int> answered = 0;
+    std::mutex mutex;
+    std::vector<std::string> answered;
+    const auto answeredNow = [&] {
+        const std::lock_guard lock(mutex);
+        return answered;
+    };
     std::atomic<bool> done = false;
     std::jthread trader([&] {
-        for (int i = 0; !done; ++i)
-            if (CodeOf(FetchFrom(pMarket.Port(), 2, fmt::format("api1/R0001?ov=1&av=2&n=p{}", i))) == "100")
-                answered = i + 1;
+        for (int i = 0; !done; ++i) {
+            const std::string name = fmt::format("p{}", i);
+            if (CodeOf(FetchFrom(pMarket.Port(), 2, "api1/R0001?ov=1&av=2&n=" + name)) != "100")
+                continue;
+            const std::lock_guard lock(mutex);
+            answered.push_back(name);
+        }
     });
     LoggedLines log;
-    int firstAsked = 0;
+    std::size_t firstAsked = 0;
     for (int backup = 1; backup <= 4; ++backup) {
-        const int before = answered;
-        firstAsked = backup == 1 ? before : firstAsked;
+        const auto before = answeredNow();
+        firstAsked = backup == 1 ? before.size() : firstAsked;
         pMarket.BackUp();
         ASSERT_TRUE(log.AwaitLines("market: backup made", backup)) << log.Text();
         const Held held = heldBy(pMarket.BackupFolder() + "/" + backupsIn(pMarket.BackupFolder()).back());
         EXPECT_EQ(held.integrity, "ok") << backup;
-        for (int i = 0; i < before; ++i)
-            ASSERT_TRUE(held.names.contains(fmt::format("p{}", i))) << "backup " << backup << " lacks p" << i;
+        for (const std::string& name : before)
+            ASSERT_TRUE(held.names.contains(name)) << "backup " << backup << " lacks " << name;
         EXPECT_EQ(held.homes, 6);
     }
     done = true;
     trader.join();
-    EXPECT_GT(answered, firstAsked) << "the trader was answered meanwhile";
+    EXPECT_GT(answeredNow().size(), firstAsked) << "the trader was answered meanwhile";
     EXPECT_THAT(log.Text(), testing::Not(HasSubstr("no backup")));
 }
 
