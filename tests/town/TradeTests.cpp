@@ -116,6 +116,27 @@ TEST_F(TradeTest, TheBuyerPaysIntoAPurseThatTheMarketFilledWithoutCostingTheSave
     EXPECT_EQ(Data().pGold, CountLimit - 1);
 }
 
+TEST_F(TradeTest, TheBuyerRefusesAChestThatHoldsAnythingAndBuysItEmpty) {
+    CompleteTown();
+    const GameItemPtr chest = GameItem::CreateWithAddonNoStack(Master::Addon::Type::WoodenChest, 1, Bag());
+    const GameContainerPtr inside = Data().GetItemContainer(chest->id);
+    for (int piece = 0; piece < 5; ++piece)
+        GameItem::CreateWithEquip(Master::Item::Category::Armor, 0, inside);
+    const std::size_t items = Data().pItems.size();
+    TalkTo(Who::Buyer);
+    Press(CellOf(chest).Object());
+    EXPECT_EQ(Choose("売却"), "中にアイテムが入っている箱は売れません\n");
+    EXPECT_EQ(Data().pGold, 100);
+    EXPECT_EQ(Data().pItems.size(), items);
+    EXPECT_EQ(inside->GetItems().size(), 5u);
+
+    for (const GameItemPtr& piece : inside->GetItems())
+        Data().MoveItem(piece, Bag());
+    Press("売却");
+    EXPECT_EQ(Data().pGold, 200);
+    EXPECT_FALSE(Data().GetItem(chest->id));
+}
+
 TEST_F(TradeTest, TheDragonSellsEachWareOnce) {
     Enter(3);
     const MapInfoPtr stock = Data().GetCurrentMapInfo();

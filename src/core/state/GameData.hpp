@@ -150,6 +150,8 @@ public:
     GameContainerPtr GetEquipContainer() const;
     /// The inside of a chest.
     GameContainerPtr GetItemContainer(std::int64_t item_id_) const;
+    /// A chest with anything inside, which nothing may remove: its contents would go with it.
+    bool HoldsItems(const GameItem& item_) const;
     /// Never empty.
     GameContainerList GetBagContainers() const;
     GameItemPtr GetItem(std::int64_t id_) const;
@@ -162,8 +164,9 @@ public:
     GameItemList FindItemsWithCategoryInBag(Category category_) const;
     GameItemPtr FindItemInBag(Category category_, ItemModel type_) const;
     std::int64_t TotalItemInBag(Category category_, ItemModel type_) const;
+    /// Counts only what `DeleteItemFromBag` would take.
     bool EnoughItemInBag(Category category_, ItemModel type_, std::int64_t num_) const;
-    /// Takes what there is, and answers whether that was all of `num_`.
+    /// Takes what there is, and answers whether that was all of `num_`. A chest that holds anything is never taken.
     bool DeleteItemFromBag(Category category_, ItemModel type_, std::int64_t num_);
 
     /// Refused by a full container, even where the stack could merge. An item that merges away is deleted, and gold
@@ -229,6 +232,7 @@ private:
     bool areHeroesSound() const;
     GameContainerPtr findContainer(GameContainer::Place place_) const;
     GameItemList findStacksInBag(Category category_, ItemModel type_) const;
+    GameItemList findTakableStacksInBag(Category category_, ItemModel type_) const;
     void unequip(const GameItem& item_);
     void setShortcut(int index_, ShortcutType type_, std::int64_t id_, std::int64_t hero_id_);
 
