@@ -228,6 +228,10 @@ private:
     void snapshotParty();
     void resumeParty();
     void forgetSavedHero(std::int64_t id_);
+    /// Of these, what lies in the worn-items container.
+    void removeWornItems(const std::vector<std::int64_t>& ids_);
+    /// What lies in the worn-items container and no hero of the party, the grave or the tavern wears.
+    void discardUnwornItems();
     bool isSound() const;
     bool areHeroesSound() const;
     GameContainerPtr findContainer(GameContainer::Place place_) const;
