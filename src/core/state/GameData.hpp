@@ -150,7 +150,7 @@ public:
     GameContainerPtr GetEquipContainer() const;
     /// The inside of a chest.
     GameContainerPtr GetItemContainer(std::int64_t item_id_) const;
-    /// A chest with anything inside, which nothing may remove: its contents would go with it.
+    /// A chest with anything inside. Selling it, throwing it away or taking it by kind would lose its contents.
     bool HoldsItems(const GameItem& item_) const;
     /// Never empty.
     GameContainerList GetBagContainers() const;
