@@ -232,6 +232,8 @@ TEST_F(SaveTest, UnknownKindsAndImpossibleNumbersMakeATextUnreadable) {
                                                        {"pShortcutTypes", "[3]"},
                                                        {"pShortcutNum", "16"},
                                                        {"pFoodType", "76"},
+                                                       {"pDragonPowers", R"([{"pType":7,"pValue":4,"pLevel":1}])"},
+                                                       {"pDragonPowers", R"([{"pType":0,"pValue":-1,"pLevel":1}])"},
                                                        {"mGraveEquipCSV", "[]"},
                                                        {"pFloor", "-2"},
                                                        {"pAddonUnlocks", "[450]"},

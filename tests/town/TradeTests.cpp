@@ -8,6 +8,8 @@
 #include "ui/kit/ListView.hpp"
 #include "world/map/MapInfo.hpp"
 
+#include <regex>
+
 namespace Deepcall::Testing {
 namespace {
 
@@ -116,6 +118,27 @@ TEST_F(TradeTest, TheBuyerPaysIntoAPurseThatTheMarketFilledWithoutCostingTheSave
     EXPECT_EQ(Data().pGold, CountLimit - 1);
 }
 
+TEST_F(TradeTest, TheBuyerRefusesAChestThatHoldsAnythingAndBuysItEmpty) {
+    CompleteTown();
+    const GameItemPtr chest = GameItem::CreateWithAddonNoStack(Master::Addon::Type::WoodenChest, 1, Bag());
+    const GameContainerPtr inside = Data().GetItemContainer(chest->id);
+    for (int piece = 0; piece < 5; ++piece)
+        GameItem::CreateWithEquip(Master::Item::Category::Armor, 0, inside);
+    const std::size_t items = Data().pItems.size();
+    TalkTo(Who::Buyer);
+    Press(CellOf(chest).Object());
+    EXPECT_EQ(Choose("売却"), "中にアイテムが入っている箱は売れません\n");
+    EXPECT_EQ(Data().pGold, 100);
+    EXPECT_EQ(Data().pItems.size(), items);
+    EXPECT_EQ(inside->GetItems().size(), 5u);
+
+    for (const GameItemPtr& piece : inside->GetItems())
+        Data().MoveItem(piece, Bag());
+    Press("売却");
+    EXPECT_EQ(Data().pGold, 200);
+    EXPECT_FALSE(Data().GetItem(chest->id));
+}
+
 TEST_F(TradeTest, TheDragonSellsEachWareOnce) {
     Enter(3);
     const MapInfoPtr stock = Data().GetCurrentMapInfo();
@@ -170,6 +193,41 @@ TEST_F(TradeTest, DragonPowersStackAndComeOncePerFloor) {
     EXPECT_THAT(companion.pStatusBase->pDragonPowers,
                 ElementsAre(testing::FieldsAre(Master::DragonPower::Type::AttackIncreace, 10, 2)));
     EXPECT_EQ(Data().pGems, 0);
+}
+
+TEST_F(TradeTest, APaidPowerLastsThroughRestartsUntilTheExpeditionEnds) {
+    Data().pHasReturnStone = true;
+    Enter(3);
+    const std::int64_t companion = Hire().id;
+    Data().pGold = 400;
+    TalkTo(Who::EarthDragon2);
+    Random::Rules().Script({0, 39});
+    Press("ゴールドで払う");
+    Settle();
+    const double attack = Leader().pStatus->pAtk;
+
+    // As a phone that closes the game would.
+    Start();
+    EXPECT_EQ(Data().pGold, 0);
+    EXPECT_DOUBLE_EQ(Leader().pStatus->pAtk, attack);
+    EXPECT_THAT(Director().pParty->GetHeroWithID(companion)->pStatusBase->pDragonPowers,
+                ElementsAre(testing::FieldsAre(Master::DragonPower::Type::AttackIncreace, 4, 1)));
+    EXPECT_THAT(TalkTo(Who::EarthDragon2), HasSubstr("また別のフロア"));
+    const std::string saved = Data().ToJson();
+
+    Press("Return");
+    Settle();
+    Start();
+    EXPECT_THAT(Leader().pStatusBase->pDragonPowers, IsEmpty());
+    EXPECT_LT(Leader().pStatus->pAtk, attack);
+
+    // The save of a build that kept no powers.
+    const std::string older = std::regex_replace(saved, std::regex(R"(,"pDragonPowers":\[[^\]]*\])"), "");
+    ASSERT_EQ(older.find("pDragonPowers"), std::string::npos);
+    WriteSave(older);
+    Start();
+    EXPECT_EQ(Data().pFloor, 3);
+    EXPECT_THAT(Leader().pStatusBase->pDragonPowers, IsEmpty());
 }
 
 TEST_F(TradeTest, AnAdvertWatchedToItsEndPaysForThePower) {

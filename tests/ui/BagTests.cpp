@@ -52,10 +52,12 @@ TEST_F(BagTest, TheFadeKeepsASecondPressFromATransferStone) {
     Press("Close");
 }
 
-TEST_F(BagTest, ThrowingAwaySparesAndSkipsLockedItems) {
+TEST_F(BagTest, ThrowingAwaySparesAndSkipsLockedItemsAndFilledChests) {
     const GameItemPtr moss = Give(Resource::Moss);
     const GameItemPtr locked = Give(Resource::Stone);
     const GameItemPtr precious = Give(Resource::EverTranstone);
+    const GameItemPtr chest = GameItem::CreateWithAddonNoStack(Master::Addon::Type::WoodenChest, 1, Bag());
+    GameItem::CreateWithResource(Resource::Moss, 1, {Data().GetItemContainer(chest->id)});
     Press("Bag1");
     Choose(locked);
     Press("Lock");
@@ -68,7 +70,12 @@ TEST_F(BagTest, ThrowingAwaySparesAndSkipsLockedItems) {
     EXPECT_EQ(Grid().pSelectedItemId, precious->id);
     Press("捨てる");
     EXPECT_THAT(ReadMessages(), HasSubstr("もったいない"));
-    EXPECT_THAT(Bag()->pItemIds, ElementsAre(locked->id, precious->id));
+    EXPECT_THAT(Bag()->pItemIds, ElementsAre(locked->id, precious->id, chest->id));
+
+    Choose(chest);
+    Press("捨てる");
+    EXPECT_THAT(ReadMessages(), HasSubstr("中にアイテムが入っている箱は捨てることができません"));
+    EXPECT_EQ(chest->pContainerId, Bag()->id);
     Press("Close");
 }
 

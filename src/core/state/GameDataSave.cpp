@@ -67,6 +67,7 @@ void GameData::Load() {
     discardGround();
     Migrate();
     resumeParty();
+    discardUnwornItems();
     for (const GameContainerPtr& bag : GetBagContainers())
         std::erase_if(bag->pItemIds, [this](std::int64_t id) { return !GetItem(id); });
 }

@@ -8,6 +8,7 @@
 #include "town/talk/Script.hpp"
 #include "town/talk/Speaker.hpp"
 #include "ui/dialogs/CanvasItemSelector.hpp"
+#include "ui/kit/Feedback.hpp"
 #include "ui/screens/CanvasHeroEmploy.hpp"
 
 namespace Deepcall {
@@ -21,6 +22,11 @@ bool sellToBuyer(std::int64_t item_id_, std::int64_t num_) {
     const GameItemPtr item = data.GetItem(item_id_);
     if (!item)
         return false;
+    // Its contents would leave the save with it, for the price of the empty chest.
+    if (data.HoldsItems(*item)) {
+        Tell("中にアイテムが入っている箱は売れません");
+        return false;
+    }
     AddToPurse(data.pGold, num_ * item->GetUnitPrice());
     item->pStack -= num_;
     if (item->pStack <= 0)
