@@ -19,7 +19,7 @@ using Portrait = Master::Avatar::Type;
 bool sellToBuyer(std::int64_t item_id_, std::int64_t num_) {
     GameData& data = GameData::Instance();
     const GameItemPtr item = data.GetItem(item_id_);
-    // Never more than the stack holds: the count was chosen on a screen that may have lagged behind it.
+    // Never more than the stack holds, whatever count the screen asks for: the stack may have changed since.
     if (!item || num_ < 1 || num_ > item->pStack)
         return false;
     AddToPurse(data.pGold, num_ * item->GetUnitPrice());
