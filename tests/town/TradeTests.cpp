@@ -101,6 +101,53 @@ TEST_F(TradeTest, TheBuyerPaysForTheLastUnit) {
     EXPECT_THAT(Bag()->pItemIds, IsEmpty());
 }
 
+TEST_F(TradeTest, TheBuyerBuysTheStackTheCountWasChosenForWhateverAThumbTouchedMeanwhile) {
+    CompleteTown();
+    for (const bool liftTogether : {false, true}) {
+        for (const GameItemPtr& item : Bag()->GetItems())
+            Data().RemoveItem(item);
+        const GameItemPtr stones = Give(Res::Stone, 40);
+        const GameItemPtr ore = Give(Res::Iron, 1);
+        const std::int64_t gold = Data().pGold;
+        TalkTo(Who::Buyer);
+        Press(CellOf(stones).Object());
+        const Vec2 thumb = CellOf(ore).Object().Position();
+        const Vec2 sell = GetControl(Director().pCanvasItemSelector->pTextDoneButton->pText).point;
+        FingerDown(sell);
+        FingerDown(thumb, 1);
+        if (liftTogether) {
+            Input::Current().Send(Input::FingerUp{0, sell});
+            Input::Current().Send(Input::FingerUp{1, thumb});
+            Step();
+        } else {
+            FingerUp(sell);
+            FingerUp(thumb, 1);
+        }
+        Step();
+        Press("最大");
+        Press("決定");
+        EXPECT_EQ(Data().pGold, gold + 40 * stones->GetUnitPrice()) << liftTogether;
+        EXPECT_EQ(CountOf(Res::Stone), 0) << liftTogether;
+        EXPECT_EQ(CountOf(Res::Iron), 1) << liftTogether;
+        Press("Close");
+    }
+}
+
+TEST_F(TradeTest, TheBuyerNeverPaysForMoreThanTheStackHolds) {
+    CompleteTown();
+    const GameItemPtr stones = Give(Res::Stone, 40);
+    const std::int64_t gold = Data().pGold;
+    TalkTo(Who::Buyer);
+    Press(CellOf(stones).Object());
+    Press(Director().pCanvasItemSelector->pTextDoneButton->pText);
+    Press("最大");
+    // Whatever took some of the stack after the count was set.
+    stones->pStack = 10;
+    Press("決定");
+    EXPECT_EQ(Data().pGold, gold);
+    EXPECT_EQ(CountOf(Res::Stone), 10);
+}
+
 TEST_F(TradeTest, TheBuyerPaysIntoAPurseThatTheMarketFilledWithoutCostingTheSave) {
     CompleteTown();
     Give(Res::Iron, 1);

@@ -219,6 +219,29 @@ TEST_F(BagTest, ARefusedChangeLeavesTheCellInPlay) {
     Press("Close");
 }
 
+TEST_F(BagTest, ThePiecePutOnLeavesTheGridWhateverAThumbTouchedMeanwhile) {
+    const GameItemPtr chosen = Give(Master::Helm::Type::WoodenHelm);
+    const GameItemPtr touched = Give(Master::Helm::Type::LeatherCap);
+    Press("Bag1");
+    Choose(chosen);
+    const Vec2 thumb = CellOf(touched).Object().Position();
+    const Vec2 chosenCell = CellOf(chosen).Object().Position();
+    FingerDown(thumb, 1);
+    Press("装備");
+    FingerUp(thumb, 1);
+    Press("装備する");
+    ASSERT_EQ(Leader().GetEquipId(EquipLayer::Helm), chosen->id);
+    EXPECT_EQ(Grid().pSelectedItemId, touched->id);
+
+    // The worn piece's cell no longer chooses, so the throw is of the other helm.
+    Tap(chosenCell);
+    Press("捨てる");
+    EXPECT_EQ(Leader().GetEquipId(EquipLayer::Helm), chosen->id);
+    EXPECT_EQ(chosen->pContainerId, Data().GetEquipContainer()->id);
+    EXPECT_TRUE(IsOnGround(touched));
+    Press("Close");
+}
+
 TEST_F(BagTest, TheDetailListsValuesPriceAndSoulsWithoutOverlap) {
     using Attr = GameItem::Attr;
     const GameItemPtr dagger = Give(WeaponType::Dagger);

@@ -20,7 +20,8 @@ using Portrait = Master::Avatar::Type;
 bool sellToBuyer(std::int64_t item_id_, std::int64_t num_) {
     GameData& data = GameData::Instance();
     const GameItemPtr item = data.GetItem(item_id_);
-    if (!item)
+    // Never more than the stack holds, whatever count the screen asks for: the stack may have changed since.
+    if (!item || num_ < 1 || num_ > item->pStack)
         return false;
     // Its contents would leave the save with it, for the price of the empty chest.
     if (data.HoldsItems(*item)) {

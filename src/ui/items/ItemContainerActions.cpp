@@ -67,7 +67,7 @@ void ItemContainer::OnPushedEquip() {
             hero->SetEquipId(layer, itemId);
             if (hero->GetEquipId(layer) == itemId) {
                 Sounds::Play(Sound::UIEquip);
-                DisableSelectedItem();
+                DisableItem(itemId);
             }
         }
         popup.Hide(false);
