@@ -4,6 +4,7 @@
 #include "core/Floors.hpp"
 #include "core/services/TimeUtil.hpp"
 #include "core/state/Lists.hpp"
+#include "core/state/SaveNotice.hpp"
 #include "engine/scene/PerGame.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "masterdata/SW.hpp"
@@ -25,6 +26,7 @@ struct Slot {
     SaveFile file{Runtime::Current().DataFolder(), GameData::GetSaveIdentifier()};
     GameData state;
     bool opened = false;
+    SaveNotice notice;
 };
 
 } // namespace
@@ -46,7 +48,10 @@ GameData& GameData::Instance() {
 
 bool GameData::Save() {
     pLastSaveTime = unixtime();
-    return PerGame<Slot>().file.Save(ToJson());
+    Slot& slot = PerGame<Slot>();
+    const bool saved = slot.file.Save(ToJson());
+    slot.notice.Tell(saved);
+    return saved;
 }
 
 void GameData::Clear() {
