@@ -220,7 +220,6 @@ private:
     void reset();
     void Migrate();
     void restartStory();
-    void discardGround();
     void packBagIntoChest(const GameContainerPtr& bag_);
     void snapshotParty();
     void resumeParty();

@@ -9,8 +9,6 @@
 #include "engine/scene/Runtime.hpp"
 #include "masterdata/SW.hpp"
 
-#include <iterator>
-
 namespace Deepcall {
 namespace {
 
@@ -69,25 +67,10 @@ void GameData::Load() {
     if (!found)
         reset();
     GetEquipContainer()->pType = ContainerType::Equip;
-    discardGround();
     Migrate();
     resumeParty();
     for (const GameContainerPtr& bag : GetBagContainers())
         std::erase_if(bag->pItemIds, [this](std::int64_t id) { return !GetItem(id); });
-}
-
-// A map is filled anew on every entry, and what lay on it is gone with it, as on every change of map. Without this
-// the clay points at home would add a set to the save on each start.
-void GameData::discardGround() {
-    const GameContainerPtr ground = GetGroundContainer();
-    if (!ground)
-        return;
-    GameItemList lying;
-    std::ranges::copy_if(pItems, std::back_inserter(lying),
-                         [&ground](const GameItemPtr& item) { return item->pContainerId == ground->id; });
-    for (const GameItemPtr& item : lying)
-        RemoveItem(item);
-    ground->pItemIds.clear();
 }
 
 void GameData::reset() {
