@@ -61,6 +61,9 @@ public:
         mClockAtStart += seconds;
         mSteadyAtStart += static_cast<double>(seconds);
     }
+    /// The disk has room for so many more bytes of the game's files, also after a `Reset`; none gives it its own room
+    /// back. A save past the room fails as on a full disk.
+    void LimitDisk(std::optional<std::int64_t> bytes);
     /// The next write of that file takes that long: every clock read after it has been replaced reads so much later.
     void SlowNextWrite(const std::string& path, std::int64_t seconds);
     /// The zone's offset changes, as when summer time begins (3600) or ends (-3600): the local clock leaps, UTC

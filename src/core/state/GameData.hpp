@@ -110,7 +110,7 @@ public:
 
     /// The running game's state. The first call loads the save and resumes its heroes, so the party must exist.
     static GameData& Instance();
-    /// A failure is logged, leaves the previous save in place and answers false.
+    /// A failure is logged and told in the message feed, leaves the previous save in place and answers false.
     bool Save();
     /// Deletes the save file and starts over.
     void Clear();
@@ -223,7 +223,6 @@ private:
     void reset();
     void Migrate();
     void restartStory();
-    void discardGround();
     void packBagIntoChest(const GameContainerPtr& bag_);
     void snapshotParty();
     void resumeParty();
