@@ -46,7 +46,7 @@ void ScriptedServer::QueueReply(std::string_view body, int status) {
 void ScriptedServer::HoldLastHandshakeMessage(std::chrono::milliseconds hold) {
     mHandshakeHold = hold;
     SSL_CTX_set_max_proto_version(mTls.get(), TLS1_2_VERSION);
-    // A resumed session would have the server finish first.
+    // An abbreviated handshake, resumed from a ticket, would have the server finish first.
     SSL_CTX_set_options(mTls.get(), SSL_OP_NO_TICKET);
     SSL_CTX_set_msg_callback_arg(mTls.get(), this);
     SSL_CTX_set_msg_callback(
