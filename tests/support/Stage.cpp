@@ -139,6 +139,10 @@ void Stage::Drag(Vec2 from, Vec2 to, int frames) {
     Step();
 }
 
+void Stage::Wheel(Vec2 point, float notches) {
+    send(Input::Wheel{point, notches});
+}
+
 void Stage::HoldKey(Key key, int frames) {
     send(Input::KeyDown{key});
     Step(frames - 1);

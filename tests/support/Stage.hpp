@@ -82,6 +82,9 @@ public:
     void FingerUp(Vec2 point, int finger = 0);
     void Tap(Vec2 point, int frames = 1);
     void Drag(Vec2 from, Vec2 to, int frames = 10);
+    /// Turns the mouse wheel over that point: towards the start of a list by positive notches, towards its end by
+    /// negative ones.
+    void Wheel(Vec2 point, float notches);
     void HoldKey(Key key, int frames = 1);
     void Type(std::string text);
 

@@ -1,5 +1,6 @@
 #include "core/state/SaveBounds.hpp"
 #include "engine/base/Random.hpp"
+#include "masterdata/Master.hpp"
 #include "town/TownTest.hpp"
 #include "town/screens/CanvasDragonPower.hpp"
 #include "town/screens/CanvasTrans.hpp"
@@ -54,6 +55,47 @@ TEST_F(TradeTest, ATripPaidInGemsCostsNoWages) {
     EXPECT_EQ(Data().pFloor, 3);
     EXPECT_EQ(Data().pGems, 0);
     EXPECT_EQ(Data().pGold, 100);
+}
+
+TEST_F(TradeTest, TheTeleportListMakesOnlyTheLinesInViewAndScrollsToTheDeepestFloor) {
+    // The deepest floor that a save keeps.
+    constexpr int Deepest = 99'999;
+    // The frame shows eight and a half lines.
+    constexpr std::size_t MostLines = 10;
+    CompleteTown();
+    Data().pMaxFloor = Deepest;
+    Data().pGems = Master::CalcTransGems(Deepest);
+    TalkTo(Who::Transmage);
+    const ListView& list = *Director().pCanvasTrans->pList;
+    // Every line made shows the floor of its place, whatever it showed before.
+    const auto linesMade = [&] {
+        const auto lines = list.Entries<TransMenuLine>();
+        for (const TransMenuLine* line : lines) {
+            EXPECT_EQ(line->pTextName->pText, "フロア " + std::to_string(line->pIndex));
+            EXPECT_EQ(line->Object().LocalPosition(), list.PositionOf(line->pIndex - 1)) << line->pIndex;
+        }
+        return lines.size();
+    };
+    EXPECT_LE(linesMade(), MostLines);
+    EXPECT_TRUE(Shows("フロア 1"));
+
+    Press("支払い方法を切り替える");
+    const Vec2 middle = RectOf(*list.pListFrame).ScreenRect().Center();
+    Drag(middle, middle - Vec2{0, 200});
+    Wheel(middle, -500.5f);
+    EXPECT_TRUE(Shows("フロア 503"));
+    EXPECT_LE(linesMade(), MostLines);
+
+    Wheel(middle, -Deepest);
+    EXPECT_TRUE(Shows("フロア 99999"));
+    EXPECT_LE(linesMade(), MostLines);
+    const auto lines = list.Entries<TransMenuLine>();
+    const auto deepest = std::ranges::find(lines, Deepest, &TransMenuLine::pIndex);
+    ASSERT_NE(deepest, lines.end());
+    Press((*deepest)->pButtonGo->Object());
+    Settle();
+    EXPECT_EQ(Data().pFloor, Deepest);
+    EXPECT_EQ(Data().pGems, 0);
 }
 
 TEST_F(TradeTest, TheFirstTripIsPaidOnceAndItsGiftsSurviveTheArrivalsMessage) {

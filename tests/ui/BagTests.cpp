@@ -1,3 +1,4 @@
+#include "core/Floors.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "masterdata/Acc.hpp"
 #include "masterdata/Helm.hpp"
@@ -133,6 +134,45 @@ TEST_F(BagTest, ALeaderWhoHasJustDiedNeitherThrowsNorDresses) {
     Press("Close");
     ASSERT_TRUE(WaitUntil([&] { return Talk().IsShown(); }));
     Settle();
+}
+
+TEST_F(BagTest, TheStoneTakesNoWagesFromAPartyThatHasAllFallen) {
+    constexpr std::int64_t Gold = 10'000;
+    const GameItemPtr stone = Give(Resource::EverTranstone);
+    stone->pSlotNum = 1;
+    EnterFloor(2);
+    Hero& witch = Hire(Master::Hero::Job::Witch, 20);
+    Data().pGold = Gold;
+    Kill(witch);
+    Kill(Leader());
+    Press("Bag1");
+    Choose(stone);
+    Press("使う");
+    EXPECT_EQ(Data().pGold, Gold);
+    Press("Close");
+    ASSERT_TRUE(WaitUntil([&] { return Talk().IsShown(); }));
+    Settle();
+    EXPECT_EQ(Data().pFloor, Floors::Home);
+    EXPECT_EQ(Data().pGold, Gold);
+}
+
+TEST_F(BagTest, TheStoneTakesTheWagesOfATripThatALivingHeroMakesWithoutItsFallenLeader) {
+    const GameItemPtr stone = Give(Resource::EverTranstone);
+    stone->pSlotNum = 1;
+    EnterFloor(2);
+    Hire(Master::Hero::Job::Witch, 20);
+    const std::int64_t wages = Director().pParty->CalcTotalEmployGold();
+    Data().pGold = wages;
+    Kill(Leader());
+    Press("Bag1");
+    Choose(stone);
+    Press("使う");
+    EXPECT_TRUE(Director().IsChangingMap());
+    EXPECT_EQ(Data().pGold, 0);
+    ASSERT_TRUE(WaitUntil([] { return !Director().IsChangingMap(); }));
+    ReadMessages();
+    Press("Close");
+    EXPECT_EQ(Data().pFloor, 1);
 }
 
 TEST_F(BagTest, FreePlacesAreMarkedUpToTheCapacity) {

@@ -20,7 +20,7 @@ namespace {
 
 using Place = GameContainer::Place;
 
-// Far beyond what play reaches. A harvest makes an object per seed, and the teleport list a line per floor.
+// Far beyond what play reaches. A harvest makes an object per seed.
 constexpr int SeedLimit = 100;
 constexpr int FloorLimit = 100'000;
 
