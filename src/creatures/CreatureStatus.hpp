@@ -57,7 +57,7 @@ public:
     float pResistFrozen = 0;
     float pResistParalyze = 0;
     float pAtkFrozenProb = 0;
-    std::vector<Master::DragonPower> pDragonPowers; ///< Not saved.
+    std::vector<Master::DragonPower> pDragonPowers; ///< One entry per kind.
     std::int64_t pGoldDropByDragon = 0;
     std::int64_t pGemDropByDragon = 0;
 
@@ -119,6 +119,8 @@ public:
         field("pAtkFrozenProb", pAtkFrozenProb);
         field("pGoldDropByDragon", pGoldDropByDragon);
         field("pGemDropByDragon", pGemDropByDragon);
+        // A key that older builds pass over, and that a save of theirs lacks.
+        field("pDragonPowers", pDragonPowers);
     }
 };
 

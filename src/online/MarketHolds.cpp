@@ -30,6 +30,36 @@ std::int64_t putIntoBags(Category category_, int model_, std::int64_t count_) {
     }
 }
 
+/// The chosen stack first, then the others of its kind in the bags that are not locked.
+GameItemList listingSources(const GameItemPtr& chosen_) {
+    GameItemList sources{chosen_};
+    for (const GameItemPtr& item : GameData::Instance().FindItemsWithCategoryInBag(chosen_->pCategory)) {
+        if (item != chosen_ && item->pModel == chosen_->pModel && !item->pLock)
+            sources.push_back(item);
+    }
+    return sources;
+}
+
+std::int64_t unitsIn(const GameItemList& stacks_) {
+    std::int64_t units = 0;
+    for (const GameItemPtr& stack : stacks_)
+        units += stack->pStack;
+    return units;
+}
+
+void takeUnits(const GameItemList& stacks_, std::int64_t num_) {
+    for (const GameItemPtr& stack : stacks_) {
+        const std::int64_t taken = std::min(num_, stack->pStack);
+        num_ -= taken;
+        if (taken == stack->pStack)
+            GameData::Instance().RemoveItem(stack);
+        else
+            stack->pStack -= taken;
+        if (num_ <= 0)
+            return;
+    }
+}
+
 void add(const MarketHoldPtr& hold_) {
     GameData::Instance().pMarketHolds.push_back(hold_);
 }
@@ -53,7 +83,8 @@ void settle(const MarketHoldPtr& hold_, std::int64_t owed_) {
 MarketHoldPtr TakeForListing(int slot_, const GameItemPtr& item_, std::int64_t price_, std::int64_t num_,
                              std::int64_t fee_) {
     GameData& data = GameData::Instance();
-    if (!data.EnoughItemInBag(item_->pCategory, item_->pModel, num_) || data.pGold < fee_)
+    const GameItemList sources = listingSources(item_);
+    if (item_->pLock || unitsIn(sources) < num_ || data.pGold < fee_)
         return nullptr;
     const auto hold = std::make_shared<MarketHold>(MarketHold{.pTrade = MarketHold::Trade::Listing,
                                                               .pSlot = slot_,
@@ -63,10 +94,7 @@ MarketHoldPtr TakeForListing(int slot_, const GameItemPtr& item_, std::int64_t p
                                                               .pCount = num_,
                                                               .pGold = fee_});
     data.pGold -= fee_;
-    if (item_->pStack > num_)
-        item_->pStack -= num_;
-    else
-        data.DeleteItemFromBag(item_->pCategory, item_->pModel, num_);
+    takeUnits(sources, num_);
     add(hold);
     return hold;
 }

@@ -12,7 +12,8 @@ struct SlotListing;
 /// state only; the caller saves.
 namespace MarketHolds {
 
-/// Takes the fee and `num_` units of the item's kind out of the bags. None when the bags hold fewer.
+/// Takes the fee and `num_` units of the item's kind out of the bags: from that stack, then from the unlocked others of
+/// its kind, never from a locked one. None for a locked stack, or when those hold fewer.
 MarketHoldPtr TakeForListing(int slot_, const GameItemPtr& item_, std::int64_t price_, std::int64_t num_,
                              std::int64_t fee_);
 /// Takes the whole price. None when the purse holds less.

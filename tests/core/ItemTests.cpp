@@ -108,6 +108,17 @@ TEST_F(ItemTest, AChestIsDeletedWithAllItHolds) {
     EXPECT_EQ(std::pair(Data().pItems.size(), Data().pContainers.size()), before);
 }
 
+TEST_F(ItemTest, TakingByKindPassesOverAChestThatHoldsAnything) {
+    const GameItemPtr filled = GameItem::CreateWithAddonNoStack(Master::Addon::Type::WoodenChest, 1, Bag());
+    GameItem::CreateWithResource(Resource::Log, 3, {Data().GetItemContainer(filled->id)});
+    const GameItemPtr empty = GameItem::CreateWithAddonNoStack(Master::Addon::Type::WoodenChest, 1, Bag());
+    EXPECT_FALSE(Data().EnoughItemInBag(Category::Addon, Master::Addon::Type::WoodenChest, 2));
+    EXPECT_FALSE(Data().DeleteItemFromBag(Category::Addon, Master::Addon::Type::WoodenChest, 2));
+    EXPECT_FALSE(Data().GetItem(empty->id));
+    EXPECT_TRUE(Data().GetItem(filled->id));
+    EXPECT_EQ(stacksIn(Data().GetItemContainer(filled->id)), Stacks{3});
+}
+
 TEST_F(ItemTest, DeletingWornEquipmentTakesItOffAlsoWithAFullBag) {
     fillBag(0);
     const std::int64_t dagger = Leader().GetEquipId(Defines::EquipLayer::Weapon);

@@ -184,7 +184,7 @@ TEST_F(SaveTest, APartySavedDeadStartsWithTheFirstHero) {
     EXPECT_TRUE(Data().GetGraveList().empty());
 }
 
-TEST_F(SaveTest, WhatLayOnTheGroundIsGoneAfterARestartAndTheSaveKeepsItsSize) {
+TEST_F(SaveTest, WhatLayOnTheGroundLiesAgainAfterARestartButTheClayPointsAddNothing) {
     const GameItemPtr kept = Give(Resource::Log, 3);
     const GameItemPtr thrown = Give(Resource::Stone);
     const auto chest =
@@ -202,13 +202,18 @@ TEST_F(SaveTest, WhatLayOnTheGroundIsGoneAfterARestartAndTheSaveKeepsItsSize) {
         Start();
         items.push_back(Data().pItems.size());
         std::set<std::int64_t> onTheMap;
-        for (const Drop* drop : Director().pDrops->GetList())
+        int clay = 0;
+        for (const Drop* drop : Director().pDrops->GetList()) {
             onTheMap.insert(drop->GetItem()->id);
+            clay += drop->GetItem()->Is(Category::Resource, Resource::Clay) ? 1 : 0;
+        }
+        ASSERT_GT(clay, 0) << "the home's clay points are laid at every entry";
         for (const std::int64_t id : Data().GetGroundContainer()->pItemIds)
             EXPECT_TRUE(onTheMap.contains(id)) << "item " << id << " lies nowhere, after launch " << launch;
+        EXPECT_TRUE(onTheMap.contains(thrown->id));
     }
     EXPECT_EQ(items.front(), items.back());
-    EXPECT_FALSE(Data().GetItem(thrown->id));
+    EXPECT_EQ(Data().GetItem(thrown->id)->pContainerId, Data().GetGroundContainer()->id);
     EXPECT_EQ(Data().GetItem(kept->id)->pStack, 3);
     EXPECT_EQ(Data().GetItem(chest->id)->pContainerId, Data().GetHouseFloorContainer()->id);
 }
@@ -232,6 +237,8 @@ TEST_F(SaveTest, UnknownKindsAndImpossibleNumbersMakeATextUnreadable) {
                                                        {"pShortcutTypes", "[3]"},
                                                        {"pShortcutNum", "16"},
                                                        {"pFoodType", "76"},
+                                                       {"pDragonPowers", R"([{"pType":7,"pValue":4,"pLevel":1}])"},
+                                                       {"pDragonPowers", R"([{"pType":0,"pValue":-1,"pLevel":1}])"},
                                                        {"mGraveEquipCSV", "[]"},
                                                        {"pFloor", "-2"},
                                                        {"pAddonUnlocks", "[450]"},

@@ -102,6 +102,18 @@ TEST_F(InterfaceTest, AnInterruptedPressAlwaysEndsAndNeverClicks) {
     }
 }
 
+TEST_F(InterfaceTest, APressThatACanvasHasCoveredSinceDoesNotClickWhereverTheFingerLifts) {
+    button("A", pCanvas, {});
+    GameObject& cover = panel("Cover", Canvas::Create("Above", 1).Object(), {}, {50, 100});
+    cover.SetActive(false);
+    FingerDown({25, 50});
+    cover.SetActive(true);
+    FingerMove({75, 50});
+    FingerUp({75, 50});
+    Step();
+    EXPECT_EQ(take(), "downA upA ");
+}
+
 TEST_F(InterfaceTest, DraggingAListTakesTheFingerFromItsButtonAndGlidesToTheEnd) {
     const ScrollView& view = list();
     EXPECT_EQ(Controls().size(), 3);

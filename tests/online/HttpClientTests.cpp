@@ -121,6 +121,38 @@ TEST_F(Https, ARequestHandedOverWhileTheWorkerIsBusyTimesOutCountedFromTheHandOv
     EXPECT_LT(*endedAt - handedOverAt, Busy + Timeout / 2);
 }
 
+TEST_F(Https, NoByteLeavesOnceTheTimeOutHasPassedEvenWhenTheHandshakeEndedBeforeIt) {
+    // The server's Finished arrives while another completion keeps the worker busy beyond the time-out; the worker
+    // then finds the handshake done and the time-out passed at once.
+    constexpr auto Hold = 400ms;
+    constexpr auto BusyAfter = 150ms;
+    constexpr auto Busy = 1500ms;
+    constexpr auto Timeout = 800ms;
+    constexpr int Tries = 2;
+    const auto anyCertificate = [](const Certificate&) { return true; };
+    ScriptedServer late;
+    late.HoldLastHandshakeMessage(Hold);
+    pClient.SetTimeout(Timeout);
+    for (int attempt = 1; attempt <= Tries; ++attempt) {
+        std::vector<HttpResponse> responses;
+        pClient.Get(late.Endpoint().address, anyCertificate,
+                    [&](const HttpResponse& response) { responses.push_back(response); });
+        std::this_thread::sleep_for(BusyAfter);
+        pServer.QueueReply("{}");
+        pClient.Get(pServer.Endpoint().address, anyCertificate,
+                    [&](const HttpResponse&) { std::this_thread::sleep_for(Busy); });
+        pClient.WaitUntilIdle();
+        ASSERT_EQ(responses.size(), 1u);
+        EXPECT_EQ(responses[0].error, "the request timed out") << attempt;
+        EXPECT_FALSE(responses[0].isSent) << attempt;
+        const auto until = std::chrono::steady_clock::now() + 2s;
+        while (late.Received().size() < static_cast<std::size_t>(attempt) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(late.Received().size(), static_cast<std::size_t>(attempt));
+        EXPECT_THAT(late.Received(), testing::Each("")) << attempt;
+    }
+}
+
 TEST_F(Https, DestroyingTheClientDropsARequestUnderWay) {
     bool completed = false;
     {

@@ -102,6 +102,25 @@ TEST_F(RealMarket, ASlotCostsGemsAndRefusedListingsCostNothing) {
     EXPECT_EQ(CountOf(Resource::Iron), 1);
 }
 
+TEST_F(RealMarket, ALockedStackIsRefusedAndAListingTakesTheStackThatWasChosen) {
+    const GameItemPtr locked = Give(Resource::Iron, 5);
+    locked->pLock = true;
+    const GameItemPtr chosen = Give(Resource::Iron, 3);
+    Open(Stall());
+    List(locked, 1, 1);
+    EXPECT_THAT(ReadMessages(), HasSubstr("ロックしているアイテムは売れません"));
+    EXPECT_EQ(Data().pGold, 100);
+    EXPECT_EQ(locked->pStack, 5);
+
+    List(chosen, 1, 3);
+    Answer();
+    EXPECT_TRUE(Shows("Total: 3G"));
+    EXPECT_FALSE(Data().GetItem(chosen->id));
+    EXPECT_EQ(locked->pStack, 5);
+    EXPECT_EQ(CountOf(Resource::Iron), 5);
+    Press("Close");
+}
+
 TEST_F(RealMarket, AListingTakesItsGoodsAndWholeFeeAtThePressWhateverIsDoneMeanwhile) {
     const GameItemPtr chest =
         GameItem::CreateWithAddonNoStack(Master::Addon::Type::WoodenChest, 1, Data().GetHouseFloorContainer());

@@ -75,7 +75,7 @@ void Player::Use(Resource type) {
 }
 
 void Player::Teleport(int floor_no) {
-    Press(Director().pCanvasTrans->pList->Entries<TransMenuLine>().at(floor_no - 1)->pButtonGo->Object());
+    Press(Director().pCanvasTrans->pList->Reveal(floor_no - 1).Get<TransMenuLine>()->pButtonGo->Object());
     arrive();
 }
 

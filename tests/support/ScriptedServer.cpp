@@ -43,6 +43,21 @@ void ScriptedServer::QueueReply(std::string_view body, int status) {
     QueueBytes(fmt::format("HTTP/1.1 {} X\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body));
 }
 
+void ScriptedServer::HoldLastHandshakeMessage(std::chrono::milliseconds hold) {
+    mHandshakeHold = hold;
+    SSL_CTX_set_max_proto_version(mTls.get(), TLS1_2_VERSION);
+    // An abbreviated handshake, resumed from a ticket, would have the server finish first.
+    SSL_CTX_set_options(mTls.get(), SSL_OP_NO_TICKET);
+    SSL_CTX_set_msg_callback_arg(mTls.get(), this);
+    SSL_CTX_set_msg_callback(
+        mTls.get(), [](int sent, int, int type, const void* message, std::size_t size, SSL*, void* server) {
+            // The server's own Finished waits in its buffer until it has read the client's.
+            const auto* bytes = static_cast<const unsigned char*>(message);
+            if (!sent && type == SSL3_RT_HANDSHAKE && size > 0 && bytes[0] == SSL3_MT_FINISHED)
+                std::this_thread::sleep_for(static_cast<ScriptedServer*>(server)->mHandshakeHold.load());
+        });
+}
+
 std::vector<std::string> ScriptedServer::Received() const {
     const std::scoped_lock lock(mMutex);
     return mReceived;

@@ -2,6 +2,8 @@
 
 #include "support/TestMarket.hpp"
 
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -24,6 +26,10 @@ public:
     void QueueBytes(std::string bytes);
     void QueueReply(std::string_view body, int status = 200);
 
+    /// From the next connection on, speaks TLS 1.2, in which the server's Finished is the handshake's last message,
+    /// and sends that message only so long after the client's.
+    void HoldLastHandshakeMessage(std::chrono::milliseconds hold);
+
     /// All that each connection so far has sent.
     std::vector<std::string> Received() const;
 
@@ -41,6 +47,7 @@ private:
     int mClient = -1;
     bool mIsStopping = false;
     std::deque<std::string> mAnswers;
+    std::atomic<std::chrono::milliseconds> mHandshakeHold{};
     std::vector<std::string> mReceived;
     std::thread mThread;
 };

@@ -4,6 +4,7 @@
 #include "engine/platform/Machine.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/scene/Time.hpp"
+#include "engine/storage/DurableFile.hpp"
 
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -40,6 +41,7 @@ Stage::Stage(Options options) : pOptions(std::move(options)) {
 
 Stage::~Stage() {
     mRuntime.reset();
+    LimitDisk(std::nullopt);
     Debug::SetSink(std::move(mOuterSink));
 }
 
@@ -69,6 +71,10 @@ std::int64_t Stage::wallClock() {
 double Stage::steadyClock() {
     passSlowWrite();
     return mSteadyAtStart + Time::Now();
+}
+
+void Stage::LimitDisk(std::optional<std::int64_t> bytes) {
+    DurableFile::LimitRoom(bytes);
 }
 
 void Stage::SlowNextWrite(const std::string& path, std::int64_t seconds) {
@@ -131,6 +137,10 @@ void Stage::Drag(Vec2 from, Vec2 to, int frames) {
         FingerMove(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
     FingerUp(to);
     Step();
+}
+
+void Stage::Wheel(Vec2 point, float notches) {
+    send(Input::Wheel{point, notches});
 }
 
 void Stage::HoldKey(Key key, int frames) {

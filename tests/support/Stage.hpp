@@ -61,6 +61,9 @@ public:
         mClockAtStart += seconds;
         mSteadyAtStart += static_cast<double>(seconds);
     }
+    /// The disk has room for so many more bytes of the game's files, also after a `Reset`; none gives it its own room
+    /// back. A save past the room fails as on a full disk.
+    void LimitDisk(std::optional<std::int64_t> bytes);
     /// The next write of that file takes that long: every clock read after it has been replaced reads so much later.
     void SlowNextWrite(const std::string& path, std::int64_t seconds);
     /// The zone's offset changes, as when summer time begins (3600) or ends (-3600): the local clock leaps, UTC
@@ -79,6 +82,9 @@ public:
     void FingerUp(Vec2 point, int finger = 0);
     void Tap(Vec2 point, int frames = 1);
     void Drag(Vec2 from, Vec2 to, int frames = 10);
+    /// Turns the mouse wheel over that point: towards the start of a list by positive notches, towards its end by
+    /// negative ones.
+    void Wheel(Vec2 point, float notches);
     void HoldKey(Key key, int frames = 1);
     void Type(std::string text);
 

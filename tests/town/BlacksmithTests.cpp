@@ -1,4 +1,5 @@
 #include "engine/base/Random.hpp"
+#include "masterdata/Helm.hpp"
 #include "town/TownTest.hpp"
 #include "town/screens/CanvasEnhance.hpp"
 #include "ui/dialogs/CanvasItemSelector.hpp"
@@ -45,6 +46,34 @@ TEST_F(BlacksmithTest, ASuccessIsPaidSavedAndRefillsTheHero) {
     EXPECT_EQ(Bags::Count(Res::Iron), 2);
     EXPECT_EQ(Leader().pStatus->pHp, Leader().pStatus->pMaxHp);
     EXPECT_TRUE(Shows("＋1"));
+}
+
+TEST_F(BlacksmithTest, TheWorkIsOnThePieceChosenWhenItWasAskedForWhateverAThumbTouchedMeanwhile) {
+    struct Case {
+        const char* ask;
+        std::vector<std::string_view> answers;
+    };
+    const GameItemPtr helm = Give(Master::Helm::Type::LeatherCap);
+    Leader().SetEquipId(Defines::EquipLayer::Helm, helm->id);
+    Give(Res::IceStone, 1);
+    Give(Res::SoulSlot, 1);
+    Visit(0, 100);
+    const auto cells = Director().pCanvasEnhance->pEquipList->Entries<AssetButton>();
+    const auto helmCell = std::ranges::find(cells, helm->id, &AssetButton::GetLongData);
+    ASSERT_NE(helmCell, cells.end());
+    const Vec2 thumb = (*helmCell)->Object().Position();
+
+    for (const Case& work : {Case{"強化する", {"Material1", "はい"}}, Case{"スロット追加", {"はい"}}}) {
+        FingerDown(thumb, 1);
+        Press(work.ask);
+        FingerUp(thumb, 1);
+        ReadMessages();
+        for (const std::string_view answer : work.answers)
+            Choose(answer);
+        ReadMessages();
+    }
+    EXPECT_EQ(std::pair(mWeapon->pEnhanceLevel, mWeapon->pSlotNum), std::pair(1, 1));
+    EXPECT_EQ(std::pair(helm->pEnhanceLevel, helm->pSlotNum), std::pair(0, 0));
 }
 
 TEST_F(BlacksmithTest, AShortageTakesNothing) {

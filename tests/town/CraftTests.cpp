@@ -1,5 +1,6 @@
 #include "engine/base/Random.hpp"
 #include "engine/render/Camera.hpp"
+#include "masterdata/Plant.hpp"
 #include "town/TownTest.hpp"
 #include "town/screens/CanvasCooking.hpp"
 #include "town/screens/GoodsLine.hpp"
@@ -141,6 +142,26 @@ TEST_F(CraftTest, APlotIsSownGrowsAndIsHarvestedOntoTheGround) {
     EXPECT_EQ(view.ChildCount(), 0);
     EXPECT_FALSE(Saved().GetFarm(Plot.x, Plot.y)->HasPlant());
     EXPECT_EQ(Pauses(), 0);
+}
+
+TEST_F(CraftTest, AHarvestLyingInTheSaveIsThrownAgainAtTheNextStart) {
+    LayPlot();
+    const FarmGrowPtr farm = Data().GetAndCreateFarm(Plot.x, Plot.y);
+    farm->Reset(static_cast<int>(Master::Plant::Type::Potato));
+    farm->pSeedCount = 3;
+    farm->pIsComplete = true;
+    TapPlot();
+    Press("収穫する");
+
+    Start();
+    EXPECT_FALSE(Data().GetFarm(Plot.x, Plot.y)->HasPlant());
+    const std::vector<Ref<Drop>> drops = Director().pDrops->GetList();
+    for (const Ref<Drop>& drop : drops) {
+        Leader().Object().SetPosition(drop->pDropTo);
+        Wait(0.6f);
+    }
+    EXPECT_EQ(Bags::Count(Res::Potato), 1);
+    EXPECT_EQ(Bags::Count(Res::SeedPotato), 3);
 }
 
 TEST_F(CraftTest, ALuckyHarvestFindsAGem) {

@@ -137,7 +137,7 @@ TEST_F(CutSceneTest, ThePriestTradesASoulAndHalfTheBloodForALife) {
     EXPECT_EQ(Director().pParty->GetMemberCount(), 2);
 }
 
-TEST_F(CutSceneTest, TheDragonsBedSavesTheFeeAndThenHeals) {
+TEST_F(CutSceneTest, TheDragonsBedSavesTheFeeWithTheRestItBuys) {
     Enter(9);
     Leader().pStatus->pHp = 1;
     Data().pGold = 124;
@@ -146,10 +146,21 @@ TEST_F(CutSceneTest, TheDragonsBedSavesTheFeeAndThenHeals) {
     EXPECT_EQ(Data().pGold, 124);
 
     Data().pGold = 125;
+    ASSERT_TRUE(Data().Save());
     TalkTo(Who::Bed);
     Press("はい");
-    EXPECT_EQ(Saved().pGold, 0);
+    // Closed in the dark, as a phone may close the game: neither the price nor the rest reached the save.
+    Wait(0.5f);
+    Start();
+    EXPECT_EQ(Data().pGold, 125);
+    EXPECT_EQ(Leader().pStatus->pHp, 1);
+
+    TalkTo(Who::Bed);
+    Press("はい");
     EXPECT_EQ(Settle(), "体力が回復した\n");
+    EXPECT_EQ(Leader().pStatus->pHp, Leader().pStatus->pMaxHp);
+    Start();
+    EXPECT_EQ(Data().pGold, 0);
     EXPECT_EQ(Leader().pStatus->pHp, Leader().pStatus->pMaxHp);
 }
 

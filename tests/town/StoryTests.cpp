@@ -2,6 +2,7 @@
 #include "engine/base/Random.hpp"
 #include "town/TownTest.hpp"
 #include "town/talk/Conversations.hpp"
+#include "ui/dialogs/CanvasInputName.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -83,6 +84,33 @@ TEST_F(StoryTest, TheShopAndTheHouseAreBuiltForTheNamedHero) {
     EXPECT_TRUE(HasPortrait(Portrait::NpcCarpenter));
     EXPECT_EQ(TalkTo(Who::Carpenter), "");
     EXPECT_TRUE(Shows("大工"));
+}
+
+TEST_F(StoryTest, TheNameTakesOnlyWhatTheFontDrawsAndIsNeverSpacesAlone) {
+    SW::Set(ShopkeeperStatus, SW::Shopkeeper::CollectShopRes);
+    Give(Res::Iron, 1);
+    Give(Res::Stringy, 1);
+    Enter(0);
+    TalkTo(Who::Shopkeeper);
+    Type("　 ");
+    Step();
+    Press("決定");
+    EXPECT_TRUE(Shows(CanvasInputName::BlankText));
+    EXPECT_TRUE(Director().pCanvasInputName->IsRunning()) << "the name is asked again";
+    HoldKey(Key::Backspace);
+    HoldKey(Key::Backspace);
+
+    Type("한글名　");
+    Step();
+    EXPECT_TRUE(Shows(CanvasInputName::UndrawableText));
+    Press("決定");
+    EXPECT_THAT(Settle(), HasSubstr("というわけで、名　さんだ。"));
+    EXPECT_EQ(Leader().pStatusBase->pName, "名　");
+
+    Leader().pStatusBase->pName = "한글";
+    ASSERT_TRUE(Data().Save());
+    Start();
+    EXPECT_EQ(Leader().pStatusBase->pName, "한글") << "a name saved by an older build loads as it is";
 }
 
 TEST_F(StoryTest, TheBarIsAgreedOnPaidForAndOpened) {

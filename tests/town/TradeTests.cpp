@@ -1,5 +1,6 @@
 #include "core/state/SaveBounds.hpp"
 #include "engine/base/Random.hpp"
+#include "masterdata/Master.hpp"
 #include "town/TownTest.hpp"
 #include "town/screens/CanvasDragonPower.hpp"
 #include "town/screens/CanvasTrans.hpp"
@@ -7,6 +8,8 @@
 #include "ui/items/Containers.hpp"
 #include "ui/kit/ListView.hpp"
 #include "world/map/MapInfo.hpp"
+
+#include <regex>
 
 namespace Deepcall::Testing {
 namespace {
@@ -54,6 +57,47 @@ TEST_F(TradeTest, ATripPaidInGemsCostsNoWages) {
     EXPECT_EQ(Data().pGold, 100);
 }
 
+TEST_F(TradeTest, TheTeleportListMakesOnlyTheLinesInViewAndScrollsToTheDeepestFloor) {
+    // The deepest floor that a save keeps.
+    constexpr int Deepest = 99'999;
+    // The frame shows eight and a half lines.
+    constexpr std::size_t MostLines = 10;
+    CompleteTown();
+    Data().pMaxFloor = Deepest;
+    Data().pGems = Master::CalcTransGems(Deepest);
+    TalkTo(Who::Transmage);
+    const ListView& list = *Director().pCanvasTrans->pList;
+    // Every line made shows the floor of its place, whatever it showed before.
+    const auto linesMade = [&] {
+        const auto lines = list.Entries<TransMenuLine>();
+        for (const TransMenuLine* line : lines) {
+            EXPECT_EQ(line->pTextName->pText, "フロア " + std::to_string(line->pIndex));
+            EXPECT_EQ(line->Object().LocalPosition(), list.PositionOf(line->pIndex - 1)) << line->pIndex;
+        }
+        return lines.size();
+    };
+    EXPECT_LE(linesMade(), MostLines);
+    EXPECT_TRUE(Shows("フロア 1"));
+
+    Press("支払い方法を切り替える");
+    const Vec2 middle = RectOf(*list.pListFrame).ScreenRect().Center();
+    Drag(middle, middle - Vec2{0, 200});
+    Wheel(middle, -500.5f);
+    EXPECT_TRUE(Shows("フロア 503"));
+    EXPECT_LE(linesMade(), MostLines);
+
+    Wheel(middle, -Deepest);
+    EXPECT_TRUE(Shows("フロア 99999"));
+    EXPECT_LE(linesMade(), MostLines);
+    const auto lines = list.Entries<TransMenuLine>();
+    const auto deepest = std::ranges::find(lines, Deepest, &TransMenuLine::pIndex);
+    ASSERT_NE(deepest, lines.end());
+    Press((*deepest)->pButtonGo->Object());
+    Settle();
+    EXPECT_EQ(Data().pFloor, Deepest);
+    EXPECT_EQ(Data().pGems, 0);
+}
+
 TEST_F(TradeTest, TheFirstTripIsPaidOnceAndItsGiftsSurviveTheArrivalsMessage) {
     CompleteTown();
     Data().pHasReturnStone = false;
@@ -99,6 +143,53 @@ TEST_F(TradeTest, TheBuyerPaysForTheLastUnit) {
     EXPECT_THAT(Bag()->pItemIds, IsEmpty());
 }
 
+TEST_F(TradeTest, TheBuyerBuysTheStackTheCountWasChosenForWhateverAThumbTouchedMeanwhile) {
+    CompleteTown();
+    for (const bool liftTogether : {false, true}) {
+        for (const GameItemPtr& item : Bag()->GetItems())
+            Data().RemoveItem(item);
+        const GameItemPtr stones = Give(Res::Stone, 40);
+        const GameItemPtr ore = Give(Res::Iron, 1);
+        const std::int64_t gold = Data().pGold;
+        TalkTo(Who::Buyer);
+        Press(CellOf(stones).Object());
+        const Vec2 thumb = CellOf(ore).Object().Position();
+        const Vec2 sell = GetControl(Director().pCanvasItemSelector->pTextDoneButton->pText).point;
+        FingerDown(sell);
+        FingerDown(thumb, 1);
+        if (liftTogether) {
+            Input::Current().Send(Input::FingerUp{0, sell});
+            Input::Current().Send(Input::FingerUp{1, thumb});
+            Step();
+        } else {
+            FingerUp(sell);
+            FingerUp(thumb, 1);
+        }
+        Step();
+        Press("最大");
+        Press("決定");
+        EXPECT_EQ(Data().pGold, gold + 40 * stones->GetUnitPrice()) << liftTogether;
+        EXPECT_EQ(CountOf(Res::Stone), 0) << liftTogether;
+        EXPECT_EQ(CountOf(Res::Iron), 1) << liftTogether;
+        Press("Close");
+    }
+}
+
+TEST_F(TradeTest, TheBuyerNeverPaysForMoreThanTheStackHolds) {
+    CompleteTown();
+    const GameItemPtr stones = Give(Res::Stone, 40);
+    const std::int64_t gold = Data().pGold;
+    TalkTo(Who::Buyer);
+    Press(CellOf(stones).Object());
+    Press(Director().pCanvasItemSelector->pTextDoneButton->pText);
+    Press("最大");
+    // Whatever took some of the stack after the count was set.
+    stones->pStack = 10;
+    Press("決定");
+    EXPECT_EQ(Data().pGold, gold);
+    EXPECT_EQ(CountOf(Res::Stone), 10);
+}
+
 TEST_F(TradeTest, TheBuyerPaysIntoAPurseThatTheMarketFilledWithoutCostingTheSave) {
     CompleteTown();
     Give(Res::Iron, 1);
@@ -114,6 +205,27 @@ TEST_F(TradeTest, TheBuyerPaysIntoAPurseThatTheMarketFilledWithoutCostingTheSave
     Start();
     EXPECT_EQ(Data().pGems, 7) << "the save was kept";
     EXPECT_EQ(Data().pGold, CountLimit - 1);
+}
+
+TEST_F(TradeTest, TheBuyerRefusesAChestThatHoldsAnythingAndBuysItEmpty) {
+    CompleteTown();
+    const GameItemPtr chest = GameItem::CreateWithAddonNoStack(Master::Addon::Type::WoodenChest, 1, Bag());
+    const GameContainerPtr inside = Data().GetItemContainer(chest->id);
+    for (int piece = 0; piece < 5; ++piece)
+        GameItem::CreateWithEquip(Master::Item::Category::Armor, 0, inside);
+    const std::size_t items = Data().pItems.size();
+    TalkTo(Who::Buyer);
+    Press(CellOf(chest).Object());
+    EXPECT_EQ(Choose("売却"), "中にアイテムが入っている箱は売れません\n");
+    EXPECT_EQ(Data().pGold, 100);
+    EXPECT_EQ(Data().pItems.size(), items);
+    EXPECT_EQ(inside->GetItems().size(), 5u);
+
+    for (const GameItemPtr& piece : inside->GetItems())
+        Data().MoveItem(piece, Bag());
+    Press("売却");
+    EXPECT_EQ(Data().pGold, 200);
+    EXPECT_FALSE(Data().GetItem(chest->id));
 }
 
 TEST_F(TradeTest, TheDragonSellsEachWareOnce) {
@@ -170,6 +282,41 @@ TEST_F(TradeTest, DragonPowersStackAndComeOncePerFloor) {
     EXPECT_THAT(companion.pStatusBase->pDragonPowers,
                 ElementsAre(testing::FieldsAre(Master::DragonPower::Type::AttackIncreace, 10, 2)));
     EXPECT_EQ(Data().pGems, 0);
+}
+
+TEST_F(TradeTest, APaidPowerLastsThroughRestartsUntilTheExpeditionEnds) {
+    Data().pHasReturnStone = true;
+    Enter(3);
+    const std::int64_t companion = Hire().id;
+    Data().pGold = 400;
+    TalkTo(Who::EarthDragon2);
+    Random::Rules().Script({0, 39});
+    Press("ゴールドで払う");
+    Settle();
+    const double attack = Leader().pStatus->pAtk;
+
+    // As a phone that closes the game would.
+    Start();
+    EXPECT_EQ(Data().pGold, 0);
+    EXPECT_DOUBLE_EQ(Leader().pStatus->pAtk, attack);
+    EXPECT_THAT(Director().pParty->GetHeroWithID(companion)->pStatusBase->pDragonPowers,
+                ElementsAre(testing::FieldsAre(Master::DragonPower::Type::AttackIncreace, 4, 1)));
+    EXPECT_THAT(TalkTo(Who::EarthDragon2), HasSubstr("また別のフロア"));
+    const std::string saved = Data().ToJson();
+
+    Press("Return");
+    Settle();
+    Start();
+    EXPECT_THAT(Leader().pStatusBase->pDragonPowers, IsEmpty());
+    EXPECT_LT(Leader().pStatus->pAtk, attack);
+
+    // The save of a build that kept no powers.
+    const std::string older = std::regex_replace(saved, std::regex(R"(,"pDragonPowers":\[[^\]]*\])"), "");
+    ASSERT_EQ(older.find("pDragonPowers"), std::string::npos);
+    WriteSave(older);
+    Start();
+    EXPECT_EQ(Data().pFloor, 3);
+    EXPECT_THAT(Leader().pStatusBase->pDragonPowers, IsEmpty());
 }
 
 TEST_F(TradeTest, AnAdvertWatchedToItsEndPaysForThePower) {

@@ -1,3 +1,4 @@
+#include "core/Floors.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "masterdata/Acc.hpp"
 #include "masterdata/Helm.hpp"
@@ -52,10 +53,12 @@ TEST_F(BagTest, TheFadeKeepsASecondPressFromATransferStone) {
     Press("Close");
 }
 
-TEST_F(BagTest, ThrowingAwaySparesAndSkipsLockedItems) {
+TEST_F(BagTest, ThrowingAwaySparesAndSkipsLockedItemsAndFilledChests) {
     const GameItemPtr moss = Give(Resource::Moss);
     const GameItemPtr locked = Give(Resource::Stone);
     const GameItemPtr precious = Give(Resource::EverTranstone);
+    const GameItemPtr chest = GameItem::CreateWithAddonNoStack(Master::Addon::Type::WoodenChest, 1, Bag());
+    GameItem::CreateWithResource(Resource::Moss, 1, {Data().GetItemContainer(chest->id)});
     Press("Bag1");
     Choose(locked);
     Press("Lock");
@@ -68,7 +71,12 @@ TEST_F(BagTest, ThrowingAwaySparesAndSkipsLockedItems) {
     EXPECT_EQ(Grid().pSelectedItemId, precious->id);
     Press("捨てる");
     EXPECT_THAT(ReadMessages(), HasSubstr("もったいない"));
-    EXPECT_THAT(Bag()->pItemIds, ElementsAre(locked->id, precious->id));
+    EXPECT_THAT(Bag()->pItemIds, ElementsAre(locked->id, precious->id, chest->id));
+
+    Choose(chest);
+    Press("捨てる");
+    EXPECT_THAT(ReadMessages(), HasSubstr("中にアイテムが入っている箱は捨てることができません"));
+    EXPECT_EQ(chest->pContainerId, Bag()->id);
     Press("Close");
 }
 
@@ -126,6 +134,45 @@ TEST_F(BagTest, ALeaderWhoHasJustDiedNeitherThrowsNorDresses) {
     Press("Close");
     ASSERT_TRUE(WaitUntil([&] { return Talk().IsShown(); }));
     Settle();
+}
+
+TEST_F(BagTest, TheStoneTakesNoWagesFromAPartyThatHasAllFallen) {
+    constexpr std::int64_t Gold = 10'000;
+    const GameItemPtr stone = Give(Resource::EverTranstone);
+    stone->pSlotNum = 1;
+    EnterFloor(2);
+    Hero& witch = Hire(Master::Hero::Job::Witch, 20);
+    Data().pGold = Gold;
+    Kill(witch);
+    Kill(Leader());
+    Press("Bag1");
+    Choose(stone);
+    Press("使う");
+    EXPECT_EQ(Data().pGold, Gold);
+    Press("Close");
+    ASSERT_TRUE(WaitUntil([&] { return Talk().IsShown(); }));
+    Settle();
+    EXPECT_EQ(Data().pFloor, Floors::Home);
+    EXPECT_EQ(Data().pGold, Gold);
+}
+
+TEST_F(BagTest, TheStoneTakesTheWagesOfATripThatALivingHeroMakesWithoutItsFallenLeader) {
+    const GameItemPtr stone = Give(Resource::EverTranstone);
+    stone->pSlotNum = 1;
+    EnterFloor(2);
+    Hire(Master::Hero::Job::Witch, 20);
+    const std::int64_t wages = Director().pParty->CalcTotalEmployGold();
+    Data().pGold = wages;
+    Kill(Leader());
+    Press("Bag1");
+    Choose(stone);
+    Press("使う");
+    EXPECT_TRUE(Director().IsChangingMap());
+    EXPECT_EQ(Data().pGold, 0);
+    ASSERT_TRUE(WaitUntil([] { return !Director().IsChangingMap(); }));
+    ReadMessages();
+    Press("Close");
+    EXPECT_EQ(Data().pFloor, 1);
 }
 
 TEST_F(BagTest, FreePlacesAreMarkedUpToTheCapacity) {
@@ -209,6 +256,29 @@ TEST_F(BagTest, ARefusedChangeLeavesTheCellInPlay) {
     EXPECT_NE(Leader().GetEquipId(EquipLayer::Weapon), sword->id);
     EXPECT_EQ(Grid().pSelectedItemId, sword->id);
     EXPECT_THAT(TakeSounds(), Not(Contains(HasSubstr("Equip"))));
+    Press("Close");
+}
+
+TEST_F(BagTest, ThePiecePutOnLeavesTheGridWhateverAThumbTouchedMeanwhile) {
+    const GameItemPtr chosen = Give(Master::Helm::Type::WoodenHelm);
+    const GameItemPtr touched = Give(Master::Helm::Type::LeatherCap);
+    Press("Bag1");
+    Choose(chosen);
+    const Vec2 thumb = CellOf(touched).Object().Position();
+    const Vec2 chosenCell = CellOf(chosen).Object().Position();
+    FingerDown(thumb, 1);
+    Press("装備");
+    FingerUp(thumb, 1);
+    Press("装備する");
+    ASSERT_EQ(Leader().GetEquipId(EquipLayer::Helm), chosen->id);
+    EXPECT_EQ(Grid().pSelectedItemId, touched->id);
+
+    // The worn piece's cell no longer chooses, so the throw is of the other helm.
+    Tap(chosenCell);
+    Press("捨てる");
+    EXPECT_EQ(Leader().GetEquipId(EquipLayer::Helm), chosen->id);
+    EXPECT_EQ(chosen->pContainerId, Data().GetEquipContainer()->id);
+    EXPECT_TRUE(IsOnGround(touched));
     Press("Close");
 }
 

@@ -1,4 +1,5 @@
 #include "masterdata/Helm.hpp"
+#include "masterdata/SW.hpp"
 #include "support/UiTest.hpp"
 #include "ui/screens/CanvasGraveSelector.hpp"
 #include "ui/screens/CanvasHeroEmploy.hpp"
@@ -62,6 +63,40 @@ TEST_F(PartyTest, ADismissedHeroIsHiredBackForAHundredGold) {
     EXPECT_EQ(Data().pGold, 0);
     EXPECT_TRUE(Director().pParty->IsAlive(id));
     Press("Close");
+}
+
+TEST_F(PartyTest, ACandidateWhoLeavesTheTavernTakesHerGearOutOfTheSave) {
+    const std::int64_t helm = Give(Master::Helm::Type{1})->id;
+    Hero& witch = Hire(Job::Witch, 1);
+    const std::int64_t id = witch.id;
+    Press("Party");
+    Select(witch);
+    Press("装備");
+    Press("Slot2");
+    Choose(Data().GetItem(helm));
+    Press("装備");
+    Press("Close");
+    Press("解雇");
+    ReadMessages();
+    Press("Close");
+    ASSERT_TRUE(Data().GetEmployStatusList(id));
+    ASSERT_EQ(Data().GetItem(helm)->pContainerId, Data().GetEquipContainer()->id);
+
+    // As an older build left the gear of a candidate who had gone.
+    const std::int64_t stray = GameItem::CreateWithEquip(Category::Armor, 0, Data().GetEquipContainer())->id;
+    const std::int64_t dagger = Leader().GetEquipId(EquipLayer::Weapon);
+    ASSERT_TRUE(Data().Save());
+    Start();
+    EXPECT_FALSE(Data().GetItem(stray));
+    EXPECT_TRUE(Data().GetItem(helm)) << "the candidate still wears it";
+    EXPECT_EQ(Leader().GetEquipId(EquipLayer::Weapon), dagger);
+
+    SW::Set(SW::Index::JobUnlockOffset, SW::Flag::On);
+    for (int refresh = 0; refresh < 10 && Data().GetEmployStatusList(id); ++refresh)
+        Data().AdjustEmployHeroes();
+    ASSERT_FALSE(Data().GetEmployStatusList(id));
+    EXPECT_FALSE(Data().GetItem(helm));
+    EXPECT_EQ(Leader().GetEquipId(EquipLayer::Weapon), dagger);
 }
 
 TEST_F(PartyTest, PartyAndTavernShareTheHoldLimit) {

@@ -154,6 +154,43 @@ TEST_F(WidgetTest, AListScrollsToItsLastEntryAndOnlyATapChooses) {
     EXPECT_THAT(chosen, ElementsAre(22, 21));
 }
 
+TEST_F(WidgetTest, AHeldCellDoesNothingOnceAScreenHasOpenedOverIt) {
+    struct Case {
+        const char* scene;
+        Vec2 questionAt;
+        bool liftTogether;
+        int shorts;
+    };
+    auto& cell = Pad(mCanvas, {}).Add<LongPressButton>();
+    int shorts = 0;
+    cell.onShortPress = [&shorts] { ++shorts; };
+    GameObject& question = Canvas::Create("Question", 1).Object();
+    RectTransform& window = RectOf(Pad(question, {}));
+    auto& ask = Pad(mCanvas, {0, 300}).Add<Button>();
+    ask.pOnClick = [&question] { question.SetActive(true); };
+    const Vec2 askAt = Middle + Vec2{0, 300};
+
+    for (const Case& expected : {Case{"over the cell", {}, false, 0}, Case{"both lift in one frame", {}, true, 0},
+                                 Case{"beside the cell", {0, -200}, false, 1}}) {
+        shorts = 0;
+        question.SetActive(false);
+        window.SetAnchoredPosition(Middle + expected.questionAt);
+        FingerDown(askAt);
+        FingerDown(Middle, 1);
+        if (expected.liftTogether) {
+            Input::Current().Send(Input::FingerUp{0, askAt});
+            Input::Current().Send(Input::FingerUp{1, Middle});
+            Step();
+        } else {
+            FingerUp(askAt);
+            FingerUp(Middle, 1);
+        }
+        Step();
+        EXPECT_TRUE(question.IsActiveSelf()) << expected.scene;
+        EXPECT_EQ(shorts, expected.shorts) << expected.scene;
+    }
+}
+
 } // namespace
 
 } // namespace Deepcall::Testing

@@ -127,6 +127,23 @@ TEST_F(FloorEventTest, TheGateChestCountsAsEmptiedOnlyWhenItsStoneIsPickedUp) {
     EXPECT_EQ(Data().FindItemInBag(GameItem::Category::Resource, Resource::EverTranstone)->pSlotNum, -1);
 }
 
+TEST_F(FloorEventTest, AGateStoneThatASaveCaughtOnTheGroundComesOnlyFromItsChestAgain) {
+    const auto chest = [] { return Director().pTreasures->GetList().front(); };
+    const auto stones = [] {
+        return std::ranges::count_if(Data().GetGroundContainer()->GetItems(), [](const GameItemPtr& item) {
+            return item->Is(GameItem::Category::Resource, Resource::EverTranstone);
+        });
+    };
+    EnterFloor(50);
+    Director().pTreasures->Open(chest()->id);
+    ASSERT_TRUE(Data().Save());
+    Start();
+    EXPECT_EQ(stones(), 0);
+    ASSERT_FALSE(chest()->IsOpen());
+    Director().pTreasures->Open(chest()->id);
+    EXPECT_EQ(stones(), 1);
+}
+
 TEST_F(FloorEventTest, LightsFollowTheClockOnlyAtHome) {
     const auto intensityAt = [&](float minute) {
         Data().pFieldUpdateTime = minute * 60;

@@ -114,6 +114,44 @@ TEST_F(HomeTest, ARefusedOrInterruptedDragPutsTheCellBackAndFreesTheLeader) {
     EXPECT_EQ(Placed().size(), 2u);
 }
 
+TEST_F(HomeTest, TwoFingersInTheStripEachPlaceTheirOwnPiece) {
+    Give(FloorWood);
+    Give(FloorTile);
+    Edit("床");
+    const auto cells = All<Draggable>();
+    ASSERT_EQ(cells.size(), 2u);
+    const Vec2 woodSlot = cells[0]->Object().Position();
+    const Vec2 tileSlot = cells[1]->Object().Position();
+    for (const auto& [first, second] : {std::pair(0, 1), {1, 0}}) {
+        SCOPED_TRACE(first);
+        // Wood goes to (42, 64), tile to (43, 64); then both come back for the other finger to lift first.
+        const std::array<Vec2, 2> slots{woodSlot, tileSlot};
+        const std::array<Vec2, 2> targets{OnScreen({42, 64}), OnScreen({43, 64})};
+        FingerDown(slots[0], 0);
+        FingerDown(slots[1], 1);
+        for (int step = 1; step <= 5; ++step) {
+            for (int finger : {0, 1})
+                FingerMove(Lerp(slots[finger], targets[finger], step / 5.0f), finger);
+        }
+        FingerUp(targets[first], first);
+        EXPECT_TRUE(Strip().IsDragging()) << "the other finger still drags";
+        FingerUp(targets[second], second);
+        EXPECT_FALSE(Strip().IsDragging());
+        std::vector<std::pair<int, Cell>> placed;
+        for (const GameItemPtr& item : Placed())
+            placed.emplace_back(item->pModel, PlacedItem::GetCell(*item));
+        EXPECT_THAT(placed, testing::UnorderedElementsAre(std::pair(static_cast<int>(FloorWood), Cell(42, 64)),
+                                                          std::pair(static_cast<int>(FloorTile), Cell(43, 64))));
+        EXPECT_TRUE(All<Draggable>().empty());
+
+        for (const Cell& cell : {Cell(42, 64), Cell(43, 64)}) {
+            Tap(OnScreen(cell));
+            Press("回収");
+        }
+        ASSERT_EQ(All<Draggable>().size(), 2u);
+    }
+}
+
 TEST_F(HomeTest, ThePageButtonsFollowEveryRefresh) {
     const auto buttons = [] {
         return std::pair(Strip().pButtonPrev->pInteractable, Strip().pButtonNext->pInteractable);

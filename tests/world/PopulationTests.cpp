@@ -123,6 +123,36 @@ TEST_F(PopulationTest, TheTreasureRoomRemembersWhatWasKilledAndOpened) {
     EXPECT_EQ(Monsters().size(), monsters) << "a new visit draws the monsters anew";
 }
 
+TEST_F(PopulationTest, WhatAnOpenedBoxThrewOutIsThePlayersAgainAfterAKillAndNeverTwice) {
+    EnterTreasureRoom(23, 3);
+    Director().pTreasures->Open(Chests().front()->id);
+    std::set<std::int64_t> loot;
+    for (const GameItemPtr& item : Data().GetGroundContainer()->GetItems())
+        loot.insert(item->id);
+    ASSERT_FALSE(loot.empty());
+
+    Start(); // As after a kill: nothing was saved since the box.
+    EXPECT_EQ(Chests().size(), 7u) << "the box stays opened";
+    std::set<std::int64_t> lying;
+    for (const Ref<Drop>& drop : Dropped()) {
+        lying.insert(drop->GetItem()->id);
+        EXPECT_LT(Distance(drop->pDropTo, Leader().GetFootPos()), 5) << "thrown about the party";
+    }
+    EXPECT_EQ(lying, loot);
+
+    const std::vector<Ref<Drop>> drops = Dropped();
+    for (const Ref<Drop>& drop : drops)
+        PickUp(*drop);
+    EXPECT_TRUE(Data().GetGroundContainer()->GetItems().empty());
+    const std::int64_t gold = Data().pGold;
+    const std::vector<std::int64_t> bag = Bag()->pItemIds;
+    ASSERT_TRUE(Data().Save());
+    Start();
+    EXPECT_TRUE(Dropped().empty());
+    EXPECT_EQ(Data().pGold, gold);
+    EXPECT_EQ(Bag()->pItemIds, bag);
+}
+
 TEST_F(PopulationTest, ChestsFarBelowTheLastBandStayInsideTheTables) {
     EnterTreasureRoom(400, 0);
     EXPECT_EQ(Chests().size(), 8u);

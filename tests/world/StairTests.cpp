@@ -1,5 +1,6 @@
 #include "world/WorldTest.hpp"
 
+#include "core/state/SaveNotice.hpp"
 #include "masterdata/Chaos.hpp"
 
 namespace Deepcall::Testing {
@@ -39,6 +40,34 @@ TEST_F(StairTest, TheLeaderWalksDownAndUpAgainAndIsSavedOnArrival) {
     EXPECT_EQ(Data().pFloor, 0);
     EXPECT_EQ(LeaderCell(), Cell(50, 64));
     EXPECT_EQ(Leader().pStatusBase->pFoodType, CreatureStatus::NoFood);
+}
+
+TEST_F(StairTest, ASaveOnAFullDiskIsToldAtOnceAndTheFirstThatWorksAgainSaysSoOnce) {
+    const auto told = [](const char* line) { return std::ranges::count(FeedLines(), line); };
+    // Less room than a save takes: the write starts, and fails part of the way.
+    LimitDisk(1000);
+    Descend();
+    EXPECT_EQ(Data().pFloor, 1);
+    EXPECT_EQ(told(SaveNotice::FailedText), 1);
+    EXPECT_TRUE(HasControl()) << "play goes on";
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("No space left on device")));
+
+    Data().Save();
+    Data().Save();
+    EXPECT_EQ(told(SaveNotice::FailedText), 1) << "not again at once";
+    Wait(SaveNotice::RepeatSeconds);
+    Data().Save();
+    EXPECT_EQ(told(SaveNotice::FailedText), 2);
+
+    LimitDisk(std::nullopt);
+    Descend();
+    EXPECT_EQ(told(SaveNotice::RecoveredText), 1);
+    Data().Save();
+    EXPECT_EQ(told(SaveNotice::RecoveredText), 1) << "said once";
+    EXPECT_EQ(told(SaveNotice::FailedText), 0);
+    TakeErrors();
+    Start();
+    EXPECT_EQ(Data().pFloor, 2);
 }
 
 TEST_F(StairTest, EveryStaircaseLeadsToTheNextFloorAndBackWithoutBouncing) {

@@ -12,6 +12,7 @@
 #include "masterdata/Weapon.hpp"
 #include "ui/dialogs/CanvasTalk.hpp"
 #include "ui/hud/CanvasControl.hpp"
+#include "world/objects/SavedGround.hpp"
 
 namespace Deepcall {
 namespace {
@@ -78,6 +79,8 @@ void DirectorMain::finishStartUp() {
     Resume();
     pCanvasControl->InitButtons();
     pCanvasControl->Object().SetActive(true);
+    if (const Hero* leader = pParty->GetLeader())
+        ReturnSavedGround(leader->GetCenterPos());
     GameData::Instance().Save();
 }
 

@@ -110,7 +110,7 @@ public:
 
     /// The running game's state. The first call loads the save and resumes its heroes, so the party must exist.
     static GameData& Instance();
-    /// A failure is logged, leaves the previous save in place and answers false.
+    /// A failure is logged and told in the message feed, leaves the previous save in place and answers false.
     bool Save();
     /// Deletes the save file and starts over.
     void Clear();
@@ -150,6 +150,8 @@ public:
     GameContainerPtr GetEquipContainer() const;
     /// The inside of a chest.
     GameContainerPtr GetItemContainer(std::int64_t item_id_) const;
+    /// A chest with anything inside. Selling it, throwing it away or taking it by kind would lose its contents.
+    bool HoldsItems(const GameItem& item_) const;
     /// Never empty.
     GameContainerList GetBagContainers() const;
     GameItemPtr GetItem(std::int64_t id_) const;
@@ -162,8 +164,9 @@ public:
     GameItemList FindItemsWithCategoryInBag(Category category_) const;
     GameItemPtr FindItemInBag(Category category_, ItemModel type_) const;
     std::int64_t TotalItemInBag(Category category_, ItemModel type_) const;
+    /// Counts only what `DeleteItemFromBag` would take.
     bool EnoughItemInBag(Category category_, ItemModel type_, std::int64_t num_) const;
-    /// Takes what there is, and answers whether that was all of `num_`.
+    /// Takes what there is, and answers whether that was all of `num_`. A chest that holds anything is never taken.
     bool DeleteItemFromBag(Category category_, ItemModel type_, std::int64_t num_);
 
     /// Refused by a full container, even where the stack could merge. An item that merges away is deleted, and gold
@@ -220,15 +223,19 @@ private:
     void reset();
     void Migrate();
     void restartStory();
-    void discardGround();
     void packBagIntoChest(const GameContainerPtr& bag_);
     void snapshotParty();
     void resumeParty();
     void forgetSavedHero(std::int64_t id_);
+    /// Of these, what lies in the worn-items container.
+    void removeWornItems(const std::vector<std::int64_t>& ids_);
+    /// What lies in the worn-items container and no hero of the party, the grave or the tavern wears.
+    void discardUnwornItems();
     bool isSound() const;
     bool areHeroesSound() const;
     GameContainerPtr findContainer(GameContainer::Place place_) const;
     GameItemList findStacksInBag(Category category_, ItemModel type_) const;
+    GameItemList findTakableStacksInBag(Category category_, ItemModel type_) const;
     void unequip(const GameItem& item_);
     void setShortcut(int index_, ShortcutType type_, std::int64_t id_, std::int64_t hero_id_);
 

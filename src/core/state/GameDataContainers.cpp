@@ -32,6 +32,11 @@ GameContainerPtr GameData::GetItemContainer(std::int64_t item_id_) const {
     });
 }
 
+bool GameData::HoldsItems(const GameItem& item_) const {
+    const GameContainerPtr inside = GetItemContainer(item_.id);
+    return inside && !inside->GetItems().empty();
+}
+
 GameContainerList GameData::GetBagContainers() const {
     GameContainerList bags;
     std::ranges::copy_if(pContainers, std::back_inserter(bags), &GameContainer::IsBag);
@@ -75,6 +80,12 @@ GameItemList GameData::findStacksInBag(Category category_, ItemModel type_) cons
     return stacks;
 }
 
+GameItemList GameData::findTakableStacksInBag(Category category_, ItemModel type_) const {
+    GameItemList stacks = findStacksInBag(category_, type_);
+    std::erase_if(stacks, [this](const GameItemPtr& item) { return HoldsItems(*item); });
+    return stacks;
+}
+
 GameItemPtr GameData::FindItemInBag(Category category_, ItemModel type_) const {
     const GameItemList stacks = findStacksInBag(category_, type_);
     return stacks.empty() ? nullptr : stacks.front();
@@ -88,11 +99,14 @@ std::int64_t GameData::TotalItemInBag(Category category_, ItemModel type_) const
 }
 
 bool GameData::EnoughItemInBag(Category category_, ItemModel type_, std::int64_t num_) const {
-    return TotalItemInBag(category_, type_) >= num_;
+    std::int64_t total = 0;
+    for (const GameItemPtr& item : findTakableStacksInBag(category_, type_))
+        total += item->pStack;
+    return total >= num_;
 }
 
 bool GameData::DeleteItemFromBag(Category category_, ItemModel type_, std::int64_t num_) {
-    for (const GameItemPtr& item : findStacksInBag(category_, type_)) {
+    for (const GameItemPtr& item : findTakableStacksInBag(category_, type_)) {
         if (num_ <= 0)
             break;
         const std::int64_t taken = std::min(num_, item->pStack);

@@ -11,6 +11,8 @@
 #include "masterdata/SW.hpp"
 #include "world/map/MapLoader.hpp"
 
+#include <set>
+
 namespace Deepcall {
 namespace {
 
@@ -119,7 +121,11 @@ CreatureStatusPtr GameData::GetEmployStatusList(std::int64_t hero_id_) const {
 void GameData::AdjustEmployHeroes() {
     if (std::ranges::count(mEmployStatusBase, false, &CreatureStatus::pHold) >= MaxUnheldCandidates) {
         const auto oldest = std::ranges::find(mEmployStatusBase, false, &CreatureStatus::pHold);
-        EraseAt(oldest - mEmployStatusBase.begin(), mEmployStatusBase, mEmployEquipCSV);
+        const auto index = static_cast<std::size_t>(oldest - mEmployStatusBase.begin());
+        // She takes her gear along: nobody could reach it any more.
+        const std::string worn = mEmployEquipCSV[index];
+        EraseAt(index, mEmployStatusBase, mEmployEquipCSV);
+        removeWornItems(Hero::ParseEquipIdCSV(worn));
     }
     const std::optional<Job> job = drawJob();
     if (!job)
@@ -198,6 +204,33 @@ void GameData::resumeParty() {
     if (party().GetMemberCount() == 0)
         party().RecallSurvivor();
     RestoreGraveList();
+}
+
+void GameData::removeWornItems(const std::vector<std::int64_t>& ids_) {
+    const GameContainerPtr worn = GetEquipContainer();
+    for (const std::int64_t id : ids_) {
+        if (const GameItemPtr item = GetItem(id); item && item->pContainerId == worn->id)
+            RemoveItem(item);
+    }
+}
+
+void GameData::discardUnwornItems() {
+    std::set<std::int64_t> wearers;
+    for (const auto& hero : party().GetControllers()) {
+        for (const Defines::EquipLayer layer : Defines::EquipSlots)
+            wearers.insert(hero->GetEquipId(layer));
+    }
+    for (const auto* lists : {&mGraveEquipCSV, &mEmployEquipCSV}) {
+        for (const std::string& csv : *lists) {
+            for (const std::int64_t id : Hero::ParseEquipIdCSV(csv))
+                wearers.insert(id);
+        }
+    }
+    const GameContainerPtr worn = GetEquipContainer();
+    std::vector<std::int64_t> unworn;
+    std::ranges::copy_if(worn->pItemIds, std::back_inserter(unworn),
+                         [&wearers](std::int64_t id) { return !wearers.contains(id); });
+    removeWornItems(unworn);
 }
 
 void GameData::forgetSavedHero(std::int64_t id_) {

@@ -4,11 +4,10 @@
 #include "core/Floors.hpp"
 #include "core/services/TimeUtil.hpp"
 #include "core/state/Lists.hpp"
+#include "core/state/SaveNotice.hpp"
 #include "engine/scene/PerGame.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "masterdata/SW.hpp"
-
-#include <iterator>
 
 namespace Deepcall {
 namespace {
@@ -25,6 +24,7 @@ struct Slot {
     SaveFile file{Runtime::Current().DataFolder(), GameData::GetSaveIdentifier()};
     GameData state;
     bool opened = false;
+    SaveNotice notice;
 };
 
 } // namespace
@@ -46,7 +46,10 @@ GameData& GameData::Instance() {
 
 bool GameData::Save() {
     pLastSaveTime = unixtime();
-    return PerGame<Slot>().file.Save(ToJson());
+    Slot& slot = PerGame<Slot>();
+    const bool saved = slot.file.Save(ToJson());
+    slot.notice.Tell(saved);
+    return saved;
 }
 
 void GameData::Clear() {
@@ -64,25 +67,11 @@ void GameData::Load() {
     if (!found)
         reset();
     GetEquipContainer()->pType = ContainerType::Equip;
-    discardGround();
     Migrate();
     resumeParty();
+    discardUnwornItems();
     for (const GameContainerPtr& bag : GetBagContainers())
         std::erase_if(bag->pItemIds, [this](std::int64_t id) { return !GetItem(id); });
-}
-
-// A map is filled anew on every entry, and what lay on it is gone with it, as on every change of map. Without this
-// the clay points at home would add a set to the save on each start.
-void GameData::discardGround() {
-    const GameContainerPtr ground = GetGroundContainer();
-    if (!ground)
-        return;
-    GameItemList lying;
-    std::ranges::copy_if(pItems, std::back_inserter(lying),
-                         [&ground](const GameItemPtr& item) { return item->pContainerId == ground->id; });
-    for (const GameItemPtr& item : lying)
-        RemoveItem(item);
-    ground->pItemIds.clear();
 }
 
 void GameData::reset() {

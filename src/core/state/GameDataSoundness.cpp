@@ -12,13 +12,15 @@
 #include "world/map/MapInfo.hpp"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace Deepcall {
 namespace {
 
 using Place = GameContainer::Place;
 
-// Far beyond what play reaches. A harvest makes an object per seed, and the teleport list a line per floor.
+// Far beyond what play reaches. A harvest makes an object per seed.
 constexpr int SeedLimit = 100;
 constexpr int FloorLimit = 100'000;
 
@@ -48,9 +50,20 @@ bool sound(const GameItem& item_) {
            sameLength(item_.pEnhanceAttrKeys, item_.pEnhanceAttrVals);
 }
 
+/// A kind at most once, so that the sums of the powers stay below what a status can hold.
+bool arePowersSound(const std::vector<Master::DragonPower>& powers_) {
+    std::array<bool, Master::DragonPower::Count> seen{};
+    return std::ranges::all_of(powers_, [&seen](const Master::DragonPower& power) {
+        return within(power.pType, Master::DragonPower::Count) &&
+               !std::exchange(seen[static_cast<std::size_t>(power.pType)], true) && IsKeptAmount(power.pValue) &&
+               power.pLevel >= 0;
+    });
+}
+
 bool sound(const CreatureStatus& hero_) {
     return hero_.pSpecie == Defines::Specie::Hero && within(hero_.pType, Master::Hero::Count) &&
-           (hero_.pFoodType == CreatureStatus::NoFood || within(hero_.pFoodType, Master::Resource::Count));
+           (hero_.pFoodType == CreatureStatus::NoFood || within(hero_.pFoodType, Master::Resource::Count)) &&
+           arePowersSound(hero_.pDragonPowers);
 }
 
 bool sound(const FarmGrow& farm_) {

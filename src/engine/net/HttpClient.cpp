@@ -62,6 +62,7 @@ public:
     }
 
     void Start(std::chrono::steady_clock::time_point deadline) {
+        mDeadlineAt = deadline;
         mDeadline.expires_at(deadline);
         mDeadline.async_wait(then(&Exchange::timeOut));
         mResolver.async_resolve(mUrl.host, mUrl.port, [self = shared_from_this()](ErrorCode error, auto endpoints) {
@@ -80,6 +81,10 @@ private:
     }
 
     void send() {
+        // A worker kept busy may come to the end of the handshake only after the time-out, before its timer has run.
+        // A caller may rely on nothing leaving after the time-out, so the request ends unsent.
+        if (std::chrono::steady_clock::now() >= mDeadlineAt)
+            return timeOut();
         const X509* presented = SSL_get0_peer_certificate(mStream.native_handle());
         if (!presented || !mCheck(describe(presented)))
             return finish({.error = "the server's certificate was refused"});
@@ -122,6 +127,7 @@ private:
     Url mUrl;
     HttpClient::CertificateCheck mCheck;
     HttpClient::Completion mCompletion;
+    std::chrono::steady_clock::time_point mDeadlineAt;
     asio::steady_timer mDeadline;
     Tcp::resolver mResolver;
     asio::ssl::stream<Tcp::socket> mStream;

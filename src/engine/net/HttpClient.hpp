@@ -26,7 +26,8 @@ struct HttpResponse {
     /// Empty exactly when a whole reply with a 2xx status arrived.
     std::string error;
     /// Whether any byte of the request itself may have reached the connection. False when it failed before: an
-    /// unusable address, a failed look-up, a refused connection, a failed handshake or a refused certificate.
+    /// unusable address, a failed look-up, a refused connection, a failed handshake, a refused certificate, or a
+    /// time-out that passed before the request could leave.
     bool isSent = false;
 };
 
@@ -47,7 +48,8 @@ public:
     /// worker thread. Throws WebError for an unusable address.
     void Get(std::string_view address, CertificateCheck check, Completion completion);
 
-    /// The real time that each later request may take, from looking up the host to the last byte of the reply.
+    /// The real time that each later request may take, from looking up the host to the last byte of the reply. No
+    /// byte of a request leaves once its time has passed.
     void SetTimeout(std::chrono::milliseconds timeout) { mTimeout = timeout; }
 
     /// Blocks until every completion has run. Lets a run without a display, whose frames take no time, stay repeatable.

@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -12,6 +14,29 @@ namespace Engine::DurableFile {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::int64_t NoLimit = -1;
+
+/// The room that `LimitRoom` leaves, or `NoLimit`. Atomic, as any thread may write a file.
+std::atomic<std::int64_t> limitedRoom = NoLimit;
+
+/// How much of `wanted` bytes the room takes, and takes it.
+std::size_t takeRoom(std::size_t wanted) {
+    std::int64_t room = limitedRoom.load();
+    std::int64_t taken = 0;
+    do {
+        if (room == NoLimit)
+            return wanted;
+        taken = std::min(room, static_cast<std::int64_t>(wanted));
+    } while (!limitedRoom.compare_exchange_weak(room, room - taken));
+    return static_cast<std::size_t>(taken);
+}
+
+void giveRoom(std::int64_t bytes) {
+    std::int64_t room = limitedRoom.load();
+    while (room != NoLimit && !limitedRoom.compare_exchange_weak(room, room + bytes)) {
+    }
+}
 
 [[noreturn]] void fail(std::string_view action, const std::string& path) {
     const int error = errno;
@@ -35,16 +60,25 @@ private:
     int mNumber;
 };
 
-void writeAndFlush(const std::string& path, std::string_view content) {
+/// Counts in `written` the bytes that reached the file, also when it throws.
+void writeAndFlush(const std::string& path, std::string_view content, std::int64_t& written) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (file.Number() < 0)
         fail("create", path);
     while (!content.empty()) {
-        const ssize_t written = write(file.Number(), content.data(), content.size());
-        if (written >= 0)
-            content.remove_prefix(static_cast<std::size_t>(written));
-        else if (errno != EINTR)
+        const std::size_t room = takeRoom(content.size());
+        if (room == 0) {
+            errno = ENOSPC;
             fail("write", path);
+        }
+        const ssize_t count = write(file.Number(), content.data(), room);
+        giveRoom(static_cast<std::int64_t>(room) - std::max<ssize_t>(count, 0));
+        if (count >= 0) {
+            written += count;
+            content.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            fail("write", path);
+        }
     }
     if (fsync(file.Number()) != 0)
         fail("flush", path);
@@ -81,13 +115,19 @@ void Replace(const std::string& path, std::string_view content) {
     const fs::path folder = fs::absolute(path).parent_path();
     const std::string temporary = path + ".tmp";
     fs::create_directories(folder);
+    std::error_code noOldFile;
+    const std::uintmax_t oldSize = fs::file_size(path, noOldFile);
+    std::int64_t written = 0;
     try {
-        writeAndFlush(temporary, content);
+        writeAndFlush(temporary, content, written);
         fs::rename(temporary, path);
     } catch (const std::system_error&) {
         unlink(temporary.c_str());
+        giveRoom(written);
         throw;
     }
+    if (!noOldFile)
+        giveRoom(static_cast<std::int64_t>(oldSize));
     flushFolder(folder);
 }
 
@@ -99,6 +139,10 @@ std::string MoveAside(const std::string& path) {
             return backup;
         }
     }
+}
+
+void LimitRoom(std::optional<std::int64_t> bytes) {
+    limitedRoom = bytes ? std::max<std::int64_t>(*bytes, 0) : NoLimit;
 }
 
 } // namespace Engine::DurableFile

@@ -116,15 +116,15 @@ public:
         return cropped(ink);
     }
 
+    bool Provides(char32_t character) const { return TTF_GlyphIsProvided32(mFont, character) != 0; }
+
 private:
     void resize(int size) {
         if (std::exchange(mSize, size) != size)
             TTF_SetFontSize(mFont, size);
     }
 
-    char32_t provided(char32_t character) const {
-        return TTF_GlyphIsProvided32(mFont, character) != 0 ? character : Fallback;
-    }
+    char32_t provided(char32_t character) const { return Provides(character) ? character : Fallback; }
 
     int mSize = MeasuringSize;
     TTF_Font* mFont;
@@ -136,6 +136,10 @@ Font::~Font() = default;
 
 Font& Font::Current() {
     return PerGame<Font>();
+}
+
+bool Font::Draws(char32_t character) const {
+    return mFace->Provides(character);
 }
 
 float Font::Advance(char32_t character) {

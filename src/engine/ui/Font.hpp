@@ -29,6 +29,8 @@ public:
 
     static Font& Current();
 
+    /// Whether the typeface has that character; any other is drawn as a box.
+    bool Draws(char32_t character) const;
     /// In font sizes.
     float Advance(char32_t character);
     /// With strokes `weight` pixels wider, and thickened by `rim` pixels all round. Valid while `Generation` stays

@@ -16,7 +16,8 @@ struct PointerEvent {
     Vec2 delta;
     /// The object that is being dragged.
     Ref<GameObject> dragged;
-    /// The press ends because its control was hidden or the window lost the focus, not because the finger lifted.
+    /// The press ends because its control was hidden, or a canvas in front of it has since come between it and the
+    /// finger, or the window lost the focus: not because the finger lifted over it. A cancelled press does nothing.
     bool cancelled = false;
 };
 
@@ -30,7 +31,8 @@ public:
     /// Always follows a down: when the finger lifts, wherever that is, when another object's drag takes the finger
     /// over, or when the control is hidden.
     virtual void OnPointerUp(const PointerEvent& /*event*/) {}
-    /// After the up, when the finger lifted over the control that it pressed and dragged nothing.
+    /// After the up, when the finger lifted over the control that it pressed, dragged nothing and no canvas has come
+    /// over the press.
     virtual void OnPointerClick(const PointerEvent& /*event*/) {}
 };
 

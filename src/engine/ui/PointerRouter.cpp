@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Canvas.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,16 @@ void sendEnd(GameObject* object, void (Handler::*method)(const PointerEvent&), P
     if (object && !object->IsDestroyed())
         for (Handler* handler : object->GetAll<Handler>())
             (handler->*method)(event);
+}
+
+/// Whether a canvas in front of the one that holds `pressed` now catches a touch at that point. It did not when the
+/// finger came down, or the press would have gone to it: a screen has opened over the press since.
+bool covered(const GameObject& pressed, Vec2 point) {
+    const Canvas* own = pressed.GetInParents<Canvas>();
+    const std::vector<Canvas*> canvases = Canvas::Sorted();
+    const auto above = std::ranges::find(canvases, own);
+    return above != canvases.end() && std::any_of(std::next(above), canvases.end(),
+                                                  [point](const Canvas* canvas) { return canvas->HitTest(point); });
 }
 
 } // namespace
@@ -97,8 +108,11 @@ void PointerRouter::move(Finger& finger) {
 
 void PointerRouter::end(Finger& finger, GameObject* hit) {
     GameObject* pressed = finger.pressed;
-    const bool clicks = !finger.event.dragged && bubble<PressHandler>(hit) == pressed;
-    endPress(finger, false);
+    // Where it was pressed, and where the finger lifts: a held cell may have been left by a few pixels.
+    const PointerEvent& event = finger.event;
+    const bool overlaid = pressed && (covered(*pressed, event.pressPosition) || covered(*pressed, event.position));
+    const bool clicks = !overlaid && !event.dragged && bubble<PressHandler>(hit) == pressed;
+    endPress(finger, overlaid);
     if (clicks)
         send(pressed, &PressHandler::OnPointerClick, finger.event);
     if (finger.event.dragged) {

@@ -44,14 +44,23 @@ void ScrollView::scrollBy(Vec2 offset) {
         allowed.y = std::max(std::min(offset.y, view.min.y - content.min.y), view.max.y - content.max.y);
     }
     pVelocity *= Vec2(allowed.x == offset.x, allowed.y == offset.y);
+    const Vec2 moved = allowed * Vec2(pHorizontal, pVertical);
+    if (moved == Vec2{})
+        return;
     GameObject& content = pContent->Object();
-    content.SetLocalPosition(content.LocalPosition() + allowed * Vec2(pHorizontal, pVertical));
+    content.SetLocalPosition(content.LocalPosition() + moved);
+    Call(pOnScroll);
 }
 
 void ScrollView::ScrollToStart() {
     pVelocity = {};
     if (pContent)
         scrollBy({viewport().min.x - contentRect().min.x, viewport().max.y - contentRect().max.y});
+}
+
+void ScrollView::ScrollBy(Vec2 offset) {
+    pVelocity = {};
+    scrollBy(offset);
 }
 
 void ScrollView::Reveal(const RectTransform& item) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/ui/Pointer.hpp"
 
@@ -20,8 +21,12 @@ public:
     Vec2 pVelocity;
     /// Stretched along its parent to show which part of a vertical list is in view; hidden when all of it is.
     Ref<RectTransform> pThumb;
+    /// Runs whenever the content has moved, at once, so that whoever shows it follows within the same frame.
+    Action pOnScroll;
 
     void ScrollToStart();
+    /// Moves the content by that much, as far as its ends allow, and stops a glide.
+    void ScrollBy(Vec2 offset);
     /// Scrolls as little as brings that part of the content into view.
     void Reveal(const RectTransform& item);
 

@@ -4,6 +4,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Time.hpp"
+#include "engine/ui/Font.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace Engine {
@@ -14,6 +15,15 @@ struct Keyboard {
 };
 
 constexpr double CaretPeriod = 1;
+
+/// Leaves out control characters and those the font would draw as a box; answers whether any were left out.
+bool keepDrawable(std::string& typed) {
+    std::u32string characters = Utf8::Decode(typed);
+    const std::size_t count = characters.size();
+    std::erase_if(characters, [](char32_t character) { return character < U' ' || !Font::Current().Draws(character); });
+    typed = Utf8::Encode(characters);
+    return characters.size() != count;
+}
 
 } // namespace
 
@@ -44,11 +54,13 @@ void TextInput::Update() {
     if (focused) {
         input.pTextEntryArea = RectOf(*this).ScreenRect();
         std::string typed = input.TypedText();
-        std::erase_if(typed, [](unsigned char byte) { return byte < ' '; });
+        const bool refused = keepDrawable(typed);
         // Space also reads on in a conversation. Presses that overshoot into the field must not fill it unseen.
         if (pText.empty() && input.IsHeld(Key::Space))
             typed.erase(0, typed.find_first_not_of(' '));
         pText = Utf8::Prefix(pText + typed, pCharacterLimit);
+        if (refused)
+            Call(pOnRefused);
     }
     if (takesKeys && input.WasPressed(Key::Backspace) && !pText.empty())
         pText = Utf8::Prefix(pText, Utf8::Length(pText) - 1);

@@ -10,7 +10,8 @@ namespace Engine {
 
 class Text;
 
-/// One line to type into, also through an input method. It takes the keyboard when it is shown or touched.
+/// One line to type into, also through an input method. It takes the keyboard when it is shown or touched, and only
+/// the characters that the font draws.
 class TextInput : public Component, public PressHandler {
 public:
     std::string pText;
@@ -22,6 +23,8 @@ public:
     Ref<GameObject> pPlaceholder;
     /// The enter key.
     Action pOnSubmit;
+    /// Typed characters were left out, as the font has no drawing of them.
+    Action pOnRefused;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -133,6 +133,8 @@ void CanvasShopkeeper::list(int slot_, std::int64_t item_id_, std::int64_t price
     // The stall may have been fetched anew while the price was chosen, and the slot filled.
     if (!item || isBusy() || slot_ >= mRedrawData.SlotCount() || findRow(slot_) || MarketHolds::FindForSlot(slot_))
         return;
+    if (item->pLock)
+        return Tell("ロックしているアイテムは売れません");
     if (item->Is(Category::Resource, Master::Resource::Type::EverTranstone))
         return Tell("このアイテムは出品できません");
     const std::int64_t fee = ListingFee(price_, num_);

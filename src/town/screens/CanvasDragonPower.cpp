@@ -116,13 +116,13 @@ bool CanvasDragonPower::checkOffered() {
 }
 
 void CanvasDragonPower::enchantCore() {
-    GameData::Instance().GetCurrentMapInfo()->pIsGettedDragonPower = true;
-    GameData::Instance().Save();
-
     const DragonPower::Type type{Random::Range(0, DragonPower::Count)};
     const std::int64_t value = drawValue();
     for (const Ref<Hero>& hero : DirectorMain::Instance().pParty->GetHeroList())
         grant(*hero, type, value);
+    // One save holds the price, the floor's mark and the power, so a restart keeps all three or none.
+    GameData::Instance().GetCurrentMapInfo()->pIsGettedDragonPower = true;
+    GameData::Instance().Save();
     Sounds::Play(Sound::OtherDragonPower);
 
     Hide();

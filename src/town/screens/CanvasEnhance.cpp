@@ -124,8 +124,8 @@ void CanvasEnhance::clearEnhance() {
     mSelectedItemId = 0;
 }
 
-GameItemPtr CanvasEnhance::selectedItem() const {
-    return GameData::Instance().GetItem(mSelectedItemId);
+GameItemPtr CanvasEnhance::piece(std::int64_t item_id_) {
+    return GameData::Instance().GetItem(item_id_);
 }
 
 void CanvasEnhance::refillHero() {

@@ -52,23 +52,26 @@ private:
     void clearEquips();
     void clearEnhance();
     /// None while no piece is chosen, or once it has broken.
-    GameItemPtr selectedItem() const;
+    GameItemPtr selectedItem() const { return piece(mSelectedItemId); }
+    /// None once it has broken. A question is answered for the piece it was asked about, by its id, whatever is
+    /// selected by then.
+    static GameItemPtr piece(std::int64_t item_id_);
     void refillHero();
 
     // Enhancing (CanvasEnhanceAttempts.cpp)
-    void enhanceCore(Material material_);
-    void attempt(Material material_);
-    void attemptWithAd();
-    void attemptForSure(std::int64_t gems_);
+    void enhanceCore(std::int64_t item_id_, Material material_);
+    void attempt(std::int64_t item_id_, Material material_);
+    void attemptWithAd(std::int64_t item_id_);
+    void attemptForSure(std::int64_t item_id_, std::int64_t gems_);
     void refuse(GameItem::EnhanceResult shortage_);
     void endAttempt(std::string line_);
     void successAnim(std::string success_msg_);
     void mourn(bool souls_returned_);
 
     // Souls (CanvasEnhanceSouls.cpp)
-    void addSlot();
-    void removeSoul(std::size_t index_);
-    bool setSoul(std::int64_t soul_id_);
+    void addSlot(std::int64_t item_id_);
+    void removeSoul(std::int64_t item_id_, std::size_t index_);
+    bool setSoul(std::int64_t item_id_, std::int64_t soul_id_);
 
     Ref<Hero> mSelectedHero;
     Ref<ButtonHeroForSelector> mLastHeroButton;

@@ -58,14 +58,15 @@ void CanvasEnhance::OnClickEnhance() {
         const std::string needs = fmt::format("次の強化には、鉄鉱石が{}個と、お金が{}G 必要くま！", iron, gold);
         Script().Say(Blacksmith, {needs, GoldShortLine}).Play();
     } else if (CanvasStoneSelect::HasAnyStone()) {
-        DirectorMain::Instance().pCanvasStoneSelect->Show(iron, [this](Material material) { enhanceCore(material); });
+        DirectorMain::Instance().pCanvasStoneSelect->Show(
+            iron, [this, id = item->id](Material material) { enhanceCore(id, material); });
     } else {
-        enhanceCore(Type::Iron);
+        enhanceCore(item->id, Type::Iron);
     }
 }
 
-void CanvasEnhance::enhanceCore(Material material_) {
-    const GameItemPtr item = selectedItem();
+void CanvasEnhance::enhanceCore(std::int64_t item_id_, Material material_) {
+    const GameItemPtr item = piece(item_id_);
     if (!item)
         return;
     const DirectorMain& director = DirectorMain::Instance();
@@ -73,15 +74,17 @@ void CanvasEnhance::enhanceCore(Material material_) {
         item->pEnhanceLevel >= FirstAdLevel && item->pEnhanceLevel <= LastAdLevel && director.pAdController->RecommAd();
     const std::int64_t gems = item->GetGemsForEnhance();
 
-    const auto yes = [this, material_] { attempt(material_); };
+    const auto yes = [this, item_id_, material_] { attempt(item_id_, material_); };
     const auto no = [] { Sounds::Play(Sound::UIClose); };
-    const auto guaranteed = [this, withAd, gems] { withAd ? attemptWithAd() : attemptForSure(gems); };
+    const auto guaranteed = [this, item_id_, withAd, gems] {
+        withAd ? attemptWithAd(item_id_) : attemptForSure(item_id_, gems);
+    };
     director.pCanvasTalk->MessagesWithEnhance(offerOf(*item, material_), std::string(Blacksmith), withAd, gems, yes, no,
                                               guaranteed);
 }
 
-void CanvasEnhance::attempt(Material material_) {
-    const GameItemPtr item = selectedItem();
+void CanvasEnhance::attempt(std::int64_t item_id_, Material material_) {
+    const GameItemPtr item = piece(item_id_);
     if (!item)
         return;
     std::string gains;
@@ -97,23 +100,23 @@ void CanvasEnhance::attempt(Material material_) {
     }
 }
 
-void CanvasEnhance::attemptWithAd() {
-    const GameItemPtr item = selectedItem();
+void CanvasEnhance::attemptWithAd(std::int64_t item_id_) {
+    const GameItemPtr item = piece(item_id_);
     if (!item)
         return;
     if (const Result verdict = item->CanEnhance(Type::Iron); verdict != Result::Success)
         return refuse(verdict);
     mViewAd = true;
-    const auto watched = [this] { attemptForSure(0); };
+    const auto watched = [this, item_id_] { attemptForSure(item_id_, 0); };
     const auto skipped = [this] { endAttempt("・・最後まで見てくれたら「絶対強化」できるくま！"); };
     const auto failed = [this] { endAttempt("・・通信に失敗したくま"); };
     DirectorMain::Instance().pAdController->Show(watched, skipped, failed);
 }
 
 // It is paid in iron ore, whichever material was picked.
-void CanvasEnhance::attemptForSure(std::int64_t gems_) {
+void CanvasEnhance::attemptForSure(std::int64_t item_id_, std::int64_t gems_) {
     GameData& data = GameData::Instance();
-    const GameItemPtr item = selectedItem();
+    const GameItemPtr item = piece(item_id_);
     if (!item || data.pGems < gems_) {
         mViewAd = false;
         return;

@@ -25,10 +25,11 @@ void sparkle(const CanvasEnhance::Slot& slot_, Effect effect_) {
 } // namespace
 
 void CanvasEnhance::OnClickAddSlot() {
-    if (mViewAd || !selectedItem() || !Bags::Hold(Material::SoulSlot))
+    const GameItemPtr item = selectedItem();
+    if (mViewAd || !item || !Bags::Hold(Material::SoulSlot))
         return;
     Sounds::Play(Sound::UIDone);
-    const auto yes = [this] { addSlot(); };
+    const auto yes = [this, id = item->id] { addSlot(id); };
     const auto no = [] { Sounds::Play(Sound::UIClose); };
     Script().Ask(Blacksmith, {"魂の器を使ってスロットを拡張するくま！"}, yes, no).Play();
 }
@@ -40,14 +41,15 @@ void CanvasEnhance::OnClickSlot(std::size_t index_) {
     Sounds::Play(Sound::UIDone);
     const DirectorMain& director = DirectorMain::Instance();
     if (index_ >= item->pSouls.size())
-        return director.pCanvasItemSelector->ShowForSoul([this](std::int64_t soul_id) { return setSoul(soul_id); });
+        return director.pCanvasItemSelector->ShowForSoul(
+            [this, id = item->id](std::int64_t soul_id) { return setSoul(id, soul_id); });
     director.pCanvasTalk->MessageWithYesNo("魂を外してもその魂はまたバッグに入るから安心していいくま",
                                            std::string(Blacksmith), "魂を外す", "やめる",
-                                           [this, index_] { removeSoul(index_); });
+                                           [this, id = item->id, index_] { removeSoul(id, index_); });
 }
 
-void CanvasEnhance::addSlot() {
-    const GameItemPtr item = selectedItem();
+void CanvasEnhance::addSlot(std::int64_t item_id_) {
+    const GameItemPtr item = piece(item_id_);
     if (!item)
         return;
     item->AddSlot();
@@ -62,9 +64,9 @@ void CanvasEnhance::addSlot() {
         .Play();
 }
 
-void CanvasEnhance::removeSoul(std::size_t index_) {
-    const GameItemPtr item = selectedItem();
-    if (!item)
+void CanvasEnhance::removeSoul(std::int64_t item_id_, std::size_t index_) {
+    const GameItemPtr item = piece(item_id_);
+    if (!item || index_ >= item->pSouls.size())
         return;
     const GameContainerPtr bag = GameData::Instance().FindNotFullBag();
     if (!bag)
@@ -77,9 +79,9 @@ void CanvasEnhance::removeSoul(std::size_t index_) {
     redrawSelectedEquip();
 }
 
-bool CanvasEnhance::setSoul(std::int64_t soul_id_) {
+bool CanvasEnhance::setSoul(std::int64_t item_id_, std::int64_t soul_id_) {
     const GameItemPtr soul = GameData::Instance().GetItem(soul_id_);
-    const GameItemPtr item = selectedItem();
+    const GameItemPtr item = piece(item_id_);
     if (!soul || !item || std::ssize(item->pSouls) >= item->pSlotNum)
         return false;
     Feed(fmt::format("「{}の魂」をセットした！", Master::Enemy::LocNames[soul->pModel]));

@@ -71,9 +71,8 @@ void CanvasTrans::Refresh() {
     showHolding(*pTextStone, Bags::Count(Type::Transtone), !withGems);
     showHolding(*pTextGems, data.pGems, withGems);
     SetShown(pTextInfo, withGems);
-    pList->Clear();
-    for (int floor = 1; floor <= data.pMaxFloor; ++floor)
-        addLine(floor);
+    pList->ShowWindow(data.pMaxFloor, withGems ? pGemsLinePrefab : pList->pLinePrefab,
+                      [this](GameObject& line_, int index_) { fillLine(*line_.Get<TransMenuLine>(), index_ + 1); });
 }
 
 void CanvasTrans::Hide() {
@@ -99,17 +98,17 @@ void CanvasTrans::OnPushGo(int floor_no_) {
     Hide();
 }
 
-void CanvasTrans::addLine(int floor_no_) {
+void CanvasTrans::fillLine(TransMenuLine& line_, int floor_no_) {
     const GameData& data = GameData::Instance();
     const bool withGems = mDispType == DispType::Gems;
-    auto& line = pList->Add<TransMenuLine>(withGems ? pGemsLinePrefab : pList->pLinePrefab);
-    line.pTextName->pText = "フロア " + std::to_string(floor_no_);
-    line.pButtonGo->pOnClick = [this, floor_no_] { OnPushGo(floor_no_); };
+    line_.pIndex = floor_no_;
+    line_.pTextName->pText = "フロア " + std::to_string(floor_no_);
+    line_.pButtonGo->pOnClick = [this, floor_no_] { OnPushGo(floor_no_); };
     if (withGems) {
-        ShowPrice(*line.pTextTranstone, Master::CalcTransGems(floor_no_), data.pGems, Theme::Gems);
+        ShowPrice(*line_.pTextTranstone, Master::CalcTransGems(floor_no_), data.pGems, Theme::Gems);
     } else {
-        ShowPrice(*line.pTextGold, Master::CalcTransGold(floor_no_), data.pGold, Theme::Heading);
-        ShowPrice(*line.pTextTranstone, Master::CalcTranstone(floor_no_), Bags::Count(Type::Transtone), Theme::Plain);
+        ShowPrice(*line_.pTextGold, Master::CalcTransGold(floor_no_), data.pGold, Theme::Heading);
+        ShowPrice(*line_.pTextTranstone, Master::CalcTranstone(floor_no_), Bags::Count(Type::Transtone), Theme::Plain);
     }
 }
 

@@ -6,8 +6,10 @@ namespace Deepcall {
 
 class ListView;
 
-/// One floor of the teleport list.
+/// One floor of the teleport list. Only the lines in view are made, and each shows floor after floor as the list
+/// scrolls.
 struct TransMenuLine : Component {
+    int pIndex = 0; ///< The floor.
     Ref<Text> pTextName;
     Ref<Text> pTextTranstone; ///< The price in transfer stones, or in gems.
     Ref<Text> pTextGold;      ///< None in a line that is paid in gems.
@@ -35,7 +37,7 @@ public:
     void OnPushGo(int floor_no_);
 
 private:
-    void addLine(int floor_no_);
+    void fillLine(TransMenuLine& line_, int floor_no_);
     void giveFirstGifts();
 
     DispType mDispType = DispType::GoldAndStones;

@@ -31,18 +31,23 @@ void healParty() {
     }
 }
 
-void sleep(Npc& bed_, std::int64_t cost_) {
+/// The price and the rest it buys reach the save together.
+void payAndRest(std::int64_t cost_) {
     GameData& data = GameData::Instance();
-    if (data.pGold < cost_)
-        return Script(bed_).Say(Dragon, {"お金が足りていないもぐ"}).Play();
     data.pGold -= cost_;
+    healParty();
     data.Save();
+}
+
+void sleep(Npc& bed_, std::int64_t cost_) {
+    if (GameData::Instance().pGold < cost_)
+        return Script(bed_).Say(Dragon, {"お金が足りていないもぐ"}).Play();
 
     const Ref<Fader> fader = DirectorMain::Instance().pFader;
     Script(bed_)
         .Pause()
         .Await([fader](Action done) { fader->FadeIn(SleepFadeSpeed, std::move(done)); })
-        .Do(healParty)
+        .Do([cost_] { payAndRest(cost_); })
         .Await([fader](Action done) { fader->FadeOut(SleepFadeSpeed, std::move(done)); })
         .Do([fader] { fader->FadeEnd(); })
         .Resume()

@@ -8,6 +8,7 @@
 #include "town/talk/Script.hpp"
 #include "town/talk/Speaker.hpp"
 #include "ui/dialogs/CanvasItemSelector.hpp"
+#include "ui/kit/Feedback.hpp"
 #include "ui/screens/CanvasHeroEmploy.hpp"
 
 namespace Deepcall {
@@ -19,8 +20,14 @@ using Portrait = Master::Avatar::Type;
 bool sellToBuyer(std::int64_t item_id_, std::int64_t num_) {
     GameData& data = GameData::Instance();
     const GameItemPtr item = data.GetItem(item_id_);
-    if (!item)
+    // Never more than the stack holds, whatever count the screen asks for: the stack may have changed since.
+    if (!item || num_ < 1 || num_ > item->pStack)
         return false;
+    // Its contents would leave the save with it, for the price of the empty chest.
+    if (data.HoldsItems(*item)) {
+        Tell("中にアイテムが入っている箱は売れません");
+        return false;
+    }
     AddToPurse(data.pGold, num_ * item->GetUnitPrice());
     item->pStack -= num_;
     if (item->pStack <= 0)

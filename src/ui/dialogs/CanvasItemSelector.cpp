@@ -57,8 +57,8 @@ GameItemPtr CanvasItemSelector::selectedItem() const {
     return pContainers->pItemContainer->GetSelectedItem();
 }
 
-GameItemPtr CanvasItemSelector::sellableItem() const {
-    GameItemPtr item = selectedItem();
+GameItemPtr CanvasItemSelector::sellableItem(std::int64_t item_id_) const {
+    GameItemPtr item = pContainers->pItemContainer->GetItem(item_id_);
     if (!item || !item->pLock)
         return item;
     Tell("ロックしているアイテムは売れません");
@@ -77,30 +77,31 @@ void CanvasItemSelector::askListing(const GameItem& item_) {
 
 void CanvasItemSelector::askQuantity(const GameItem& item_) {
     if (item_.pCategory != Category::Resource)
-        return confirmSale(1);
+        return confirmSale(item_.id, 1);
     DirectorMain::Instance().pCanvasSettingNum->Show(item_.GetUnitPrice(), item_.pStack,
-                                                     [this](std::int64_t num) { confirmSale(num); });
+                                                     [this, id = item_.id](std::int64_t num) { confirmSale(id, num); });
 }
 
-void CanvasItemSelector::confirmSale(std::int64_t num_) {
-    const GameItemPtr item = mOnSelectToBuyer ? sellableItem() : nullptr;
+void CanvasItemSelector::confirmSale(std::int64_t item_id_, std::int64_t num_) {
+    const GameItemPtr item = mOnSelectToBuyer ? sellableItem(item_id_) : nullptr;
     if (!item)
         return;
     if (item->Is(Category::Resource, Master::Resource::Type::ThinLeather))
-        Ask("それは入手が非常に困難なアイテムです。本当に売却しますか？", [this, num_] { sell(num_); });
+        Ask("それは入手が非常に困難なアイテムです。本当に売却しますか？",
+            [this, item_id_, num_] { sell(item_id_, num_); });
     else
-        sell(num_);
+        sell(item_id_, num_);
 }
 
-void CanvasItemSelector::sell(std::int64_t num_) {
-    const GameItemPtr item = sellableItem();
+void CanvasItemSelector::sell(std::int64_t item_id_, std::int64_t num_) {
+    const GameItemPtr item = sellableItem(item_id_);
     if (const OnSelectToBuyer buy = mOnSelectToBuyer; !item || !buy(item->id, num_))
         return;
 
     ItemContainer& grid = *pContainers->pItemContainer;
-    grid.RedrawStackNum();
-    if (const GameItemPtr rest = selectedItem(); !rest || rest->pStack <= 0) {
-        grid.DisableSelectedItem();
+    grid.RedrawStackNum(item_id_);
+    if (!grid.GetItem(item_id_)) {
+        grid.DisableItem(item_id_);
         grid.SkipLockedItems();
     }
     DirectorMain::Instance().pCanvasControl->ForceRedrawGold();

@@ -29,12 +29,13 @@ public:
 private:
     void show(LogicType type_, std::string caption_, Master::Item::Category category_);
     GameItemPtr selectedItem() const;
-    /// None, after telling the player so, when it is locked.
-    GameItemPtr sellableItem() const;
+    /// None when it has left the bag shown, and, after telling the player so, when it is locked.
+    GameItemPtr sellableItem(std::int64_t item_id_) const;
     void askListing(const GameItem& item_);
+    /// The answers are of the item that the question was asked for, whatever is selected by then.
     void askQuantity(const GameItem& item_);
-    void confirmSale(std::int64_t num_);
-    void sell(std::int64_t num_);
+    void confirmSale(std::int64_t item_id_, std::int64_t num_);
+    void sell(std::int64_t item_id_, std::int64_t num_);
 
     OnSelectToShop mOnSelectToShop;
     OnSelectToBuyer mOnSelectToBuyer;

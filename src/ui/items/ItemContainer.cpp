@@ -45,33 +45,41 @@ void ItemContainer::SkipLockedItems() {
         SelectNextItem();
 }
 
-void ItemContainer::RedrawStackNum() {
-    if (!pSelectedController)
+void ItemContainer::RedrawStackNum(std::int64_t item_id_) {
+    AssetButton* cell = cellOf(item_id_);
+    if (!cell)
         return;
-    const GameItemPtr item = GetSelectedItem();
+    const GameItemPtr item = GetItem(item_id_);
     const bool counted = item && GameItem::IsStackable(item->pCategory, item->pModel);
-    pSelectedController->SetStack(counted, counted ? item->pStack : 0);
+    cell->SetStack(counted, counted ? item->pStack : 0);
 }
 
-void ItemContainer::DisableSelectedItem() {
-    if (!pSelectedController)
+void ItemContainer::DisableItem(std::int64_t item_id_) {
+    AssetButton* found = cellOf(item_id_);
+    if (!found)
         return;
-    AssetButton& cell = *pSelectedController;
+    AssetButton& cell = *found;
     cell.SetImageColor(Theme::Dimmed);
     cell.SetCallback({}, {});
-    if (cell.pPrev)
-        cell.pPrev->pNext = cell.pNext;
-    if (cell.pNext)
-        cell.pNext->pPrev = cell.pPrev;
+    // Unlinked for good, so that a second call leaves its neighbours' links alone.
+    AssetButton* const prev = std::exchange(cell.pPrev, nullptr);
+    AssetButton* const next = std::exchange(cell.pNext, nullptr);
+    if (prev)
+        prev->pNext = next;
+    if (next)
+        next->pPrev = prev;
 
-    if (cell.pNext || cell.pPrev)
-        return selectQuietly(cell.pNext ? cell.pNext : cell.pPrev);
+    if (&cell != pSelectedController)
+        return;
+    if (next || prev)
+        return selectQuietly(next ? next : prev);
     HideSelectCursor();
     clearActions();
 }
 
-GameItemPtr ItemContainer::GetSelectedItem() const {
-    return GameData::Instance().GetItem(pSelectedItemId);
+GameItemPtr ItemContainer::GetItem(std::int64_t item_id_) const {
+    GameItemPtr item = GameData::Instance().GetItem(item_id_);
+    return item && item->pContainerId == mParam.containerId ? item : nullptr;
 }
 
 void ItemContainer::bind(AssetButton& controller_, int) {
@@ -81,6 +89,17 @@ void ItemContainer::bind(AssetButton& controller_, int) {
 void ItemContainer::selectQuietly(AssetButton* controller_) {
     if (controller_)
         SelectAsset(*controller_, controller_->GetLongData(), false);
+}
+
+AssetButton* ItemContainer::cellOf(std::int64_t item_id_) const {
+    if (item_id_ == 0)
+        return nullptr;
+    if (pSelectedController && pSelectedItemId == item_id_)
+        return pSelectedController;
+    for (AssetButton* cell : pList->Entries<AssetButton>())
+        if (cell->GetLongData() == item_id_)
+            return cell;
+    return nullptr;
 }
 
 void ItemContainer::describeSelection() {

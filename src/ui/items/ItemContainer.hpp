@@ -24,11 +24,16 @@ public:
     void SelectPrevItem();
     /// Moves on for as long as the selected item is locked and another follows it.
     void SkipLockedItems();
-    void RedrawStackNum();
+    void RedrawStackNum() { RedrawStackNum(pSelectedItemId); }
+    void RedrawStackNum(std::int64_t item_id_);
     /// Dims the selected cell for good and selects a neighbour.
-    void DisableSelectedItem();
-    /// None when nothing is selected, or the item is gone.
-    GameItemPtr GetSelectedItem() const;
+    void DisableSelectedItem() { DisableItem(pSelectedItemId); }
+    /// Dims that item's cell for good; where it was the selected one, a neighbour is selected.
+    void DisableItem(std::int64_t item_id_);
+    /// None when nothing is selected, or the item is no longer in the container shown.
+    GameItemPtr GetSelectedItem() const { return GetItem(pSelectedItemId); }
+    /// The item while it lies in the container shown: what has been worn, thrown or moved since is none.
+    GameItemPtr GetItem(std::int64_t item_id_) const;
 
     void OnPushedUse();
     void OnPushedEquip();
@@ -39,6 +44,7 @@ public:
 private:
     void bind(AssetButton& controller_, int index_) override;
     void selectQuietly(AssetButton* controller_);
+    AssetButton* cellOf(std::int64_t item_id_) const;
     void describeSelection();
     void clearActions();
     void showActionsFor(const GameItem& item_);

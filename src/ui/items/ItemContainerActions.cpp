@@ -67,7 +67,7 @@ void ItemContainer::OnPushedEquip() {
             hero->SetEquipId(layer, itemId);
             if (hero->GetEquipId(layer) == itemId) {
                 Sounds::Play(Sound::UIEquip);
-                DisableSelectedItem();
+                DisableItem(itemId);
             }
         }
         popup.Hide(false);
@@ -83,6 +83,9 @@ void ItemContainer::OnPushedTrash() {
         return Tell("ロックしているアイテムは捨てることができません");
     if (item->Is(Category::Resource, Master::Resource::Type::EverTranstone))
         return Tell("それを捨てるのはもったいない！");
+    // A chest left on the ground is gone with the map, and its contents with it.
+    if (GameData::Instance().HoldsItems(*item))
+        return Tell("中にアイテムが入っている箱は捨てることができません");
     if (!throwAway(item))
         return;
 

@@ -28,9 +28,7 @@ struct ListGeometry {
     Vec2 EntrySize(float frame_width_) const;
     Vec2 EntryCenter(float frame_width_, int index_) const;
     Vec2 ContentSize(float frame_width_, int count_) const;
-
-private:
-    int columns(float frame_width_) const;
+    int Columns(float frame_width_) const;
 };
 
 } // namespace Deepcall

@@ -41,7 +41,7 @@ void CanvasModeEdit::Show() {
 }
 
 void CanvasModeEdit::Hide(bool with_sound_) {
-    endDrag();
+    endDrags();
     Object().SetActive(false);
     if (with_sound_)
         Sounds::Play(Sound::UIClose);
@@ -84,7 +84,7 @@ bool CanvasModeEdit::hasNextPage() const {
 }
 
 void CanvasModeEdit::refresh() {
-    endDrag();
+    endDrags();
     pListContent->Object().DestroyChildren();
     const GameItemList items = findCandidates();
     const int count = static_cast<int>(items.size());
@@ -109,46 +109,57 @@ void CanvasModeEdit::addCell(const GameItem& item_) {
         setWallPreview(cell, item_, category == Category::WallShort);
 
     Draggable& drag = *cell.Object().Get<Draggable>();
-    drag.pOnDragBegan = [this, &cell, category] { onDragBegan(cell, category); };
+    drag.pOnDragBegan = [this, &cell, id = item_.id, category] { onDragBegan(cell, id, category); };
     drag.pOnDragging = [this, &cell, id = item_.id] { onDragging(id, cell.Object().Position()); };
-    drag.pOnDropped = [this](Draggable&) { return onDropped(); };
-    drag.pOnReleased = [this, &cell] {
-        cell.WallCeilToNormalImage();
-        endDrag();
-    };
+    drag.pOnDropped = [this, id = item_.id](Draggable&) { return onDropped(id); };
+    drag.pOnReleased = [this, &cell, id = item_.id] { onReleased(cell, id); };
 }
 
-void CanvasModeEdit::onDragBegan(AssetButton& cell_, Category category_) {
+void CanvasModeEdit::onDragBegan(AssetButton& cell_, std::int64_t item_id_, Category category_) {
     if (category_ == Category::Wall)
         cell_.NormalToWallCeilImage();
     else if (category_ == Category::WallShort)
         cell_.NormalToWallCeilShortImage();
-    mIsDragging = true;
+    mDrags[item_id_] = {};
 }
 
 void CanvasModeEdit::onDragging(std::int64_t item_id_, Vec2 screen_pos_) {
     const PlacedItem::Cell cell = PlacedItem::CellAt(DirectorMain::Instance().pCamera->ScreenToWorld(screen_pos_));
     const GameItemPtr item = GameData::Instance().GetItem(item_id_);
-    mSelectedItemId = item_id_;
-    mIsDragging = true;
-    mIsHit = item && PlacedItem::CanPlace(*item, cell);
-    mDropTilePos = cell;
-    pMapCursor->ShowAt(cell);
-    pMapCursor->SetTint(mIsHit ? Colors::White : RefusedTint);
+    Drag& drag = mDrags[item_id_];
+    drag = {item && PlacedItem::CanPlace(*item, cell), cell};
+    showCursor(drag);
 }
 
-bool CanvasModeEdit::onDropped() {
-    const GameItemPtr item = GameData::Instance().GetItem(mSelectedItemId);
-    if (!mIsHit || !item)
+bool CanvasModeEdit::onDropped(std::int64_t item_id_) {
+    const auto drag = mDrags.find(item_id_);
+    const GameItemPtr item = GameData::Instance().GetItem(item_id_);
+    // Another finger's piece may have been put there since this one's cursor was last moved.
+    if (drag == mDrags.end() || !drag->second.isHit || !item || !PlacedItem::CanPlace(*item, drag->second.cell))
         return false;
-    PlacedItem::Place(item, mDropTilePos);
-    refresh();
+    PlacedItem::Place(item, drag->second.cell);
+    mIsRefreshDue = true;
     return true;
 }
 
-void CanvasModeEdit::endDrag() {
-    mIsDragging = mIsHit = false;
-    mSelectedItemId = 0;
+void CanvasModeEdit::onReleased(AssetButton& cell_, std::int64_t item_id_) {
+    cell_.WallCeilToNormalImage();
+    mDrags.erase(item_id_);
+    if (!mDrags.empty())
+        return showCursor(mDrags.begin()->second);
+    pMapCursor->Hide();
+    if (std::exchange(mIsRefreshDue, false))
+        refresh();
+}
+
+void CanvasModeEdit::showCursor(const Drag& drag_) {
+    pMapCursor->ShowAt(drag_.cell);
+    pMapCursor->SetTint(drag_.isHit ? Colors::White : RefusedTint);
+}
+
+void CanvasModeEdit::endDrags() {
+    mDrags.clear();
+    mIsRefreshDue = false;
     pMapCursor->Hide();
 }
 

@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.hpp"
 #include "masterdata/Addon.hpp"
 
+#include <map>
+
 namespace Engine {
 class Button;
 class Image;
@@ -47,26 +49,35 @@ public:
     void SelectCategory(Category category_);
     void PrevPage();
     void NextPage();
-    bool IsDragging() const { return mIsDragging; }
+    bool IsDragging() const { return !mDrags.empty(); }
 
 private:
+    /// What one finger's drag has found so far.
+    struct Drag {
+        bool isHit = false; ///< Whether the item may be placed where its cursor is.
+        glm::ivec2 cell{};  ///< That cell.
+    };
+
     void turnTo(int page_);
     void refresh();
     void addCell(const GameItem& item_);
     GameItemList findCandidates() const;
     bool hasNextPage() const;
-    void endDrag();
-    void onDragBegan(AssetButton& cell_, Category category_);
+    void endDrags();
+    void onDragBegan(AssetButton& cell_, std::int64_t item_id_, Category category_);
     void onDragging(std::int64_t item_id_, Vec2 screen_pos_);
-    bool onDropped();
+    bool onDropped(std::int64_t item_id_);
+    void onReleased(AssetButton& cell_, std::int64_t item_id_);
+    void showCursor(const Drag& drag_);
 
     int mPage = 0;
     int mAssetPerPage = 0;
     Category mSelectedCategory = Category::Container;
-    std::int64_t mSelectedItemId = 0;
-    bool mIsDragging = false;
-    bool mIsHit = false; ///< Whether the item may be placed where the cursor is.
-    Vec2 mDropTilePos{}; ///< That cell.
+    /// By the id of the dragged item: each finger drags and places its own piece.
+    std::map<std::int64_t, Drag> mDrags;
+    /// A piece was placed while another finger still drags one: the strip is rebuilt once that finger has lifted too,
+    /// since rebuilding it now would take that finger's piece away.
+    bool mIsRefreshDue = false;
 };
 
 } // namespace Deepcall

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float AvatarSize = 96;
 constexpr Vec2 AvatarWindow{FullWindow.x, 820};
-constexpr Vec2 NameWindow{DialogWidth, 320};
+constexpr Vec2 NameWindow{DialogWidth, 360};
 constexpr std::size_t LongestName = 8;
 
 CanvasItemSelector& itemSelector() {
@@ -42,13 +42,15 @@ CanvasInputName& inputName() {
     dialog.pButtonDone = &MainButton(Footer(body), "決定", done);
 
     const Box field = Panel(body.CutTop(80).Inset(24, 0));
-    Label(body, "8文字まで", Theme::Small, Theme::Muted, Anchor::Top);
+    Label(body.CutTop(Theme::LabelHeight), "8文字まで", Theme::Small, Theme::Muted, Anchor::Top);
+    dialog.pNotice = &Label(body, "", Theme::Small, Theme::Bad, Anchor::Top);
     dialog.pInput = &field.Object().Add<TextInput>();
     dialog.pInput->pCharacterLimit = LongestName;
     dialog.pInput->pLabel = &Label(field.Inset(Theme::Gap, 0), "", Theme::Large);
     dialog.pInput->pPlaceholder =
         &Label(field.Inset(2 * Theme::Gap, 0), "名前を入力してください", Theme::Body, Theme::Muted).Object();
     dialog.pInput->pOnSubmit = done;
+    dialog.pInput->pOnRefused = [&dialog] { dialog.OnRefusedCharacters(); };
     return dialog;
 }
 
