@@ -48,6 +48,9 @@ public:
         close(mFd);
     }
 
+    /// For a client that speaks TLS on its own terms over a silent one.
+    int Descriptor() const { return mFd; }
+
     /// May fail halfway, once the server has hung up.
     void Send(std::string_view bytes) { SSL_write(mSsl, bytes.data(), static_cast<int>(bytes.size())); }
 

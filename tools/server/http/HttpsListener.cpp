@@ -1,6 +1,7 @@
 #include "server/http/HttpsListener.hpp"
 
 #include "engine/base/Debug.hpp"
+#include "engine/net/TlsChoices.hpp"
 #include "server/http/Admission.hpp"
 #include "server/http/RequestHead.hpp"
 #include "server/http/SocketCounts.hpp"
@@ -327,6 +328,7 @@ public:
           mSocket(mIo, Tcp::endpoint(asio::ip::make_address(options.address), options.port)),
           mPort(mSocket.local_endpoint().port()) {
         SSL_CTX_set_min_proto_version(mTls.native_handle(), TLS1_2_VERSION);
+        Engine::UseOwnTlsChoices(mTls.native_handle());
         mTls.use_certificate_file(identityFile, asio::ssl::context::pem);
         mTls.use_private_key_file(identityFile, asio::ssl::context::pem);
         accept();
