@@ -80,8 +80,8 @@ protected:
         return pAnswered;
     }
 
-    std::unique_ptr<Client> Connect(Client::Kind kind, in_addr_t from = Loopback(1)) {
-        return std::make_unique<Client>(mListener->Port(), kind, from);
+    std::unique_ptr<Client> Connect(Client::Kind kind, in_addr_t from = Loopback(1), bool mayBeCut = false) {
+        return std::make_unique<Client>(mListener->Port(), kind, from, mayBeCut);
     }
 
     /// A request line that is never ended: `bytes` of it.
@@ -274,7 +274,7 @@ TEST_F(Bounds, OneAddressThatLeavesLargeRepliesUnreadCutsNoneOfAnothersSlowUploa
     std::thread crowd([&] {
         std::deque<std::unique_ptr<Client>> unread;
         while (!isDone) {
-            unread.push_back(Connect(Client::Kind::TlsSmallWindow, Loopback(2)));
+            unread.push_back(Connect(Client::Kind::TlsSmallWindow, Loopback(2), true));
             unread.back()->Send(request);
             if (unread.size() > 8)
                 unread.pop_front();
