@@ -31,4 +31,10 @@ void measureParameterFlood(SSL_CTX* tls, const Market& market, const std::string
 
 void measureBoardFlood(SSL_CTX* tls, const Market& market);
 
+/// Refreshes beside 400,000 live access tokens, and once they have all lapsed, on a server of its own.
+void measureLapsedTokens(SSL_CTX* tls, const std::string& program);
+
+/// Connections that announce a hello and send no more of it, alone and opened without pause beside outsize lines.
+void measureAnnouncedHandshakes(SSL_CTX* tls, const Market& market, const std::string& board);
+
 } // namespace Crowd
