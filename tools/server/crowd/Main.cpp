@@ -33,7 +33,8 @@ them, 127.0.0.4 visits a home of 1.16 MB 8 times, read at 250 KB/s, and 8 times 
 how many of those came whole. Then, while 127.0.0.1 asks for the board every 50 ms: 64 connections of 127.0.70.1
 send a board request with 1,048,000 empty header fields and never end it; then 8 clients on each of 127.0.71.1 to
 127.0.71.8 send it ended, over and over; last, a board request of 609,144 parameters is timed alone beside one of
-a single parameter as long, and 16 clients on 127.0.80.1 to 127.0.80.8 send it over and over. Then the board
+a single parameter as long, and 16 clients on 127.0.80.1 to 127.0.80.8 send it over and over; then 8 clients on
+each of 127.0.72.1 to 127.0.72.8 send a call that the server refuses at once, over and over. Then the board
 flood: three accounts of 127.0.90.1 with 15 slots each collect and list again as fast as they can, 127.0.90.2 lists
 one advert, and it prints on how many of the boards that 127.0.90.3 looks at every 100 ms over 10 s that advert was.
 Then, on a server of its own, the tokens: 400,000 live access tokens are put into its database, and it times 20
@@ -45,7 +46,7 @@ announces a hello of 200, then 65,536, then 131,396 bytes, and nothing more; the
 nothing; then, beside 25 request lines of 3.9 MiB that never end, four threads open such announcing connections as
 fast as they can, each keeping its newest 128.
 --steps takes only the steps named, each in its place of this order: crowd, unread, turnover, costly, steady,
-unended, headers, parameters, flood, tokens, handshakes.
+unended, headers, parameters, refused, flood, tokens, handshakes.
 )";
 
 void raiseDescriptorLimit() {
@@ -90,6 +91,7 @@ constexpr std::array Steps{
     Step{"unended", [](const Stage& s) { measureUnendedHeaders(s.tls, s.market, s.board); }},
     Step{"headers", [](const Stage& s) { measureHeaderFlood(s.tls, s.market, s.board); }},
     Step{"parameters", [](const Stage& s) { measureParameterFlood(s.tls, s.market, s.board); }},
+    Step{"refused", [](const Stage& s) { measureRefusedFlood(s.tls, s.market, s.board); }},
     Step{"flood", [](const Stage& s) { measureBoardFlood(s.tls, s.market); }},
     Step{"tokens", [](const Stage& s) { measureLapsedTokens(s.tls, s.program); }},
     Step{"handshakes", [](const Stage& s) { measureAnnouncedHandshakes(s.tls, s.market, s.board); }},

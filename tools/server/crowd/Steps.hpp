@@ -29,6 +29,9 @@ void measureHeaderFlood(SSL_CTX* tls, const Market& market, const std::string& b
 /// a single 4 MB parameter; then 16 clients on 8 addresses send it over and over.
 void measureParameterFlood(SSL_CTX* tls, const Market& market, const std::string& board);
 
+/// Eight addresses send a request that is refused at once, eight clients each, over and over: each costs its handshake.
+void measureRefusedFlood(SSL_CTX* tls, const Market& market, const std::string& board);
+
 void measureBoardFlood(SSL_CTX* tls, const Market& market);
 
 /// Refreshes beside 400,000 live access tokens, and once they have all lapsed, on a server of its own.
