@@ -17,4 +17,9 @@ void UseOwnTlsChoices(ssl_ctx_st* context) {
         throw std::runtime_error("the TLS library refuses the key exchanges and signatures of the market");
 }
 
+void UseOwnTlsChoices(ssl_st* connection) {
+    if (SSL_set1_groups_list(connection, Groups) != 1 || SSL_set1_sigalgs_list(connection, SignatureAlgorithms) != 1)
+        throw std::runtime_error("the TLS library refuses the key exchanges and signatures of the market");
+}
+
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 struct ssl_ctx_st;
+struct ssl_st;
 
 namespace Engine {
 
@@ -9,5 +10,7 @@ namespace Engine {
 /// configuration that put P-384 first made every handshake some 20 times as costly. Throws `std::runtime_error` when
 /// the library refuses them.
 void UseOwnTlsChoices(ssl_ctx_st* context);
+/// The same for one connection alone.
+void UseOwnTlsChoices(ssl_st* connection);
 
 } // namespace Engine
