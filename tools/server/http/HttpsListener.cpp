@@ -121,6 +121,8 @@ public:
 
     std::size_t RequestArrived() const override { return mArrived; }
 
+    std::size_t StateBytes() const override { return tlsBytes(); }
+
     /// Its turn has come. A request is never acted on past its deadline, however long it waited for its turn.
     void Answer() {
         if (!mStream->next_layer().is_open())
