@@ -152,6 +152,25 @@ TEST_F(Bounds, ARequestLineWhoseHeaderNeverEndsCountsItsTargetAmongTheHeldBytes)
     EXPECT_TRUE(unended.front()->HungUpWithin(Soon) || unended.back()->HungUpWithin(0ms));
 }
 
+TEST_F(Bounds, ASmallRequestIsNeverCutForItsTlsStateWhileLargeRequestsKeepTheBytesOverTheirBound) {
+    Open({.maxHeldBytes = 4 * MiB});
+    std::atomic<bool> isDone = false;
+    // Three addresses, one large request at a time each, sent as fast as they go.
+    std::vector<std::thread> large;
+    for (int last = 2; last <= 4; ++last)
+        large.emplace_back([&, last] {
+            while (!isDone)
+                Ask(*Connect(Client::Kind::Tls, Loopback(last), true), "/" + std::string(3 * MiB / 2, 'x'));
+        });
+    int answered = 0;
+    for (int i = 0; i < 40; ++i)
+        answered += Ask(*Connect(Client::Kind::Tls, Loopback(5)), "/" + std::string(19, 'x')) == "HTTP/1.1 200 OK 20";
+    isDone = true;
+    for (auto& thread : large)
+        thread.join();
+    EXPECT_EQ(answered, 40);
+}
+
 TEST_F(Bounds, AConnectionThatHasHadItsReplyMakesRoomAndKeepsNeitherRequestNorReply) {
     Open({.maxConnections = 4});
     const std::string echo = "/echo" + std::string(3 * MiB, 'x');
