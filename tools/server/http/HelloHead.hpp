@@ -14,7 +14,7 @@ struct HelloHead {
 
     /// The record's header and the hello's.
     static constexpr std::size_t Bytes = 9;
-    /// Far above a real hello: the game's is some 300 bytes, and a browser's with a post-quantum key share some 2 KB.
+    /// Far above a real hello: the game's is a few hundred bytes, and one with a post-quantum key share under 2 KB.
     static constexpr std::size_t MaxHelloBytes = 8 << 10;
 
     Verdict verdict;
