@@ -68,6 +68,16 @@ TEST_F(Https, AServerWithAnotherCertificateGetsNoByteOfTheRequest) {
     EXPECT_THAT(pServer.Received(), ElementsAre("", StartsWith("GET / ")));
 }
 
+TEST_F(Https, OffersX25519ThenP256AndNoOtherKeyExchange) {
+    for (const auto& [groups, body] : {std::pair{"P-384:P-521", ""}, {"X25519", "{}"}, {"P-256", "{}"}}) {
+        pServer.OnlySpeaks(groups);
+        pServer.QueueReply("{}");
+        const HttpResponse response = Fetch(pServer.Endpoint());
+        EXPECT_EQ(response.body, body) << groups;
+        EXPECT_EQ(response.isSent, response.error.empty()) << groups;
+    }
+}
+
 TEST_F(Https, AnythingButAWholeSuccessfulReplyIsAnErrorAndIsNotRetried) {
     const std::string answers[]{
         "",

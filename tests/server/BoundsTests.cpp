@@ -80,8 +80,8 @@ protected:
         return pAnswered;
     }
 
-    std::unique_ptr<Client> Connect(Client::Kind kind, in_addr_t from = Loopback(1)) {
-        return std::make_unique<Client>(mListener->Port(), kind, from);
+    std::unique_ptr<Client> Connect(Client::Kind kind, in_addr_t from = Loopback(1), bool mayBeCut = false) {
+        return std::make_unique<Client>(mListener->Port(), kind, from, mayBeCut);
     }
 
     /// A request line that is never ended: `bytes` of it.
@@ -150,6 +150,25 @@ TEST_F(Bounds, ARequestLineWhoseHeaderNeverEndsCountsItsTargetAmongTheHeldBytes)
         unended.back()->Send("GET /" + std::string(3 * MiB / 2, 'x') + " HTTP/1.1\r\n");
     }
     EXPECT_TRUE(unended.front()->HungUpWithin(Soon) || unended.back()->HungUpWithin(0ms));
+}
+
+TEST_F(Bounds, ASmallRequestIsNeverCutForItsTlsStateWhileLargeRequestsKeepTheBytesOverTheirBound) {
+    Open({.maxHeldBytes = 4 * MiB});
+    std::atomic<bool> isDone = false;
+    // Three addresses, one large request at a time each, sent as fast as they go.
+    std::vector<std::thread> large;
+    for (int last = 2; last <= 4; ++last)
+        large.emplace_back([&, last] {
+            while (!isDone)
+                Ask(*Connect(Client::Kind::Tls, Loopback(last), true), "/" + std::string(3 * MiB / 2, 'x'));
+        });
+    int answered = 0;
+    for (int i = 0; i < 40; ++i)
+        answered += Ask(*Connect(Client::Kind::Tls, Loopback(5)), "/" + std::string(19, 'x')) == "HTTP/1.1 200 OK 20";
+    isDone = true;
+    for (auto& thread : large)
+        thread.join();
+    EXPECT_EQ(answered, 40);
 }
 
 TEST_F(Bounds, AConnectionThatHasHadItsReplyMakesRoomAndKeepsNeitherRequestNorReply) {
@@ -274,7 +293,7 @@ TEST_F(Bounds, OneAddressThatLeavesLargeRepliesUnreadCutsNoneOfAnothersSlowUploa
     std::thread crowd([&] {
         std::deque<std::unique_ptr<Client>> unread;
         while (!isDone) {
-            unread.push_back(Connect(Client::Kind::TlsSmallWindow, Loopback(2)));
+            unread.push_back(Connect(Client::Kind::TlsSmallWindow, Loopback(2), true));
             unread.back()->Send(request);
             if (unread.size() > 8)
                 unread.pop_front();

@@ -27,7 +27,10 @@ class Client {
 public:
     enum class Kind { Tls, TlsSmallWindow, Silent };
 
-    Client(std::uint16_t port, Kind kind, in_addr_t from = Loopback(1)) : mFd(socket(AF_INET, SOCK_STREAM, 0)) {
+    /// A crowd's connection (`mayBeCut`) may be cut off as early as its handshake, whose TLS state counts among the
+    /// bytes that the server holds.
+    Client(std::uint16_t port, Kind kind, in_addr_t from = Loopback(1), bool mayBeCut = false)
+        : mFd(socket(AF_INET, SOCK_STREAM, 0)) {
         if (kind == Kind::TlsSmallWindow) {
             const int bytes = 4096;
             setsockopt(mFd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
@@ -40,13 +43,19 @@ public:
             return;
         mSsl = SSL_new(mTls.get());
         SSL_set_fd(mSsl, mFd);
-        EXPECT_EQ(SSL_connect(mSsl), 1);
+        const int connected = SSL_connect(mSsl);
+        if (!mayBeCut) {
+            EXPECT_EQ(connected, 1);
+        }
     }
     Client(const Client&) = delete;
     ~Client() {
         SSL_free(mSsl);
         close(mFd);
     }
+
+    /// For a client that speaks TLS on its own terms over a silent one.
+    int Descriptor() const { return mFd; }
 
     /// May fail halfway, once the server has hung up.
     void Send(std::string_view bytes) { SSL_write(mSsl, bytes.data(), static_cast<int>(bytes.size())); }

@@ -119,6 +119,63 @@ TEST_F(Limits, AnAccountKeepsItsNewestAccessTokens) {
         EXPECT_EQ(CodeOf(Ask(tokens[i], "R0102")), "100") << i;
 }
 
+/// Tokens of Bob's that lapsed long ago, put straight into the stopped server's database, spread over its index of
+/// hashes as random ones are.
+void addLapsedTokens(const std::string& file, int count) {
+    Market::Database database(file);
+    Market::Transaction adding(database);
+    for (std::uint64_t i = 0; i < static_cast<std::uint64_t>(count); ++i)
+        database.Run("INSERT INTO access_tokens VALUES (?, 2, ?)", fmt::format("{:064x}", i * 0x9e3779b97f4a7c15),
+                     static_cast<std::int64_t>(i));
+    adding.Commit();
+}
+
+std::int64_t tokensIn(const std::string& file) {
+    Market::Database database(file);
+    auto count = database.Select("SELECT COUNT(*) FROM access_tokens");
+    count.Next();
+    return count.Number(0);
+}
+
+TEST_F(Limits, ARefreshAndARegistrationNeedRoomOnlyForWhatTheyWriteBesideManyLapsedTokens) {
+    SmallDisk disk;
+    pMarket.Stop();
+    addLapsedTokens(pMarket.DatabaseFile(), 40'000);
+    pMarket.SetServiceOptions({.fileSystem = SmallDisk::Name});
+    pMarket.Start();
+    // Letting go of them all at once would take some 7 MB of the log.
+    disk.SetFree(1 << 20);
+    const std::string refreshed = Fetch("api1/R0003?ov=1&av=2&rt=" + pAnn.rt).body;
+    ASSERT_EQ(CodeOf(refreshed), "100");
+    EXPECT_EQ(CodeOf(Ask({DataOf(refreshed).Find("at")->text}, "R0102")), "100");
+    const std::string registered = Fetch("api1/R0001?ov=1&av=2&n=Carol").body;
+    ASSERT_EQ(CodeOf(registered), "100");
+    EXPECT_EQ(CodeOf(Ask({DataOf(registered).Find("at")->text}, "R0102")), "100");
+}
+
+TEST_F(Limits, LapsedTokensGoAPieceAtEachGrantUntilNoneIsLeft) {
+    pMarket.Stop();
+    addLapsedTokens(pMarket.DatabaseFile(), 1'000);
+    pMarket.Start();
+    const auto refresh = [this] {
+        return Player{DataOf(Fetch("api1/R0003?ov=1&av=2&rt=" + pAnn.rt).body).Find("at")->text};
+    };
+    refresh();
+    pMarket.Stop();
+    const std::int64_t afterOne = tokensIn(pMarket.DatabaseFile());
+    EXPECT_GT(afterOne, 2 + 500) << "one request let go of all of them";
+    pMarket.Start();
+    std::vector<Player> fresh;
+    for (int grant = 0; grant < 20; ++grant)
+        fresh.push_back(refresh());
+    pMarket.Stop();
+    // Ann's newest 8 and Bob's one.
+    EXPECT_EQ(tokensIn(pMarket.DatabaseFile()), 9);
+    pMarket.Start();
+    EXPECT_EQ(CodeOf(Ask(fresh.back(), "R0102")), "100");
+    EXPECT_EQ(CodeOf(Ask(pBob, "R0102")), "100");
+}
+
 /// Ann has stones in slot 0; then the database has no room for another page, until the test gives it some.
 class FullDatabase : public MarketTest {
 protected:

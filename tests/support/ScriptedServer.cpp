@@ -34,6 +34,11 @@ ScriptedServer::~ScriptedServer() {
     close(mSocket);
 }
 
+void ScriptedServer::OnlySpeaks(const char* groups) {
+    if (SSL_CTX_set1_groups_list(mTls.get(), groups) != 1)
+        throw std::runtime_error("the scripted server cannot speak those key exchanges");
+}
+
 void ScriptedServer::QueueBytes(std::string bytes) {
     const std::scoped_lock lock(mMutex);
     mAnswers.push_back(std::move(bytes));

@@ -23,6 +23,9 @@ public:
 
     const ServerEndpoint& Endpoint() const { return mEndpoint; }
 
+    /// Of the key exchanges, only these, from now on.
+    void OnlySpeaks(const char* groups);
+
     void QueueBytes(std::string bytes);
     void QueueReply(std::string_view body, int status = 200);
 

@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.hpp"
 
+#include "engine/net/TlsChoices.hpp"
 #include "engine/net/Url.hpp"
 
 #include <boost/asio/connect.hpp>
@@ -144,6 +145,7 @@ class HttpClient::Worker {
 public:
     Worker() {
         SSL_CTX_set_min_proto_version(mTls.native_handle(), TLS1_2_VERSION);
+        UseOwnTlsChoices(mTls.native_handle());
         mThread = std::thread([this] {
             const auto keepRunning = asio::make_work_guard(mIo);
             mIo.run();

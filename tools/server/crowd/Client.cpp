@@ -65,6 +65,12 @@ std::string ask(SSL_CTX* tls, const Market& market, std::string_view target) {
     return askFrom(tls, market, Home, target);
 }
 
+std::string askAsTheGame(SSL_CTX* tls, const Market& market, std::string_view target) {
+    Link link(tls, market, Home, 0, 0s, true);
+    link.Send(fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", target));
+    return link.ReadToEnd();
+}
+
 std::string accessTokenOf(std::string_view reply) {
     const auto at = reply.find(R"("at":")");
     if (at == std::string::npos)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/TlsChoices.hpp"
 #include "server/crowd/Market.hpp"
 
 #include <netinet/in.h>
@@ -46,9 +47,13 @@ std::string fingerprintOf(SSL* ssl);
 class Link {
 public:
     /// `patience`: how long a write or a read of it waits before it gives up; zero for as long as it takes.
+    /// `asTheGame`: with the game's own key exchanges and signatures, whatever the machine's configuration lists, which
+    /// the rest of the crowd speaks.
     Link(SSL_CTX* tls, const Market& market, in_addr_t from = Home, int window = 0,
-         std::chrono::seconds patience = std::chrono::seconds(0))
+         std::chrono::seconds patience = std::chrono::seconds(0), bool asTheGame = false)
         : mFd(connectTo(market.port, from, window)), mSsl(SSL_new(tls)) {
+        if (asTheGame)
+            Engine::UseOwnTlsChoices(mSsl);
         if (patience > std::chrono::seconds(0)) {
             const timeval limit{patience.count(), 0};
             setsockopt(mFd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
@@ -118,6 +123,8 @@ private:
 
 std::string askFrom(SSL_CTX* tls, const Market& market, in_addr_t from, std::string_view target);
 std::string ask(SSL_CTX* tls, const Market& market, std::string_view target);
+/// From 127.0.0.1, as the game asks.
+std::string askAsTheGame(SSL_CTX* tls, const Market& market, std::string_view target);
 std::string accessTokenOf(std::string_view reply);
 /// An account registered from `from`, with its access token.
 std::string accountOf(SSL_CTX* tls, const Market& market, in_addr_t from, std::string_view name);

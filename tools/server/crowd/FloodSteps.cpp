@@ -1,4 +1,5 @@
-// The floods: requests that are cheap to write and were costly to read, of many header fields or many parameters.
+// The floods: requests that are cheap to write and were costly to read, of many header fields or many parameters; and
+// requests refused at once, which cost the server their handshake alone.
 
 #include "server/crowd/Steps.hpp"
 #include "server/crowd/Watch.hpp"
@@ -212,6 +213,14 @@ void measureParameterFlood(SSL_CTX* tls, const Market& market, const std::string
         ParameterAddresses, ParameterClients / ParameterAddresses);
     printFloodParts(flood.parts);
     fmt::print("  they sent it {} times; replies: {}\n\n", flood.sent, flood.replies);
+}
+
+void measureRefusedFlood(SSL_CTX* tls, const Market& market, const std::string& board) {
+    const Repeated flood =
+        watchRepeaters(tls, market, board, fmt::format("{} addresses x {}", FloodAddresses, FloodPerAddress),
+                       "GET /api1/R9999?ov=1&av=2 HTTP/1.1\r\n\r\n", 72, FloodAddresses, FloodPerAddress);
+    printFlood("refused flood: a call that the server does not know, over and over", flood.parts);
+    fmt::print("  sent {} times in {} s; replies: {}\n\n", flood.sent, FloodStand / 1s, flood.replies);
 }
 
 } // namespace Crowd

@@ -1,6 +1,9 @@
 #include "server/crowd/Market.hpp"
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <stdexcept>
 
@@ -36,6 +39,20 @@ void readBanner(const std::string& line, Market& market) {
         throw std::runtime_error("the server did not start: " + line);
     market.port = static_cast<std::uint16_t>(std::stoi(line.substr(port + 6)));
     market.fingerprint = line.substr(print + 12);
+}
+
+Market launch(const std::string& program, const std::filesystem::path& folder) {
+    Market market;
+    readBanner(start(program, folder, market), market);
+    return market;
+}
+
+void stop(Market& market) {
+    if (market.pid <= 0)
+        return;
+    kill(market.pid, SIGTERM);
+    waitpid(market.pid, nullptr, 0);
+    market.pid = 0;
 }
 
 } // namespace Crowd

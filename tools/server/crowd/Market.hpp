@@ -21,5 +21,9 @@ struct Market {
 std::string start(const std::string& program, const std::filesystem::path& folder, Market& market);
 /// "The market is open on 127.0.0.1 port 40123, fingerprint AB..."
 void readBanner(const std::string& line, Market& market);
+/// Starts `program` and reads its banner: a market open on `folder`.
+Market launch(const std::string& program, const std::filesystem::path& folder);
+/// Stops it plainly, as its operator would, and waits for it to end.
+void stop(Market& market);
 
 } // namespace Crowd

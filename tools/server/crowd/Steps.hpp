@@ -29,7 +29,16 @@ void measureHeaderFlood(SSL_CTX* tls, const Market& market, const std::string& b
 /// a single 4 MB parameter; then 16 clients on 8 addresses send it over and over.
 void measureParameterFlood(SSL_CTX* tls, const Market& market, const std::string& board);
 
+/// Eight addresses send a request that is refused at once, eight clients each, over and over: each costs its handshake.
+void measureRefusedFlood(SSL_CTX* tls, const Market& market, const std::string& board);
+
 void measureBoardFlood(SSL_CTX* tls, const Market& market);
+
+/// Refreshes beside 400,000 live access tokens, and once they have all lapsed, on a server of its own.
+void measureLapsedTokens(SSL_CTX* tls, const std::string& program);
+
+/// Connections that announce a hello and send no more of it, alone and opened without pause beside outsize lines.
+void measureAnnouncedHandshakes(SSL_CTX* tls, const Market& market, const std::string& board);
 
 /// On a market grown to 28 MiB, a backup is asked for every second, alone and while 8 players trade as fast as they
 /// can; each is checked for its integrity and for what was answered before it was asked for.

@@ -28,7 +28,8 @@ struct Part {
     int hungUp = 0;
 };
 
-/// Watches the server from threads of its own while the crowd comes and goes.
+/// Watches the server from threads of its own while the crowd comes and goes. It asks for the board as the game does,
+/// in the game's own key exchanges, which the crowd does not have to speak.
 class Watch {
 public:
     Watch(SSL_CTX* tls, const Market& market, std::string boardTarget) {
@@ -61,7 +62,7 @@ private:
     void probe(SSL_CTX* tls, const Market& market, const std::string& target) {
         while (!mCrew.Stopped()) {
             const auto start = Clock::now();
-            const bool answered = ask(tls, market, target).find(R"({"r":"100")") != std::string::npos;
+            const bool answered = askAsTheGame(tls, market, target).find(R"({"r":"100")") != std::string::npos;
             const std::chrono::duration<double, std::milli> took = Clock::now() - start;
             {
                 const std::scoped_lock lock(mMutex);

@@ -152,13 +152,16 @@ double Admission::rate(const Member& member, Clock::time_point now) const {
 }
 
 Admission::Member& Admission::slowest(Clock::time_point now) const {
-    const auto isLarge = [](const Member* m) { return m->mHeld >= LargeBytes; };
+    // Whether its rate is its own over a whole window, not in part the pace presumed of a newcomer.
+    const auto measured = [now](const Member& m) { return now - m.mSince.at >= RateWindow; };
+    const auto isLarge = [&measured](const Member* m) {
+        const std::size_t state = std::min(m->mHeld, m->StateBytes());
+        return m->mHeld - state >= LargeBytes || (state > 0 && measured(*m));
+    };
     std::map<Address, int> shares;
     for (const Member* m : mHolding | std::views::filter(isLarge))
         ++shares[m->mAddress];
     const bool anyCrowd = std::ranges::any_of(shares, [](const auto& share) { return share.second > 1; });
-    // Whether its rate is its own over a whole window, not in part the pace presumed of a newcomer.
-    const auto measured = [now](const Member& m) { return now - m.mSince.at >= RateWindow; };
     // Whether `m` goes before `first`, whose rate is `firstRate`, at rate `r`.
     const auto before = [&measured](const Member& m, double r, const Member& first, double firstRate) {
         if (std::abs(r - firstRate) > SameRate)
@@ -182,7 +185,12 @@ Admission::Member& Admission::slowest(Clock::time_point now) const {
     }
     if (first)
         return *first;
-    return **std::ranges::max_element(mHolding, {}, &Member::mHeld);
+    for (Member* m : mHolding)
+        if (const double r = std::min(rate(*m, now), FastEnough); !first || before(*m, r, *first, firstRate)) {
+            first = m;
+            firstRate = r;
+        }
+    return *first;
 }
 
 void Admission::cut(Member& member) {

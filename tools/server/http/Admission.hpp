@@ -60,6 +60,9 @@ public:
         virtual std::size_t ReplyTaken() const = 0;
         /// What of its request has arrived so far.
         virtual std::size_t RequestArrived() const = 0;
+        /// Of what it holds, what it keeps for its own sake, however its bytes move on: its TLS state. It counts among
+        /// the held bytes, but makes no member large.
+        virtual std::size_t StateBytes() const { return 0; }
 
     protected:
         ~Member() { mAdmission.leave(*this); }
@@ -140,14 +143,17 @@ private:
     std::size_t moved(const Member& member) const;
     /// In bytes a second.
     double rate(const Member& member, Clock::time_point now) const;
-    /// Of the members that hold 64 KiB or more (every request and reply of the game but a home's upload or visit
-    /// holds less), the one that moves its bytes on the slowest over the window. If an address holds several such
+    /// Of the members that hold 64 KiB or more beside their state (every request and reply of the game but a home's
+    /// upload or visit holds less), and of those whose state has stood for a whole window in its stage (a handshake
+    /// left half done, a request that stopped before its first bytes), the one that moves its bytes on the slowest
+    /// over the window. If an address holds several such
     /// members, only those of such addresses are looked at, so that one address's crowd cannot push out another
     /// address's transfer. Of those as slow, one whose rate is measured over a whole window goes before one still in
     /// its first, whose pace is in part presumed, so that a fast newcomer is not taken for as slow as readers near that
     /// pace; then, below `FastEnough`, the one that holds more by over 64 KiB, as it would keep more for longer; else
     /// the one that has gone longest without moving its bytes on (or since its stage began), so that one that has
-    /// stopped goes before one that still moves. When none holds 64 KiB, the largest.
+    /// stopped goes before one that still moves. When there is none such, the slowest of all, so that a crowd of
+    /// small ones that stand still goes before a newcomer.
     Member& slowest(Clock::time_point now) const;
     void cut(Member& member);
     void leave(Member& member);

@@ -1,7 +1,9 @@
 #include "server/http/HttpsListener.hpp"
 
 #include "engine/base/Debug.hpp"
+#include "engine/net/TlsChoices.hpp"
 #include "server/http/Admission.hpp"
+#include "server/http/HelloHead.hpp"
 #include "server/http/RequestHead.hpp"
 #include "server/http/SocketCounts.hpp"
 
@@ -14,7 +16,11 @@
 #include <boost/beast/core/read_size.hpp>
 #include <fmt/core.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <deque>
 #include <map>
 #include <optional>
@@ -39,6 +45,14 @@ constexpr std::size_t ReadChunkBytes = 16 << 10;
 constexpr std::size_t WriteChunkBytes = 64 << 10;
 /// How often a connection whose client has hung up its side looks whether the client has taken the rest of its reply.
 constexpr auto DrainPace = std::chrono::milliseconds(100);
+/// While the first bytes of a hello have not all come, how long before they are looked at again, the first time; each
+/// further pause is twice as long, up to the last. A real client sends its hello whole at once.
+constexpr auto FirstHelloPause = std::chrono::milliseconds(10);
+constexpr auto LastHelloPause = std::chrono::milliseconds(640);
+/// What a connection's TLS state holds from its handshake until its reply is out, beside the hello that the library
+/// sets room aside for: the library's own record buffers and handshake, and the stream's, as measured on loopback
+/// (docs/performance.md).
+constexpr std::size_t TlsStateBytes = 80 << 10;
 /// How often the listener looks whether a crowd has gone, and the size of a crowd worth handing memory back for.
 constexpr auto TrimCheckPace = std::chrono::seconds(1);
 constexpr std::size_t CrowdMembers = 64;
@@ -88,11 +102,7 @@ public:
     void Start(std::chrono::milliseconds timeout) {
         mEnd = mAccepted + timeout;
         watch(std::min(mAccepted + mVenue.requestDeadline, mEnd));
-        // Until the client says something, a connection costs no more than its socket.
-        mSocket.async_wait(Tcp::socket::wait_read, [self = shared_from_this()](ErrorCode error) {
-            if (!error)
-                self->handshake();
-        });
+        awaitHello();
     }
 
     /// Abortive, so that the socket's queue, which a client that reads nothing keeps full, goes with it.
@@ -103,13 +113,15 @@ public:
     }
 
     /// A body shared with other connections counts in each of them, as it would if each had a copy.
-    std::size_t ReplyBytes() const override { return mHead.size() + bodySize() + queued(); }
+    std::size_t ReplyBytes() const override { return mHead.size() + bodySize() + queued() + tlsBytes(); }
 
     /// By the socket's count of what its client acknowledged, which tells the moment's progress, where what was
     /// written would lag by as much as a write.
     std::size_t ReplyTaken() const override { return Acknowledged(descriptor()); }
 
     std::size_t RequestArrived() const override { return mArrived; }
+
+    std::size_t StateBytes() const override { return tlsBytes(); }
 
     /// Its turn has come. A request is never acted on past its deadline, however long it waited for its turn.
     void Answer() {
@@ -122,6 +134,10 @@ public:
 
 private:
     std::size_t bodySize() const { return mBody ? mBody->size() : 0; }
+
+    /// Once its reply is out, a connection holds its TLS state until its client hangs up, as few as the bound on
+    /// connections allows, and goes first when a newcomer needs its place.
+    std::size_t tlsBytes() const { return mStream && !mOut ? TlsStateBytes + mHelloBytes : 0; }
 
     /// What the socket holds that its client has not acknowledged.
     std::size_t queued() const { return Unacknowledged(descriptor()); }
@@ -146,10 +162,48 @@ private:
         });
     }
 
+    /// Until the client says something, a connection costs no more than its socket; and until its first bytes show a
+    /// hello no longer than a real one, no more either.
+    void awaitHello() {
+        mSocket.async_wait(Tcp::socket::wait_read, [self = shared_from_this()](ErrorCode error) {
+            if (!error)
+                self->lookAtHello();
+        });
+    }
+
+    void lookAtHello() {
+        std::array<std::uint8_t, HelloHead::Bytes> first{};
+        const ssize_t got = recv(mSocket.native_handle(), first.data(), first.size(), MSG_PEEK | MSG_DONTWAIT);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            return awaitHello();
+        if (got <= 0)
+            return Close();
+        const HelloHead head = HelloHead::Of({first.data(), static_cast<std::size_t>(got)});
+        if (head.verdict == HelloHead::Verdict::Refused)
+            return Close();
+        if (head.verdict == HelloHead::Verdict::Incomplete) {
+            mDrain.expires_after(mHelloPause);
+            mHelloPause = std::min(2 * mHelloPause, LastHelloPause);
+            mDrain.async_wait([self = shared_from_this()](ErrorCode error) {
+                if (!error)
+                    self->awaitHello();
+            });
+            return;
+        }
+        mHelloBytes = head.announced;
+        handshake();
+    }
+
+    /// From here on its TLS state counts among the held bytes.
     void handshake() {
         mStream.emplace(std::move(mSocket), mVenue.tls);
+        if (!mVenue.admission.Hold(*this, requestBytes()))
+            return;
         mStream->async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](ErrorCode error) {
-            if (!error)
+            if (error)
+                return;
+            self->mHelloBytes = 0;
+            if (self->mVenue.admission.Hold(*self, self->requestBytes()))
                 self->receive();
         });
     }
@@ -162,8 +216,8 @@ private:
         });
     }
 
-    /// What the request holds, parsed or not.
-    std::size_t requestBytes() const { return mBuffer.capacity() + mRequest->HeldBytes(); }
+    /// What the request holds, parsed or not, and the connection's TLS state.
+    std::size_t requestBytes() const { return mBuffer.capacity() + mRequest->HeldBytes() + tlsBytes(); }
 
     /// The header is all that is read: a request that is not complete with it has a body, which is never read.
     void parse(std::size_t bytes) {
@@ -212,6 +266,7 @@ private:
         if (mWritten == mHead.size() + bodySize()) {
             std::string().swap(mHead);
             mBody.reset();
+            mOut = true;
             mVenue.admission.Answered(*this);
             mStream->async_shutdown([self = shared_from_this()](ErrorCode) { self->drain(); });
             return;
@@ -249,7 +304,13 @@ private:
     /// Whether the request arrived whole within its deadline.
     bool mReceived = false;
     asio::steady_timer mDeadline;
+    /// While the hello's first bytes come, and while the reply drains.
     asio::steady_timer mDrain;
+    std::chrono::milliseconds mHelloPause = FirstHelloPause;
+    /// What the hello announces, until the handshake is done.
+    std::size_t mHelloBytes = 0;
+    /// The reply has gone out whole.
+    bool mOut = false;
     /// Until the handshake, after which it lies inside the stream.
     Tcp::socket mSocket;
     std::optional<asio::ssl::stream<Tcp::socket>> mStream;
@@ -327,6 +388,7 @@ public:
           mSocket(mIo, Tcp::endpoint(asio::ip::make_address(options.address), options.port)),
           mPort(mSocket.local_endpoint().port()) {
         SSL_CTX_set_min_proto_version(mTls.native_handle(), TLS1_2_VERSION);
+        Engine::UseOwnTlsChoices(mTls.native_handle());
         mTls.use_certificate_file(identityFile, asio::ssl::context::pem);
         mTls.use_private_key_file(identityFile, asio::ssl::context::pem);
         accept();

@@ -33,10 +33,11 @@ public:
         /// players behind one shared address get along with it, while one address takes an eighth of all at most.
         std::size_t maxConnectionsPerAddress = 64;
         /// Over all requests not yet answered and all replies not yet taken by their clients, the socket's queue
-        /// included. Beyond it, of the connections holding 64 KiB or more, the one that moves its bytes on the slowest
-        /// over a window is cut off (a reply read slowly or left unread, a request that stopped arriving or waited
-        /// long for its turn), first of an address that holds several, else the largest (`Admission`), so that a
-        /// request or reply as large as one may be still goes through.
+        /// and the connection's TLS state included. Beyond it, of the connections holding 64 KiB or more, the one that
+        /// moves its bytes on the slowest over a window is cut off (a reply read slowly or left unread, a request that
+        /// stopped arriving or waited long for its turn, a TLS state that has stood still), first of an address that
+        /// holds several, else the slowest of all (`Admission`), so that a request or reply as large as one may be
+        /// still goes through.
         std::size_t maxHeldBytes = 16 << 20;
     };
 

@@ -20,6 +20,9 @@ constexpr std::int64_t RegistrationSeconds = 24 * 60 * 60;
 /// The live access tokens of one account, of which a game uses one or two at a time: without a bound, refreshing over
 /// and over would fill the disk.
 constexpr std::int64_t TokensPerAccount = 8;
+/// Of the lapsed tokens, what one sweep lets go of at most, along their index of last uses: a few hundred pages of the
+/// log at most, so that a day's worth of lapsed tokens never lands on one request.
+constexpr std::int64_t SweptTokens = 64;
 
 using Bytes = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
 
@@ -44,10 +47,10 @@ void noteUseOf(Database& database, std::string_view hash, std::int64_t now) {
     database.Run("UPDATE access_tokens SET last_used = ? WHERE hash = ?", now, hash);
 }
 
-/// The user's earlier tokens stay valid: the game's screens and its upload each refresh on their own.
+/// The user's earlier tokens stay valid: the game's screens and its upload each refresh on their own. Other users'
+/// lapsed tokens go in a sweep of its own (`SweepLapsedTokens`), so that a grant needs room only for what it writes.
 void grantAccess(const Call& call, std::int64_t user) {
     const std::string token = newToken();
-    call.database.Run("DELETE FROM access_tokens WHERE last_used <= ?", call.now - AccessTokenSeconds);
     call.database.Run("DELETE FROM access_tokens WHERE owner = ? AND hash NOT IN "
                       "(SELECT hash FROM access_tokens WHERE owner = ? ORDER BY last_used DESC LIMIT ?)",
                       user, user, TokensPerAccount - 1);
@@ -89,6 +92,12 @@ std::int64_t Authenticate(const Call& call, bool noteUse) {
 
 void NoteUse(Database& database, std::string_view accessToken, std::int64_t now) {
     noteUseOf(database, hashOf(accessToken), now);
+}
+
+void SweepLapsedTokens(Database& database, std::int64_t now) {
+    database.Run("DELETE FROM access_tokens WHERE rowid IN "
+                 "(SELECT rowid FROM access_tokens WHERE last_used <= ? ORDER BY last_used LIMIT ?)",
+                 now - AccessTokenSeconds, SweptTokens);
 }
 
 void KeepHomeBytes(const Call& call, std::int64_t bytes) {

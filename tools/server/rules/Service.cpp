@@ -19,6 +19,15 @@ constexpr std::string_view GameVersion = "2";
 /// Who may ask. A player's reading request changes nothing but the last use of its access token.
 enum class Access { Anyone, Player, PlayerReading };
 
+/// What a successful request leaves to a transaction of its own, after its reply is made.
+enum class After {
+    Nothing,
+    /// A reading request notes its access token's last use.
+    NoteUse,
+    /// A request that grants a token sweeps away a piece of the lapsed ones.
+    SweepTokens,
+};
+
 /// Which replies are kept whole between requests.
 enum class Kept {
     No,
@@ -35,19 +44,20 @@ struct Route {
     /// All that a request of it may name, each once, separated by spaces.
     std::string_view parameters;
     Kept kept = Kept::No;
+    After after = After::Nothing;
 };
 
 constexpr std::array Routes{
-    Route{"/api1/R0001", Access::Anyone, Accounts::Register, "ov av n"},
-    Route{"/api1/R0003", Access::Anyone, Accounts::RefreshToken, "ov av rt"},
+    Route{"/api1/R0001", Access::Anyone, Accounts::Register, "ov av n", Kept::No, After::SweepTokens},
+    Route{"/api1/R0003", Access::Anyone, Accounts::RefreshToken, "ov av rt", Kept::No, After::SweepTokens},
     Route{"/api1/R0010", Access::Player, Homes::Upload, "ov av at mf fl gd gm avt ld", Kept::HomeChanges},
     Route{"/api1/R0011", Access::Player, Selling::AddSlot, "ov av at"},
     Route{"/api1/R0100", Access::Player, Selling::List, "ov av at bi it id p n"},
     Route{"/api1/R0101", Access::Player, Selling::Collect, "ov av at bi"},
-    Route{"/api1/R0102", Access::PlayerReading, Selling::ShowStall, "ov av at"},
-    Route{"/api1/R0103", Access::PlayerReading, Buying::ShowBoard, "ov av at"},
-    Route{"/api1/R0105", Access::PlayerReading, Homes::Visit, "ov av at si", Kept::ByHome},
-    Route{"/api1/R0106", Access::PlayerReading, Buying::ShowStall, "ov av at si"},
+    Route{"/api1/R0102", Access::PlayerReading, Selling::ShowStall, "ov av at", Kept::No, After::NoteUse},
+    Route{"/api1/R0103", Access::PlayerReading, Buying::ShowBoard, "ov av at", Kept::No, After::NoteUse},
+    Route{"/api1/R0105", Access::PlayerReading, Homes::Visit, "ov av at si", Kept::ByHome, After::NoteUse},
+    Route{"/api1/R0106", Access::PlayerReading, Buying::ShowStall, "ov av at si", Kept::No, After::NoteUse},
     Route{"/api1/R0107", Access::Player, Buying::Buy, "ov av at id gd"},
 };
 
@@ -64,8 +74,9 @@ KeptReplies::Body replyWith(Result result) {
     return bodyOf(fmt::format(R"({{"r":"{}"}})", static_cast<int>(result)));
 }
 
-/// Adds the columns that an older server's database lacks, all or nothing, and then its indexes. These only speed reads
-/// up: where there is no room for them, the server answers without them and makes them when next started.
+/// Adds the columns that an older server's database lacks, all or nothing, and then its indexes, each on its own. These
+/// only speed reads up: where there is no room for one, the server answers without the rest and makes them when next
+/// started.
 void bringUpToDate(Database& database) {
     database.RunScript(Schema);
     Transaction transaction(database);
@@ -76,14 +87,17 @@ void bringUpToDate(Database& database) {
         database.RunScript(added.fill);
     }
     transaction.Commit();
-    try {
-        Transaction indexing(database);
-        database.RunScript(Indexes);
-        indexing.Commit();
-    } catch (const DatabaseError& error) {
-        if (!error.full)
-            throw;
-        Engine::Debug::Error("market: the database's indexes are made at the next start: {}", error.what());
+    for (const char* index : Indexes) {
+        try {
+            Transaction indexing(database);
+            database.RunScript(index);
+            indexing.Commit();
+        } catch (const DatabaseError& error) {
+            if (!error.full)
+                throw;
+            Engine::Debug::Error("market: the database's indexes are made at the next start: {}", error.what());
+            return;
+        }
     }
 }
 
@@ -185,13 +199,16 @@ KeptReplies::Body Service::perform(std::string_view target, std::string_view fro
     const Request request{*route, query, from};
     const std::int64_t now = mClock();
     KeptReplies::Body body = answer(request, mDatabase, now, mOptions.limits, mVisits);
-    if (!reading || mDatabase.ReadOnly())
+    if (route->after == After::Nothing || mDatabase.ReadOnly())
         return body;
-    // Apart from the read, which must not fail for want of room to note the token's use, nor for a log that cannot be
-    // copied.
+    // Apart from the request, which must not fail for want of room for it, nor for a log that cannot be copied: a read
+    // keeps its answer, and a token granted stands.
     try {
         Transaction transaction(mDatabase);
-        Accounts::NoteUse(mDatabase, query.Text("at"), now);
+        if (route->after == After::NoteUse)
+            Accounts::NoteUse(mDatabase, query.Text("at"), now);
+        else
+            Accounts::SweepLapsedTokens(mDatabase, now);
         transaction.Commit();
     } catch (const DatabaseError& error) {
         // A full disk is told by the writes that it refuses; any other failure only here.

@@ -62,11 +62,13 @@ inline constexpr std::array AddedColumns{
         "UPDATE users SET home_bytes = IFNULL((SELECT length(CAST(layout AS BLOB)) FROM homes WHERE owner = users.id), 0)"},
 };
 
-/// Made once the added columns are there. The board reads the adverts of the last hour by their listing time.
-inline constexpr const char* Indexes = R"sql(
-CREATE INDEX IF NOT EXISTS users_by_address ON users (registered_from, registered_at);
-CREATE INDEX IF NOT EXISTS access_tokens_by_owner ON access_tokens (owner, last_used);
-CREATE INDEX IF NOT EXISTS sales_by_time ON sales (listed);
-)sql";
+/// Made once the added columns are there, each in a transaction of its own. The board reads the adverts of the last
+/// hour by their listing time, and lapsed access tokens are swept by their last use.
+inline constexpr std::array Indexes{
+    "CREATE INDEX IF NOT EXISTS users_by_address ON users (registered_from, registered_at)",
+    "CREATE INDEX IF NOT EXISTS access_tokens_by_owner ON access_tokens (owner, last_used)",
+    "CREATE INDEX IF NOT EXISTS sales_by_time ON sales (listed)",
+    "CREATE INDEX IF NOT EXISTS access_tokens_by_use ON access_tokens (last_used)",
+};
 
 } // namespace Market

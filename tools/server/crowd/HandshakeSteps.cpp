@@ -1,0 +1,153 @@
+// Connections that announce a hello and send no more of it: what the server sets aside for the rest.
+
+#include "server/crowd/Steps.hpp"
+#include "server/crowd/Watch.hpp"
+
+#include <fmt/core.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <memory>
+
+namespace Crowd {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// All that the server holds at once.
+constexpr int AnnouncingCount = 512;
+/// 200 bytes is about a real hello; 131,396 the most that the TLS library takes.
+constexpr std::array AnnouncedBytes{200, 65'536, 131'396};
+constexpr int ChurnThreads = 4;
+/// By each thread, so that together they fill the server's connections and turn them over.
+constexpr std::size_t ChurnKept = 128;
+constexpr int ChurnOutsizeCount = 25;
+constexpr std::size_t ChurnOutsizeLineBytes = 3900 * 1024;
+constexpr auto ChurnStand = 6s;
+
+/// A record of the handshake, 43 bytes: its header, and of a hello of `announced` bytes its header, version and random.
+std::string announcing(std::size_t announced) {
+    std::string record{'\x16', '\x03', '\x01', '\x00', '\x26', '\x01'};
+    record += static_cast<char>(announced >> 16 & 0xff);
+    record += static_cast<char>(announced >> 8 & 0xff);
+    record += static_cast<char>(announced & 0xff);
+    record += "\x03\x03";
+    return record + std::string(32, '\x2a');
+}
+
+/// Connects from `from` and sends the record: the connection, or -1.
+int announce(std::uint16_t port, in_addr_t from, const std::string& record) {
+    const int fd = connectTo(port, from);
+    if (fd >= 0 && send(fd, record.data(), record.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(record.size())) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+/// Opens announcing connections as fast as it can on threads of its own, each keeping its newest ones, until told to
+/// stop.
+class Churn {
+public:
+    Churn(const Market& market, std::string record) : mRecord(std::move(record)) {
+        for (int i = 0; i < ChurnThreads; ++i)
+            mCrew.Add([this, &market, i] { run(market, i); });
+    }
+
+    double PerSecond() const {
+        const std::chrono::duration<double> took = Clock::now() - mStart;
+        return static_cast<double>(mOpened) / took.count();
+    }
+
+private:
+    void run(const Market& market, int thread) {
+        std::deque<int> open;
+        for (int i = 0; !mCrew.Stopped(); ++i) {
+            const int fd = announce(market.port, crowdAddress(104 + thread, i % (CrowdPerAddress * 200)), mRecord);
+            if (fd < 0)
+                continue;
+            ++mOpened;
+            const linger abort{1, 0};
+            setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            open.push_back(fd);
+            if (open.size() > ChurnKept) {
+                close(open.front());
+                open.pop_front();
+            }
+        }
+        for (const int fd : open)
+            close(fd);
+    }
+
+    std::string mRecord;
+    Clock::time_point mStart = Clock::now();
+    std::atomic<long> mOpened = 0;
+    Crew mCrew;
+};
+
+} // namespace
+
+void measureAnnouncedHandshakes(SSL_CTX* tls, const Market& market, const std::string& board) {
+    std::vector<Part> parts;
+    std::vector<int> hungUpOn;
+    double churned = 0;
+    {
+        Watch watch(tls, market, board);
+        watch.Begin("at rest");
+        std::this_thread::sleep_for(Hold);
+
+        for (const int announced : AnnouncedBytes) {
+            watch.Begin(fmt::format("{} announcing {} bytes", AnnouncingCount, announced));
+            std::vector<int> open;
+            const std::string record = announcing(announced);
+            for (int i = 0; i < AnnouncingCount; ++i)
+                open.push_back(announce(market.port, crowdAddress(100, i), record));
+            std::this_thread::sleep_for(Hold);
+            hungUpOn.push_back(
+                static_cast<int>(std::ranges::count_if(open, [](int fd) { return fd < 0 || hungUp(fd); })));
+            for (const int fd : open)
+                if (fd >= 0)
+                    close(fd);
+            std::this_thread::sleep_for(Settle);
+        }
+
+        watch.Begin(fmt::format("{} after a whole handshake", AnnouncingCount));
+        {
+            std::vector<std::unique_ptr<Link>> handshaken;
+            for (int i = 0; i < AnnouncingCount; ++i)
+                handshaken.push_back(std::make_unique<Link>(tls, market, crowdAddress(100, i)));
+            std::this_thread::sleep_for(Hold);
+            hungUpOn.push_back(
+                static_cast<int>(std::ranges::count_if(handshaken, [](auto& link) { return !link->Open(); })));
+        }
+        std::this_thread::sleep_for(Settle);
+
+        watch.Begin(fmt::format("churn beside {} outsize lines", ChurnOutsizeCount));
+        {
+            std::vector<std::unique_ptr<Link>> outsize;
+            const std::string line = "GET /api1/R0103?pad=" + std::string(ChurnOutsizeLineBytes, 'x');
+            for (int i = 0; i < ChurnOutsizeCount; ++i)
+                outsize.emplace_back(std::make_unique<Link>(tls, market, crowdAddress(102, i)))->Send(line);
+            Churn churn(market, announcing(AnnouncedBytes.back()));
+            std::this_thread::sleep_for(ChurnStand);
+            churned = churn.PerSecond();
+            hungUpOn.push_back(
+                static_cast<int>(std::ranges::count_if(outsize, [](auto& link) { return !link->Open(); })));
+        }
+
+        watch.Begin("after all have gone");
+        std::this_thread::sleep_for(Settle);
+        parts = watch.Parts();
+    }
+    fmt::print("announced handshakes\n");
+    printFloodParts(parts);
+    fmt::print("  hung up on: {} of {} announcing 200, 65,536 and 131,396 bytes, {} after a whole handshake; {} of {} "
+               "outsize lines beside {:.0f} announcing connections a second\n\n",
+               fmt::format("{}, {} and {}", hungUpOn[0], hungUpOn[1], hungUpOn[2]), AnnouncingCount, hungUpOn[3],
+               hungUpOn[4], ChurnOutsizeCount, churned);
+}
+
+} // namespace Crowd
