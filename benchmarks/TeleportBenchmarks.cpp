@@ -52,29 +52,22 @@ void teleportList(benchmark::State& state, bool switching_) {
     state.counters["MiB_more"] = residentMebibytes() - before;
 }
 
+/// The depths that both are measured at: as played, far down, and as deep as a save goes.
+void atDepths(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("floors")->Arg(60)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+}
+
 /// Under 20 ms at any depth.
 void OpenTeleportList(benchmark::State& state) {
     teleportList(state, false);
 }
-BENCHMARK(OpenTeleportList)
-    ->ArgName("floors")
-    ->Arg(60)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTeleportList)->Apply(atDepths);
 
 /// Paying in gems and back: under 20 ms at any depth.
 void SwitchTeleportPayment(benchmark::State& state) {
     teleportList(state, true);
 }
-BENCHMARK(SwitchTeleportPayment)
-    ->ArgName("floors")
-    ->Arg(60)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchTeleportPayment)->Apply(atDepths);
 
 } // namespace
 } // namespace Deepcall::Testing

@@ -5,6 +5,7 @@
 #include "core/services/Logs.hpp"
 #include "core/state/GameData.hpp"
 #include "core/state/GameItem.hpp"
+#include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "masterdata/Resource.hpp"
 
@@ -18,6 +19,10 @@ bool ExecResource::Use(GameItemPtr item_, Creature* /*creature_*/) {
         Feed("そのアイテムは使えません");
         return true;
     }
+    // With every hero fallen the defeat is about to take the party home, and nobody is left for the item to work on.
+    const auto heroes = DirectorMain::Instance().pParty->GetHeroList();
+    if (std::ranges::none_of(heroes, [](const Hero* hero) { return hero->IsAlive(); }))
+        return true;
     return !ApplyResource(*item_, *leader) || removeStack(item_, 1);
 }
 

@@ -98,6 +98,42 @@ TEST_F(TradeTest, TheTeleportListMakesOnlyTheLinesInViewAndScrollsToTheDeepestFl
     EXPECT_EQ(Data().pGems, 0);
 }
 
+TEST_F(TradeTest, AFloorHeldWhileAnotherFingerScrollsItsLineAwayIsNotTheTripTaken) {
+    constexpr int Floors = 100;
+    constexpr std::int64_t Gems = 1'000;
+    // As many lines as the list makes: the held line comes back under the thumb showing another floor.
+    constexpr int Lines = 10;
+    CompleteTown();
+    Data().pMaxFloor = Floors;
+    Data().pGems = Gems;
+    TalkTo(Who::Transmage);
+    Press("支払い方法を切り替える");
+    const ListView& list = *Director().pCanvasTrans->pList;
+    const TransMenuLine& held = *list.Shown(2)->Get<TransMenuLine>();
+    const Vec2 thumb = RectOf(held.pButtonGo->Object()).ScreenRect().Center();
+    const Vec2 from = RectOf(*held.pTextName).ScreenRect().Center() - Vec2{0, 400};
+    const Vec2 to = from + Vec2{0, list.pGeometry.pitch.y * Lines};
+    FingerDown(thumb, 0);
+    FingerDown(from, 1);
+    constexpr int Moves = 20;
+    for (int move = 1; move <= Moves; ++move)
+        FingerMove(Lerp(from, to, static_cast<float>(move) / Moves), 1);
+    ASSERT_EQ(held.pIndex, 3 + Lines) << "the line under the thumb shows another floor";
+    // Held still until the list no longer glides.
+    Step(10);
+    FingerUp(to, 1);
+    FingerUp(thumb, 0);
+    Step(2);
+    EXPECT_FALSE(Director().IsChangingMap());
+    EXPECT_EQ(Data().pFloor, 0);
+    EXPECT_EQ(Data().pGems, Gems);
+
+    Tap(thumb);
+    Settle();
+    EXPECT_EQ(Data().pFloor, 3 + Lines);
+    EXPECT_EQ(Data().pGems, Gems - Master::CalcTransGems(3 + Lines));
+}
+
 TEST_F(TradeTest, TheFirstTripIsPaidOnceAndItsGiftsSurviveTheArrivalsMessage) {
     CompleteTown();
     Data().pHasReturnStone = false;

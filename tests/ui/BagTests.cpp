@@ -156,6 +156,27 @@ TEST_F(BagTest, TheStoneTakesNoWagesFromAPartyThatHasAllFallen) {
     EXPECT_EQ(Data().pGold, Gold);
 }
 
+TEST_F(BagTest, NothingIsUsedUpOnAPartyThatHasAllFallen) {
+    std::vector<GameItemPtr> items;
+    for (const Resource kind :
+         {Resource::HealPotion, Resource::Moss, Resource::Mushroom, Resource::PowerPotion, Resource::HotPotion})
+        items.push_back(Give(kind, 2));
+    EnterFloor(2);
+    Hero& witch = Hire(Master::Hero::Job::Witch, 20);
+    Kill(witch);
+    Kill(Leader());
+    Press("Bag1");
+    for (const GameItemPtr& item : items) {
+        SCOPED_TRACE(item->GetName());
+        Choose(item);
+        Press("使う");
+        EXPECT_EQ(item->pStack, 2);
+    }
+    Press("Close");
+    ASSERT_TRUE(WaitUntil([&] { return Talk().IsShown(); }));
+    Settle();
+}
+
 TEST_F(BagTest, TheStoneTakesTheWagesOfATripThatALivingHeroMakesWithoutItsFallenLeader) {
     const GameItemPtr stone = Give(Resource::EverTranstone);
     stone->pSlotNum = 1;

@@ -26,6 +26,8 @@ public:
     const Sprite* pDisabledSprite = nullptr;
 
     bool IsPressed() const { return mPresses > 0; }
+    /// A press under way clicks no more: what the button stands for has changed under the finger.
+    void DropClick() { mMayClick = false; }
     /// The sprite for the present look; none for the image's own.
     const Sprite* LookSprite() const;
     /// The tint of the present look, over the object and everything under it.

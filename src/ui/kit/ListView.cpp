@@ -1,5 +1,7 @@
 #include "ui/kit/ListView.hpp"
 
+#include "engine/ui/Button.hpp"
+
 #include <cmath>
 
 namespace Deepcall {
@@ -99,6 +101,9 @@ void ListView::moveWindow() {
             continue;
         window.shown[slot] = index;
         GameObject& entry = *window.entries[slot];
+        // A finger held on it pressed another entry, which is not the one it now shows.
+        for (Button* button : entry.GetAllInChildren<Button>())
+            button->DropClick();
         RectOf(entry).SetAnchors(Anchor::TopLeft, Anchor::TopLeft).SetAnchoredPosition(PositionOf(index));
         Call(window.fill, entry, index);
     }
