@@ -1,6 +1,7 @@
 #include "ArenaTest.hpp"
 
 #include "core/Floors.hpp"
+#include "core/state/SaveNotice.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -85,6 +86,19 @@ TEST_F(PartyTest, ADefeatWakesTheFirstHeroAtHome) {
     EXPECT_EQ(Data().pFloor, Floors::Home);
     EXPECT_EQ(Data().pDeadCount, 3);
     EXPECT_EQ(Data().GetGraveList().size(), 3);
+}
+
+TEST_F(PartyTest, ADefeatThatCannotBeSavedIsToldOnWaking) {
+    EnterRoom();
+    // Less room than a save takes: each death's save, then the defeat's, fails.
+    LimitDisk(1000);
+    for (Hero* hero : TheParty().GetHeroList())
+        Kill(*hero);
+    ASSERT_TRUE(WaitUntil(IsTalking));
+    EXPECT_EQ(Data().pFloor, Floors::Home);
+    EXPECT_THAT(FeedLines(), testing::Contains(SaveNotice::FailedText)) << "not only under the fade";
+    Settle();
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("No space left on device")));
 }
 
 TEST_F(PartyTest, ADismissedFirstHeroComesFromTheTavernAfterADefeatOrALoad) {

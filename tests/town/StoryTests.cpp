@@ -92,13 +92,17 @@ TEST_F(StoryTest, TheNameTakesOnlyWhatTheFontDrawsAndIsNeverSpacesAlone) {
     Give(Res::Stringy, 1);
     Enter(0);
     TalkTo(Who::Shopkeeper);
-    Type("　 ");
-    Step();
-    Press("決定");
-    EXPECT_TRUE(Shows(CanvasInputName::BlankText));
-    EXPECT_TRUE(Director().pCanvasInputName->IsRunning()) << "the name is asked again";
-    HoldKey(Key::Backspace);
-    HoldKey(Key::Backspace);
+    // Spaces of two widths; soft hyphens, which the font draws without ink; accents that take no room.
+    for (const std::string blank : {"　 ", "\u00AD\u00AD", "\u0301\u0301", "\u3000\u0301"}) {
+        Type(blank);
+        Step();
+        Press("決定");
+        EXPECT_TRUE(Shows(CanvasInputName::BlankText)) << blank;
+        EXPECT_TRUE(Director().pCanvasInputName->IsRunning()) << "the name is asked again";
+        for (int typed = 0; typed < 2; ++typed)
+            HoldKey(Key::Backspace);
+        ASSERT_EQ(Director().pCanvasInputName->pInput->pText, "");
+    }
 
     Type("한글名　");
     Step();

@@ -5,8 +5,11 @@
 #include "town/screens/CanvasDragonPower.hpp"
 #include "town/screens/CanvasTrans.hpp"
 #include "ui/dialogs/CanvasItemSelector.hpp"
+#include "ui/hud/CanvasControl.hpp"
 #include "ui/items/Containers.hpp"
 #include "ui/kit/ListView.hpp"
+#include "ui/screens/CanvasParty.hpp"
+#include "ui/screens/HeroPanel.hpp"
 #include "world/map/MapInfo.hpp"
 
 #include <regex>
@@ -353,6 +356,29 @@ TEST_F(TradeTest, APaidPowerLastsThroughRestartsUntilTheExpeditionEnds) {
     Start();
     EXPECT_EQ(Data().pFloor, 3);
     EXPECT_THAT(Leader().pStatusBase->pDragonPowers, IsEmpty());
+}
+
+TEST_F(TradeTest, AHeroDismissedOnTheExpeditionLeavesHerPowersBehind) {
+    Enter(3);
+    const std::int64_t companion = Hire().id;
+    Data().pGold = 400;
+    TalkTo(Who::EarthDragon2);
+    Press("ゴールドで払う");
+    Settle();
+    ASSERT_THAT(Director().pParty->GetHeroWithID(companion)->pStatusBase->pDragonPowers, testing::SizeIs(1));
+
+    Press("Party");
+    Press(FindHeroEntry<HeroPanel>(*Director().pCanvasControl->pCanvasParty->pList, companion)->Object());
+    Press("解雇");
+    ReadMessages();
+    Press("Close");
+    ASSERT_TRUE(Data().GetEmployStatusList(companion));
+    ASSERT_TRUE(Data().Save()); // As the next floor's would.
+    Start();
+    ASSERT_TRUE(Data().GetEmployStatusList(companion));
+    EXPECT_THAT(Data().GetEmployStatusList(companion)->pDragonPowers, IsEmpty())
+        << "hired back at home, she would carry them into the next expedition";
+    EXPECT_THAT(Leader().pStatusBase->pDragonPowers, testing::SizeIs(1));
 }
 
 TEST_F(TradeTest, AnAdvertWatchedToItsEndPaysForThePower) {

@@ -1,3 +1,5 @@
+#include "creatures/enemies/Enemies.hpp"
+#include "engine/storage/SaveFile.hpp"
 #include "masterdata/Helm.hpp"
 #include "masterdata/SW.hpp"
 #include "support/UiTest.hpp"
@@ -5,6 +7,7 @@
 #include "ui/screens/CanvasHeroEmploy.hpp"
 #include "ui/screens/CanvasParty.hpp"
 #include "ui/screens/HeroPanel.hpp"
+#include "world/map/MapLoader.hpp"
 
 namespace Deepcall::Testing {
 namespace {
@@ -91,11 +94,33 @@ TEST_F(PartyTest, ACandidateWhoLeavesTheTavernTakesHerGearOutOfTheSave) {
     EXPECT_TRUE(Data().GetItem(helm)) << "the candidate still wears it";
     EXPECT_EQ(Leader().GetEquipId(EquipLayer::Weapon), dagger);
 
+    // Trips down the stair and home again, until a refresh of the tavern lets her go.
     SW::Set(SW::Index::JobUnlockOffset, SW::Flag::On);
-    for (int refresh = 0; refresh < 10 && Data().GetEmployStatusList(id); ++refresh)
-        Data().AdjustEmployHeroes();
+    Leader().pStar = true;
+    const auto take = [this](Vec2 stair) {
+        Director().pEnemies->Clear();
+        Director().pParty->SetPartyMapPosition(-5, -5);
+        Step(2);
+        Director().pParty->SetPartyMapPosition(static_cast<int>(stair.x), static_cast<int>(stair.y));
+        Step(2);
+        Settle();
+    };
+    for (int trip = 0; trip < 40 && Data().GetEmployStatusList(id); ++trip) {
+        take(Director().pMapLoader->pDownStairPos);
+        ASSERT_EQ(Data().pFloor, 1);
+        take(Director().pMapLoader->pUpStairPos);
+        ASSERT_EQ(Data().pFloor, 0);
+    }
     ASSERT_FALSE(Data().GetEmployStatusList(id));
-    EXPECT_FALSE(Data().GetItem(helm));
+    std::optional<GameData> saved;
+    SaveFile(DataFolder(), GameData::GetSaveIdentifier()).Load([&saved](std::string_view json) {
+        saved = GameData::FromJson(json);
+        return saved.has_value();
+    });
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->GetItem(helm)) << "the arrival's save";
+    Start();
+    EXPECT_FALSE(Data().GetItem(helm)) << "she took it along, and the arrival's save holds that";
     EXPECT_EQ(Leader().GetEquipId(EquipLayer::Weapon), dagger);
 }
 

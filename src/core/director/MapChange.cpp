@@ -4,6 +4,7 @@
 #include "core/debug/Tester.hpp"
 #include "core/services/Fader.hpp"
 #include "core/services/Musics.hpp"
+#include "core/state/GameData.hpp"
 #include "creatures/enemies/Enemies.hpp"
 #include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
@@ -83,6 +84,7 @@ void DirectorMain::completeMapChange(bool ordinary_) {
         populate();
     for (const JumpMapDelegate& callback : change.callbacks)
         Call(callback);
+    GameData::Instance().TellFailedSaveAgain();
     Resume();
 
     if (IsChangingMap())

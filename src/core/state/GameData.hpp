@@ -112,6 +112,8 @@ public:
     static GameData& Instance();
     /// A failure is logged and told in the message feed, leaves the previous save in place and answers false.
     bool Save();
+    /// At the end of a change of map, which cleared the feed: a save that failed only just now is told again.
+    void TellFailedSaveAgain();
     /// Deletes the save file and starts over.
     void Clear();
     /// The text that `Save` would store now.

@@ -169,6 +169,8 @@ void GameData::DismissalHero(std::int64_t id_) {
     const auto hero = party().GetHeroWithID(id_);
     if (!hero || indexOf(mEmployStatusBase, id_))
         return;
+    // Her expedition ends as she leaves; hired back at home, she must not carry its dish and powers into the next.
+    hero->EndExpedition();
     mEmployStatusBase.push_back(std::make_shared<CreatureStatus>(*hero->pStatusBase));
     mEmployEquipCSV.push_back(hero->GetEquipIdCSV());
     forgetSavedHero(id_);

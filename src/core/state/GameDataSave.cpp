@@ -52,6 +52,10 @@ bool GameData::Save() {
     return saved;
 }
 
+void GameData::TellFailedSaveAgain() {
+    PerGame<Slot>().notice.TellAfterMapChange();
+}
+
 void GameData::Clear() {
     PerGame<Slot>().file.Delete();
     reset();

@@ -3,6 +3,7 @@
 #include "core/DirectorMain.hpp"
 #include "core/services/Logs.hpp"
 #include "core/services/TimeUtil.hpp"
+#include "core/state/Lists.hpp"
 
 namespace Deepcall {
 namespace {
@@ -22,8 +23,20 @@ void SaveNotice::Tell(bool saved_) {
     if (saved_) {
         if (std::exchange(mFailing, false))
             show(RecoveredText, Colors::White);
-    } else if (!mFailing || now - mToldAt >= RepeatSeconds) {
+        return;
+    }
+    mFailedAt = now;
+    if (!mFailing || now - mToldAt >= RepeatSeconds) {
         mFailing = true;
+        mToldAt = now;
+        show(FailedText, FailedColor);
+    }
+}
+
+void SaveNotice::TellAfterMapChange() {
+    const double now = TimeUtil::GetSteadyTimeNow();
+    const Ref<Logs>& feed = DirectorMain::Instance().pLogs;
+    if (mFailing && now - mFailedAt < RepeatSeconds && feed && !Contains(feed->GetTexts(), std::string(FailedText))) {
         mToldAt = now;
         show(FailedText, FailedColor);
     }

@@ -12,10 +12,15 @@ public:
     static constexpr double RepeatSeconds = 5;
 
     void Tell(bool saved_);
+    /// At the end of a change of map, whose start cleared the feed: a save that failed only just now, and whose line
+    /// went with the old map, is told again. A save made right before the change (a defeat's) would otherwise show
+    /// under the fade alone.
+    void TellAfterMapChange();
 
 private:
     bool mFailing = false;
-    double mToldAt = 0; ///< On the steady clock.
+    double mToldAt = 0;   ///< On the steady clock.
+    double mFailedAt = 0; ///< The last failure, told or not.
 };
 
 } // namespace Deepcall

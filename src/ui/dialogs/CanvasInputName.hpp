@@ -24,7 +24,7 @@ public:
     void OnClickDone();
     void OnRefusedCharacters();
 
-    /// Whether the name shows nothing but spaces, of any width.
+    /// Whether the name shows nothing but spaces, of any width, and marks that stand on no letter.
     static bool IsBlank(std::string_view name_);
 };
 
