@@ -131,6 +131,20 @@ void Stage::Tap(Vec2 point, int frames) {
     Step();
 }
 
+void Stage::TapWhileResting(Vec2 point, Vec2 resting, bool liftTogether) {
+    FingerDown(point);
+    FingerDown(resting, 1);
+    if (liftTogether) {
+        Input::Current().Send(Input::FingerUp{0, point});
+        Input::Current().Send(Input::FingerUp{1, resting});
+        Step();
+    } else {
+        FingerUp(point);
+        FingerUp(resting, 1);
+    }
+    Step();
+}
+
 void Stage::Drag(Vec2 from, Vec2 to, int frames) {
     FingerDown(from);
     for (int frame = 1; frame <= frames; ++frame)

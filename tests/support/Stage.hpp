@@ -81,6 +81,9 @@ public:
     void FingerMove(Vec2 point, int finger = 0);
     void FingerUp(Vec2 point, int finger = 0);
     void Tap(Vec2 point, int frames = 1);
+    /// Finger 0 taps `point` while a thumb (finger 1), come down after it, rests on `resting`; the thumb lifts after
+    /// the tap, or in the same frame, where the tap's finger is the first of the frame's touches.
+    void TapWhileResting(Vec2 point, Vec2 resting, bool liftTogether = false);
     void Drag(Vec2 from, Vec2 to, int frames = 10);
     /// Turns the mouse wheel over that point: towards the start of a list by positive notches, towards its end by
     /// negative ones.

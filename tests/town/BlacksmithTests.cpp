@@ -64,9 +64,7 @@ TEST_F(BlacksmithTest, TheWorkIsOnThePieceChosenWhenItWasAskedForWhateverAThumbT
     const Vec2 thumb = (*helmCell)->Object().Position();
 
     for (const Case& work : {Case{"強化する", {"Material1", "はい"}}, Case{"スロット追加", {"はい"}}}) {
-        FingerDown(thumb, 1);
-        Press(work.ask);
-        FingerUp(thumb, 1);
+        TapWhileResting(GetControl(work.ask).point, thumb);
         ReadMessages();
         for (const std::string_view answer : work.answers)
             Choose(answer);

@@ -2,6 +2,7 @@
 #include "town/screens/CanvasItemExchanger.hpp"
 #include "ui/items/ItemContainerSimple.hpp"
 #include "ui/kit/ListView.hpp"
+#include "ui/screens/CanvasItemDetail.hpp"
 #include "ui/widgets/AssetButton.hpp"
 
 namespace Deepcall::Testing {
@@ -67,6 +68,23 @@ TEST_F(ChestTest, AFullBagKeepsTheButtonsOff) {
     Chest().Show(mInside->id);
     Select(*Chest().pContainerFrom);
     EXPECT_FALSE(IsEnabled("Down") || IsEnabled("DownOne"));
+}
+
+TEST_F(ChestTest, AHeldCellShowsItsDetailOnceAndLetsItBeClosedWhileTheFingerRests) {
+    Give(Res::Log, 5);
+    Chest().Show(mInside->id);
+    const GameObject& detail = Director().pCanvasItemDetail->Object();
+    const Vec2 cell = Chest().pContainerTo->pList->Entries<AssetButton>().front()->Object().Position();
+    FingerDown(cell, 1);
+    Wait(0.5f);
+    ASSERT_TRUE(detail.IsActiveSelf());
+    Press("Close");
+    Wait(0.5f);
+    EXPECT_FALSE(detail.IsActiveSelf()) << "the finger still on the cell opens it again";
+    FingerUp(cell, 1);
+    Step();
+    EXPECT_FALSE(detail.IsActiveSelf());
+    EXPECT_TRUE(Chest().Object().IsActiveSelf());
 }
 
 TEST_F(ChestTest, HidingTheClosedScreenLeavesOtherPausesAlone) {

@@ -194,17 +194,7 @@ TEST_F(TradeTest, TheBuyerBuysTheStackTheCountWasChosenForWhateverAThumbTouchedM
         Press(CellOf(stones).Object());
         const Vec2 thumb = CellOf(ore).Object().Position();
         const Vec2 sell = GetControl(Director().pCanvasItemSelector->pTextDoneButton->pText).point;
-        FingerDown(sell);
-        FingerDown(thumb, 1);
-        if (liftTogether) {
-            Input::Current().Send(Input::FingerUp{0, sell});
-            Input::Current().Send(Input::FingerUp{1, thumb});
-            Step();
-        } else {
-            FingerUp(sell);
-            FingerUp(thumb, 1);
-        }
-        Step();
+        TapWhileResting(sell, thumb, liftTogether);
         Press("最大");
         Press("決定");
         EXPECT_EQ(Data().pGold, gold + 40 * stones->GetUnitPrice()) << liftTogether;

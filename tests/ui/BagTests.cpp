@@ -287,9 +287,7 @@ TEST_F(BagTest, ThePiecePutOnLeavesTheGridWhateverAThumbTouchedMeanwhile) {
     Choose(chosen);
     const Vec2 thumb = CellOf(touched).Object().Position();
     const Vec2 chosenCell = CellOf(chosen).Object().Position();
-    FingerDown(thumb, 1);
-    Press("装備");
-    FingerUp(thumb, 1);
+    TapWhileResting(GetControl("装備").point, thumb);
     Press("装備する");
     ASSERT_EQ(Leader().GetEquipId(EquipLayer::Helm), chosen->id);
     EXPECT_EQ(Grid().pSelectedItemId, touched->id);

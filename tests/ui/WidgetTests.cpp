@@ -175,17 +175,7 @@ TEST_F(WidgetTest, AHeldCellDoesNothingOnceAScreenHasOpenedOverIt) {
         shorts = 0;
         question.SetActive(false);
         window.SetAnchoredPosition(Middle + expected.questionAt);
-        FingerDown(askAt);
-        FingerDown(Middle, 1);
-        if (expected.liftTogether) {
-            Input::Current().Send(Input::FingerUp{0, askAt});
-            Input::Current().Send(Input::FingerUp{1, Middle});
-            Step();
-        } else {
-            FingerUp(askAt);
-            FingerUp(Middle, 1);
-        }
-        Step();
+        TapWhileResting(askAt, Middle, expected.liftTogether);
         EXPECT_TRUE(question.IsActiveSelf()) << expected.scene;
         EXPECT_EQ(shorts, expected.shorts) << expected.scene;
     }

@@ -55,6 +55,11 @@ bool covered(const GameObject& pressed, Vec2 point) {
                                                   [point](const Canvas* canvas) { return canvas->HitTest(point); });
 }
 
+/// Where it was pressed, and where the finger is: a held cell may have been left by a few pixels.
+bool overlaid(const GameObject& pressed, const PointerEvent& event) {
+    return covered(pressed, event.pressPosition) || covered(pressed, event.position);
+}
+
 } // namespace
 
 void PointerRouter::Route(const Input& input) {
@@ -66,7 +71,8 @@ void PointerRouter::Route(const Input& input) {
         event.delta = touch.position - std::exchange(event.position, touch.position);
 
         const bool cancelled = touch.phase == TouchPhase::Canceled;
-        if (finger.pressed && (cancelled || !finger.pressed->IsActiveInHierarchy()))
+        // A screen that opens over a held press ends it at once, so that a held control stops repeating under it.
+        if (finger.pressed && (cancelled || !finger.pressed->IsActiveInHierarchy() || overlaid(*finger.pressed, event)))
             endPress(finger, true);
         if (event.dragged && (cancelled || !event.dragged->IsActiveInHierarchy()))
             endDrag(finger, true);
@@ -107,12 +113,10 @@ void PointerRouter::move(Finger& finger) {
 }
 
 void PointerRouter::end(Finger& finger, GameObject* hit) {
+    // A press that a screen has covered has already ended, cancelled, in `Route`.
     GameObject* pressed = finger.pressed;
-    // Where it was pressed, and where the finger lifts: a held cell may have been left by a few pixels.
-    const PointerEvent& event = finger.event;
-    const bool overlaid = pressed && (covered(*pressed, event.pressPosition) || covered(*pressed, event.position));
-    const bool clicks = !overlaid && !event.dragged && bubble<PressHandler>(hit) == pressed;
-    endPress(finger, overlaid);
+    const bool clicks = pressed && !finger.event.dragged && bubble<PressHandler>(hit) == pressed;
+    endPress(finger, false);
     if (clicks)
         send(pressed, &PressHandler::OnPointerClick, finger.event);
     if (finger.event.dragged) {
