@@ -164,6 +164,23 @@ TEST_F(Backup, TheNewestAreKeptAndNothingElseInTheFolderIsTouched) {
         EXPECT_TRUE(fs::exists(backups + "/" + other)) << other;
 }
 
+TEST_F(Backup, TheOneJustMadeIsKeptWhenTheClockWasSetBackBehindTheNewest) {
+    const TempFolder folder;
+    const std::string backups = folder.Path() + "/backups";
+    fs::create_directories(backups);
+    // Made before the clock was set back by years.
+    for (const std::string name : {"market-20991230T000000.000Z.db", "market-20991231T000000.000Z.db"})
+        std::ofstream(backups + "/" + name) << "older market";
+    ServerProgram server({"--backup-every", "0", "--backups-kept", "2"}, folder.Path());
+    FetchFrom(server.Port(), 1, "api1/R0001?ov=1&av=2&n=Ann");
+    kill(server.Pid(), SIGUSR1);
+    ASSERT_TRUE(awaitSaid(server, "market: backup made: ", 1)) << server.Said();
+    const auto kept = backupsIn(backups);
+    ASSERT_EQ(kept.size(), 2U);
+    EXPECT_EQ(kept[1], "market-20991231T000000.000Z.db");
+    EXPECT_EQ(heldBy(backups + "/" + kept[0]).names, std::set<std::string>{"Ann"});
+}
+
 TEST_F(Backup, AreMadeAtTheirPaceAndTheFirstAtOnceWhereNoneIsNewerThanThat) {
     LoggedLines log;
     pMarket.Stop();

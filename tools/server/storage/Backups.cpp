@@ -213,9 +213,11 @@ void Backups::finish() {
             sync(folder, O_RDONLY | O_DIRECTORY);
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
             Engine::Debug::Log("market: backup made: {}, {} bytes, in {:.2f} s", named.string(), bytes, took.count());
-            const auto found = backupsIn(folder, mStem, mExtension);
-            for (std::size_t i = 0; i + mOptions.kept < found.size(); ++i)
-                DatabaseCopy::Remove(found[i].string(), mVfs);
+            // The one just made is kept though its name sorts before others, as after the clock was set back.
+            auto others = backupsIn(folder, mStem, mExtension);
+            std::erase(others, named);
+            for (std::size_t i = 0; i + mOptions.kept < others.size() + 1; ++i)
+                DatabaseCopy::Remove(others[i].string(), mVfs);
         } catch (const std::exception& error) {
             DatabaseCopy::Remove(copying.string(), mVfs);
             logFailure(error.what());
