@@ -121,7 +121,11 @@ void Backups::Start() {
     const fs::path cutOff = fs::path(mFolder) / copyingName(mStem, mExtension);
     if (std::error_code unknown; fs::exists(cutOff, unknown)) {
         DatabaseCopy::Remove(cutOff.string(), mVfs);
-        Engine::Debug::Log("market: removed {}, a backup cut off when the market last ended", cutOff.string());
+        if (fs::exists(cutOff, unknown))
+            Engine::Debug::Error("market: {}, a backup cut off when the market last ended, could not be removed",
+                                 cutOff.string());
+        else
+            Engine::Debug::Log("market: removed {}, a backup cut off when the market last ended", cutOff.string());
     }
     if (mOptions.pace <= Duration::zero())
         return;
