@@ -361,9 +361,11 @@ TEST_F(ReadOnlyDatabase, LeavesNoLogNorSharedMemoryOfItsUserForAServerThatMayWri
         pMarket.Start();
         EXPECT_EQ(ColumnOf(Ask(pBob, "R0103"), "id"), "1");
         EXPECT_TRUE(std::filesystem::exists(file + "-wal")) << "made to read";
+        EXPECT_THROW(Market::Database{file}, Market::DatabaseTaken);
         pMarket.Stop();
     }
-    // Another user's files there, which the owner's server could not write, would keep it from starting.
+    // Another user's files there, which the owner's server could not write, would keep it from starting. No server that
+    // writes can have begun on them meanwhile: one is refused while a reader holds the shared memory.
     EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
     EXPECT_FALSE(std::filesystem::exists(file + "-shm"));
     pMarket.SetServiceOptions({});
