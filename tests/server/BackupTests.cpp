@@ -164,6 +164,23 @@ TEST_F(Backup, TheNewestAreKeptAndNothingElseInTheFolderIsTouched) {
         EXPECT_TRUE(fs::exists(backups + "/" + other)) << other;
 }
 
+TEST_F(Backup, TheOneJustMadeIsKeptWhenTheClockWasSetBackBehindTheNewest) {
+    const TempFolder folder;
+    const std::string backups = folder.Path() + "/backups";
+    fs::create_directories(backups);
+    // Made before the clock was set back by years.
+    for (const std::string name : {"market-20991230T000000.000Z.db", "market-20991231T000000.000Z.db"})
+        std::ofstream(backups + "/" + name) << "older market";
+    ServerProgram server({"--backup-every", "0", "--backups-kept", "2"}, folder.Path());
+    FetchFrom(server.Port(), 1, "api1/R0001?ov=1&av=2&n=Ann");
+    kill(server.Pid(), SIGUSR1);
+    ASSERT_TRUE(awaitSaid(server, "market: backup made: ", 1)) << server.Said();
+    const auto kept = backupsIn(backups);
+    ASSERT_EQ(kept.size(), 2U);
+    EXPECT_EQ(kept[1], "market-20991231T000000.000Z.db");
+    EXPECT_EQ(heldBy(backups + "/" + kept[0]).names, std::set<std::string>{"Ann"});
+}
+
 TEST_F(Backup, AreMadeAtTheirPaceAndTheFirstAtOnceWhereNoneIsNewerThanThat) {
     LoggedLines log;
     pMarket.Stop();
@@ -214,6 +231,44 @@ TEST_F(Backup, OnAFullDiskIsLoggedAndGivesBackTheRoomItTook) {
     const Held held = heldBy(pMarket.BackupFolder() + "/" + backupsIn(pMarket.BackupFolder()).back());
     EXPECT_EQ(held.integrity, "ok");
     EXPECT_EQ(held.sales, 1);
+}
+
+TEST_F(Backup, ACopyThatAKillCutOffIsRemovedAtTheNextStart) {
+    const TempFolder folder;
+    fs::create_directories(folder.Path() + "/backups");
+    const std::string cutOff = folder.Path() + "/backups/market-copying.db.part";
+    std::ofstream(cutOff) << std::string(1 << 16, 'x');
+    ServerProgram server({"--backup-every", "0"}, folder.Path());
+    EXPECT_FALSE(fs::exists(cutOff));
+    EXPECT_THAT(server.Said(), HasSubstr(fmt::format("market: removed {}, a backup cut off", cutOff)));
+    EXPECT_EQ(server.Stop().status, 0);
+}
+
+TEST_F(Backup, ThatWouldLeaveTheMarketsDiskShortIsNotBegunAndUploadsGoOn) {
+    SmallDisk disk;
+    pMarket.Stop();
+    pMarket.SetServiceOptions({.fileSystem = SmallDisk::Name});
+    pMarket.SetBackupOptions({.freeBytes = [&disk](const std::string&) { return std::optional(disk.Free()); }});
+    pMarket.Start();
+    ASSERT_EQ(CodeOf(Ask(pAnn, "R0010", Profile(HomeOf(20'000)))), "100");
+    LoggedLines log;
+    pMarket.BackUp();
+    ASSERT_TRUE(log.AwaitLines("market: backup made", 1)) << log.Text();
+    const auto copyBytes =
+        static_cast<std::int64_t>(fs::file_size(pMarket.BackupFolder() + "/" + backupsIn(pMarket.BackupFolder())[0]));
+    // Room for another whole copy, and but little for the trades after it.
+    const std::int64_t free = copyBytes + (64 << 10);
+    disk.SetFree(free);
+    pMarket.BackUp();
+    // Made or not, a backup is told: "market: backup made" or "market: no backup was made".
+    ASSERT_TRUE(log.AwaitLines("backup ", 2)) << log.Text();
+    EXPECT_THAT(log.Text(), HasSubstr("market: no backup was made, and the market goes on without it: " +
+                                      pMarket.BackupFolder() + " has "));
+    EXPECT_THAT(log.Text(), HasSubstr("would leave the market's own disk less than 64 MiB for its trades"));
+    EXPECT_EQ(disk.Free(), free);
+    // Each home takes more room than the backup would have left, once the log is copied into the file.
+    for (const Player& player : {pBob, Register("Carol")})
+        EXPECT_EQ(CodeOf(Ask(player, "R0010", Profile(HomeOf(20'000)))), "100");
 }
 
 } // namespace

@@ -410,6 +410,26 @@ TEST_F(ReadOnlyDatabase, StartsAndAnswersReadsAndRefusesWritesSayingSoOnce) {
                                       pMarket.DatabaseFile()));
 }
 
+TEST_F(ReadOnlyDatabase, LeavesNoLogNorSharedMemoryOfItsUserForAServerThatMayWrite) {
+    const std::string file = pMarket.DatabaseFile();
+    ASSERT_FALSE(std::filesystem::exists(file + "-wal"));
+    {
+        const ReadOnlyDisk disk(true);
+        pMarket.Start();
+        EXPECT_EQ(ColumnOf(Ask(pBob, "R0103"), "id"), "1");
+        EXPECT_TRUE(std::filesystem::exists(file + "-wal")) << "made to read";
+        EXPECT_THROW(Market::Database{file}, Market::DatabaseTaken);
+        pMarket.Stop();
+    }
+    // Another user's files there, which the owner's server could not write, would keep it from starting. No server that
+    // writes can have begun on them meanwhile: one is refused while a reader holds the shared memory.
+    EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(file + "-shm"));
+    pMarket.SetServiceOptions({});
+    pMarket.Start();
+    ListStones(pAnn, 1);
+}
+
 TEST_F(ReadOnlyDatabase, ThatSQLiteCannotReadSoIsToldThatItCannotBeWritten) {
     // Neither the log nor the shared memory can be made beside it.
     const ReadOnlyDisk disk(false);

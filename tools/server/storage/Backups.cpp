@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,6 +84,19 @@ std::string copyingName(const std::string& stem, const std::string& extension) {
     return fmt::format("{}-copying{}.part", stem, extension);
 }
 
+std::optional<std::int64_t> freeOnDisk(const std::string& folder) {
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) != 0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(disk.f_bavail) * static_cast<std::int64_t>(disk.f_frsize);
+}
+
+bool onOneDisk(const fs::path& one, const fs::path& other) {
+    struct stat first {
+    }, second{};
+    return stat(one.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev;
+}
+
 void logFailure(std::string_view reason) {
     Engine::Debug::Error("market: no backup was made, and the market goes on without it: {}", reason);
 }
@@ -94,6 +109,8 @@ Backups::Backups(Database& database, const char* vfs, Options options, Later lat
     mFolder = mOptions.folder.empty() ? (file.parent_path() / "backups").string() : mOptions.folder;
     mStem = file.stem().string();
     mExtension = file.extension().string();
+    if (!mOptions.freeBytes)
+        mOptions.freeBytes = freeOnDisk;
 }
 
 Backups::~Backups() {
@@ -101,6 +118,15 @@ Backups::~Backups() {
 }
 
 void Backups::Start() {
+    const fs::path cutOff = fs::path(mFolder) / copyingName(mStem, mExtension);
+    if (std::error_code unknown; fs::exists(cutOff, unknown)) {
+        DatabaseCopy::Remove(cutOff.string(), mVfs);
+        if (fs::exists(cutOff, unknown))
+            Engine::Debug::Error("market: {}, a backup cut off when the market last ended, could not be removed",
+                                 cutOff.string());
+        else
+            Engine::Debug::Log("market: removed {}, a backup cut off when the market last ended", cutOff.string());
+    }
     if (mOptions.pace <= Duration::zero())
         return;
     Duration due = Duration::zero();
@@ -137,12 +163,32 @@ void Backups::begin() {
         fs::create_directories(mFolder, error);
         if (error)
             throw std::system_error(error, fmt::format("cannot make the folder {}", mFolder));
+        checkRoom();
         mCopy.emplace(mDatabase, (fs::path(mFolder) / copyingName(mStem, mExtension)).string(), mVfs);
     } catch (const std::exception& error) {
         mCopy.reset();
         return failed(error.what());
     }
     mLater(Duration::zero(), [this] { step(); });
+}
+
+void Backups::checkRoom() const {
+    const auto free = mOptions.freeBytes(mFolder);
+    if (!free)
+        return;
+    auto size = mDatabase.Select("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size");
+    const std::int64_t bytes = size.Next() ? size.Number(0) : 0;
+    // Another disk need only hold the copy: should it fill, nothing but the backups wants its room.
+    const fs::path databaseFolder = fs::absolute(mDatabase.Path()).parent_path();
+    const std::int64_t left = onOneDisk(mFolder, databaseFolder) ? RoomLeftForTrades : 0;
+    if (*free - bytes >= left)
+        return;
+    if (left == 0)
+        throw std::runtime_error(
+            fmt::format("{} has {} bytes free, too few for a copy of {} bytes", mFolder, *free, bytes));
+    throw std::runtime_error(fmt::format("{} has {} bytes free, and a copy of {} bytes would leave the market's "
+                                         "own disk less than {} MiB for its trades",
+                                         mFolder, *free, bytes, left >> 20));
 }
 
 void Backups::step() {
@@ -171,9 +217,11 @@ void Backups::finish() {
             sync(folder, O_RDONLY | O_DIRECTORY);
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
             Engine::Debug::Log("market: backup made: {}, {} bytes, in {:.2f} s", named.string(), bytes, took.count());
-            const auto found = backupsIn(folder, mStem, mExtension);
-            for (std::size_t i = 0; i + mOptions.kept < found.size(); ++i)
-                DatabaseCopy::Remove(found[i].string(), mVfs);
+            // The one just made is kept though its name sorts before others, as after the clock was set back.
+            auto others = backupsIn(folder, mStem, mExtension);
+            std::erase(others, named);
+            for (std::size_t i = 0; i + mOptions.kept < others.size() + 1; ++i)
+                DatabaseCopy::Remove(others[i].string(), mVfs);
         } catch (const std::exception& error) {
             DatabaseCopy::Remove(copying.string(), mVfs);
             logFailure(error.what());

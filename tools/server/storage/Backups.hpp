@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -31,7 +32,14 @@ public:
         /// Between two backups; 0 for only those asked for.
         Duration pace{};
         std::size_t kept = 24;
+        /// The bytes free to the server on the disk of a folder, nothing where that cannot be told; the file
+        /// system's unless set.
+        std::function<std::optional<std::int64_t>(const std::string& folder)> freeBytes;
     };
+
+    /// What a backup on the database's own disk leaves free at the least, for the trades meanwhile and after: many
+    /// homes of the largest size a game makes, and the log's growth before it is copied into the file.
+    static constexpr std::int64_t RoomLeftForTrades = std::int64_t{64} << 20;
 
     /// How often it looks whether the backup being synced is done.
     static constexpr auto SyncPollPace = std::chrono::milliseconds(20);
@@ -42,8 +50,8 @@ public:
     Backups& operator=(const Backups&) = delete;
     ~Backups();
 
-    /// The first backup is due a pace after the newest in the folder, at once where that is longer ago or there is
-    /// none, so that a market restarted more often than its pace is still backed up.
+    /// Removes a copy that a kill cut off. The first backup is due a pace after the newest in the folder, at once where
+    /// that is longer ago or there is none, so that a market restarted more often than its pace is still backed up.
     void Start();
     /// Begins a backup, or one more once the one under way is done.
     void Ask();
@@ -54,6 +62,8 @@ public:
 
 private:
     void begin();
+    /// Throws where the copy would not fit on its disk, or would leave the market's own disk short of room.
+    void checkRoom() const;
     void step();
     void finish();
     void awaitSync();

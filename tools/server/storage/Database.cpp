@@ -98,6 +98,11 @@ std::unique_ptr<sqlite3, int (*)(sqlite3*)> openAlone(const std::string& path, c
     }
 }
 
+bool isThere(const std::string& file) {
+    std::error_code unknown;
+    return std::filesystem::exists(file, unknown);
+}
+
 } // namespace
 
 DatabaseError FailureOf(sqlite3* connection, std::string_view about) {
@@ -144,7 +149,9 @@ void Rows::check(int status) const {
         fail(mConnection);
 }
 
-Database::Database(const std::string& path, const char* vfs) : mPath(path), mConnection(openAlone(path, vfs)) {
+Database::Database(const std::string& path, const char* vfs)
+    : mPath(path), mLogWasThere(isThere(path + "-wal")), mSharedWasThere(isThere(path + "-shm")),
+      mConnection(openAlone(path, vfs)) {
     sqlite3* connection = mConnection.get();
     // SQLite's quick check: the structure of every page, without comparing the indexes with their tables.
     std::string verdict;
@@ -198,15 +205,28 @@ void Database::Close() {
                                               nullptr) != SQLITE_OK)
         reason = sqlite3_errmsg(mConnection.get());
     mConnection.reset();
+    if (!writable)
+        return removeWhatReadingMade();
     const std::string log = mPath + "-wal";
-    std::error_code unknown;
-    if (!writable || !std::filesystem::exists(log, unknown))
+    if (!isThere(log))
         return;
     const std::string file = std::filesystem::path(mPath).filename();
     throw LogKept(fmt::format("database: the log {} could not be copied into {} at the stop ({}). It is part of the "
                               "database, which is whole only with it: keep it beside {}, and copy or move the two "
                               "together; a start with room copies it in",
                               log, mPath, reason, file));
+}
+
+void Database::removeWhatReadingMade() {
+    const std::string log = mPath + "-wal";
+    std::error_code unknown;
+    // A log with pages in it was written by another connection meanwhile, and is part of the database.
+    if (!mLogWasThere && isThere(log) && std::filesystem::file_size(log, unknown) != 0)
+        return;
+    if (!mLogWasThere)
+        std::filesystem::remove(log, unknown);
+    if (!mSharedWasThere)
+        std::filesystem::remove(mPath + "-shm", unknown);
 }
 
 void Database::checkpoint() {

@@ -110,7 +110,8 @@ public:
     const std::string& Path() const { return mPath; }
 
     /// Closes the connection, which copies the log into the file and removes it. Throws `LogKept` when the log of a
-    /// database that may be written stays beside it; the database is closed all the same.
+    /// database that may be written stays beside it; the database is closed all the same. Of one that may only be
+    /// read, the empty log and the shared memory that its opening made are removed.
     void Close();
 
 private:
@@ -122,7 +123,15 @@ private:
     void checkpoint();
     void afterCommit();
 
+    /// Removes the log and shared-memory files that a reading connection made beside the file, with nothing in the
+    /// log: left there, they would belong to this server's user, and a server that may write would find a log it could
+    /// not write.
+    void removeWhatReadingMade();
+
     std::string mPath;
+    /// Whether the log and the shared-memory file were there before the opening.
+    bool mLogWasThere;
+    bool mSharedWasThere;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
     /// Pages in the log after the last commit.
     int mLogFrames = 0;
