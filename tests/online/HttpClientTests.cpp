@@ -163,6 +163,39 @@ TEST_F(Https, NoByteLeavesOnceTheTimeOutHasPassedEvenWhenTheHandshakeEndedBefore
     }
 }
 
+TEST_F(Https, NoPieceOfALargeRequestLeavesOnceTheTimeOutHasPassed) {
+    // The server reads the first bytes, then none until well past the time-out, while the rest of the request waits
+    // in the kernels' buffers and the client's own. Another completion keeps the worker busy as the time-out passes.
+    constexpr auto Timeout = 500ms;
+    constexpr auto BusyAfter = 100ms;
+    constexpr auto Busy = 700ms;
+    constexpr auto Stall = 1500ms;
+    constexpr std::size_t TargetBytes = 1 << 20;
+    const auto anyCertificate = [](const Certificate&) { return true; };
+    ScriptedServer slow;
+    slow.StallReading(Stall);
+    pClient.SetTimeout(Timeout);
+    std::vector<HttpResponse> responses;
+    pClient.Get(slow.Endpoint().address + std::string(TargetBytes, 'x'), anyCertificate,
+                [&](const HttpResponse& response) { responses.push_back(response); });
+    std::this_thread::sleep_for(BusyAfter);
+    pServer.QueueReply("{}");
+    pClient.Get(pServer.Endpoint().address, anyCertificate,
+                [&](const HttpResponse&) { std::this_thread::sleep_for(Busy); });
+    pClient.WaitUntilIdle();
+    ASSERT_EQ(responses.size(), 1u);
+    EXPECT_EQ(responses[0].error, "the request timed out");
+    EXPECT_TRUE(responses[0].isSent);
+    const auto until = std::chrono::steady_clock::now() + 3s;
+    while (slow.Received().empty() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(slow.Received().size(), 1u);
+    // Each check is on a figure: the request itself is too long to be shown.
+    const std::string received = slow.Received()[0];
+    EXPECT_TRUE(received.starts_with("GET /xxx")) << received.size() << " bytes";
+    EXPECT_EQ(received.find(" HTTP/1.1\r\n"), std::string::npos) << received.size() << " bytes";
+}
+
 TEST_F(Https, DestroyingTheClientDropsARequestUnderWay) {
     bool completed = false;
     {

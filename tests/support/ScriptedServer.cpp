@@ -63,6 +63,10 @@ void ScriptedServer::HoldLastHandshakeMessage(std::chrono::milliseconds hold) {
         });
 }
 
+void ScriptedServer::StallReading(std::chrono::milliseconds stall) {
+    mReadingStall = stall;
+}
+
 std::vector<std::string> ScriptedServer::Received() const {
     const std::scoped_lock lock(mMutex);
     return mReceived;
@@ -92,8 +96,12 @@ void ScriptedServer::serve(int client) {
     SSL_accept(stream.get());
     std::string request;
     char byte = 0;
-    while (!request.ends_with("\r\n\r\n") && SSL_read(stream.get(), &byte, 1) == 1)
+    while (!request.ends_with("\r\n\r\n") && SSL_read(stream.get(), &byte, 1) == 1) {
         request += byte;
+        // What the client sends meanwhile fills the kernel's buffers and then waits in its own.
+        if (request.size() == 1)
+            std::this_thread::sleep_for(mReadingStall.load());
+    }
     if (const auto answer = answerTo(request))
         SSL_write(stream.get(), answer->data(), static_cast<int>(answer->size()));
     else

@@ -33,6 +33,10 @@ public:
     /// and sends that message only so long after the client's.
     void HoldLastHandshakeMessage(std::chrono::milliseconds hold);
 
+    /// From the next connection on, reads no more of a request for so long once it has read the first bytes of it,
+    /// as a server that is slow to come to a connection would.
+    void StallReading(std::chrono::milliseconds stall);
+
     /// All that each connection so far has sent.
     std::vector<std::string> Received() const;
 
@@ -51,6 +55,7 @@ private:
     bool mIsStopping = false;
     std::deque<std::string> mAnswers;
     std::atomic<std::chrono::milliseconds> mHandshakeHold{};
+    std::atomic<std::chrono::milliseconds> mReadingStall{};
     std::vector<std::string> mReceived;
     std::thread mThread;
 };

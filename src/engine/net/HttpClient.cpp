@@ -8,12 +8,12 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <mutex>
@@ -31,6 +31,8 @@ using ErrorCode = boost::system::error_code;
 constexpr std::uint64_t MaxReplyBytes = 16 << 20;
 /// Bounds what the parser needs in one piece, such as a chunk's header. It throws on a trailing field of 64 KiB.
 constexpr std::size_t MaxUnparsedBytes = 32 << 10;
+/// The request leaves in pieces of at most one TLS record, each handed over only before the time-out.
+constexpr std::size_t MaxPieceBytes = 16 << 10;
 
 Certificate describe(const X509* certificate) {
     std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
@@ -67,13 +69,22 @@ public:
         mDeadline.expires_at(deadline);
         mDeadline.async_wait(then(&Exchange::timeOut));
         mResolver.async_resolve(mUrl.host, mUrl.port, [self = shared_from_this()](ErrorCode error, auto endpoints) {
-            if (self->mayGoOn(error))
-                asio::async_connect(self->mStream.next_layer(), endpoints, self->then(&Exchange::shakeHands));
+            if (!self->mayGoOn(error))
+                return;
+            if (self->isPastDeadline())
+                return self->timeOut();
+            asio::async_connect(self->mStream.next_layer(), endpoints, self->then(&Exchange::shakeHands));
         });
     }
 
 private:
+    /// A worker kept busy may come to the next step only after the time-out, before its timer has run. A caller may
+    /// rely on nothing leaving after the time-out, so every step that sends checks it first.
+    bool isPastDeadline() const { return std::chrono::steady_clock::now() >= mDeadlineAt; }
+
     void shakeHands() {
+        if (isPastDeadline())
+            return timeOut();
         ErrorCode ignored;
         mStream.next_layer().set_option(Tcp::no_delay(true), ignored);
         if (isHostName(mUrl.host))
@@ -82,9 +93,7 @@ private:
     }
 
     void send() {
-        // A worker kept busy may come to the end of the handshake only after the time-out, before its timer has run.
-        // A caller may rely on nothing leaving after the time-out, so the request ends unsent.
-        if (std::chrono::steady_clock::now() >= mDeadlineAt)
+        if (isPastDeadline())
             return timeOut();
         const X509* presented = SSL_get0_peer_certificate(mStream.native_handle());
         if (!presented || !mCheck(describe(presented)))
@@ -93,7 +102,21 @@ private:
             fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n\r\n", mUrl.target, mUrl.Authority());
         // From here on a failure may come after some of it was written.
         mIsSent = true;
-        asio::async_write(mStream, asio::buffer(mRequest), then(&Exchange::receiveHeader));
+        sendPiece();
+    }
+
+    void sendPiece() {
+        if (mRequestSent == mRequest.size())
+            return receiveHeader();
+        if (isPastDeadline())
+            return timeOut();
+        const auto piece =
+            asio::buffer(mRequest.data() + mRequestSent, std::min(MaxPieceBytes, mRequest.size() - mRequestSent));
+        mStream.async_write_some(piece, [self = shared_from_this()](const ErrorCode& error, std::size_t written) {
+            self->mRequestSent += written;
+            if (self->mayGoOn(error))
+                self->sendPiece();
+        });
     }
 
     // Read in one go with its header, a body that announces more than the limit slips past the parser's check.
@@ -108,7 +131,12 @@ private:
 
     void deliver() { finish({.body = std::move(mReply.get().body())}); }
 
-    void timeOut() { finish({.error = "the request timed out"}); }
+    void timeOut() {
+        // A plain close would still send what the kernel holds of the request, to a server that may read it late.
+        ErrorCode ignored;
+        mStream.next_layer().set_option(asio::socket_base::linger(true, 0), ignored);
+        finish({.error = "the request timed out"});
+    }
 
     bool mayGoOn(const ErrorCode& error) {
         if (error && mCompletion)
@@ -133,6 +161,7 @@ private:
     Tcp::resolver mResolver;
     asio::ssl::stream<Tcp::socket> mStream;
     std::string mRequest;
+    std::size_t mRequestSent = 0;
     bool mIsSent = false;
     boost::beast::flat_buffer mBuffer{MaxUnparsedBytes};
     http::response_parser<http::string_body> mReply;
