@@ -53,6 +53,12 @@ constexpr auto LastHelloPause = std::chrono::milliseconds(640);
 /// sets room aside for: the library's own record buffers and handshake, and the stream's, as measured on loopback
 /// (docs/performance.md).
 constexpr std::size_t TlsStateBytes = 80 << 10;
+/// The random of a server's hello that asks the client for its hello again, with a key exchange that the server speaks;
+/// and what the library sets room aside for at most, as soon as that second hello announces it.
+constexpr std::array<unsigned char, 32> RetryRandom{0xcf, 0x21, 0xad, 0x74, 0xe5, 0x9a, 0x61, 0x11, 0xbe, 0x1d, 0x8c,
+                                                    0x02, 0x1e, 0x65, 0xb8, 0x91, 0xc2, 0xa2, 0x11, 0x16, 0x7a, 0xbb,
+                                                    0x8c, 0x5e, 0x07, 0x9e, 0x09, 0xe2, 0xc8, 0xa8, 0x33, 0x9c};
+constexpr std::size_t RetriedHelloBytes = 131'396;
 /// How often the listener looks whether a crowd has gone, and the size of a crowd worth handing memory back for.
 constexpr auto TrimCheckPace = std::chrono::seconds(1);
 constexpr std::size_t CrowdMembers = 64;
@@ -199,12 +205,31 @@ private:
         mStream.emplace(std::move(mSocket), mVenue.tls);
         if (!mVenue.admission.Hold(*this, requestBytes()))
             return;
+        SSL_set_msg_callback(mStream->native_handle(), &Connection::noteSent);
+        SSL_set_msg_callback_arg(mStream->native_handle(), this);
         mStream->async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](ErrorCode error) {
             if (error)
                 return;
             self->mHelloBytes = 0;
             if (self->mVenue.admission.Hold(*self, self->requestBytes()))
                 self->receive();
+        });
+    }
+
+    /// A second hello is not looked at before the library takes it: once the server has asked for one, the connection
+    /// counts all that it may announce until the handshake is done.
+    static void noteSent(int writing, int, int type, const void* message, std::size_t bytes, SSL*, void* connection) {
+        const auto* sent = static_cast<const unsigned char*>(message);
+        constexpr std::size_t RandomAt = 6;
+        if (!writing || type != SSL3_RT_HANDSHAKE || bytes < RandomAt + RetryRandom.size() ||
+            sent[0] != SSL3_MT_SERVER_HELLO || !std::equal(RetryRandom.begin(), RetryRandom.end(), sent + RandomAt))
+            return;
+        auto& self = *static_cast<Connection*>(connection);
+        self.mHelloBytes = RetriedHelloBytes;
+        // Not from inside the library's handshake, which a cut would close the socket under.
+        asio::post(self.mDeadline.get_executor(), [self = self.shared_from_this()] {
+            if (self->mHelloBytes != 0)
+                self->mVenue.admission.Hold(*self, self->requestBytes());
         });
     }
 
