@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace Crowd {
@@ -71,6 +72,20 @@ int announceRetried(SSL_CTX* retrying, std::uint16_t port, in_addr_t from) {
     return fd;
 }
 
+/// Opens `AnnouncingCount` connections by `open`, which gives -1 for one that failed, leaves them for `Hold` and then
+/// closes them: how many the server hung up on, or could not be opened.
+int hungUpAfterHold(const std::function<int(int)>& open) {
+    std::vector<int> opened;
+    for (int i = 0; i < AnnouncingCount; ++i)
+        opened.push_back(open(i));
+    std::this_thread::sleep_for(Hold);
+    const auto hungUpOn = std::ranges::count_if(opened, [](int fd) { return fd < 0 || hungUp(fd); });
+    for (const int fd : opened)
+        if (fd >= 0)
+            close(fd);
+    return static_cast<int>(hungUpOn);
+}
+
 /// Opens announcing connections as fast as it can on threads of its own, each keeping its newest ones, until told to
 /// stop.
 class Churn {
@@ -124,16 +139,9 @@ void measureAnnouncedHandshakes(SSL_CTX* tls, const Market& market, const std::s
 
         for (const int announced : AnnouncedBytes) {
             watch.Begin(fmt::format("{} announcing {} bytes", AnnouncingCount, announced));
-            std::vector<int> open;
             const std::string record = announcing(announced);
-            for (int i = 0; i < AnnouncingCount; ++i)
-                open.push_back(announce(market.port, crowdAddress(100, i), record));
-            std::this_thread::sleep_for(Hold);
             hungUpOn.push_back(
-                static_cast<int>(std::ranges::count_if(open, [](int fd) { return fd < 0 || hungUp(fd); })));
-            for (const int fd : open)
-                if (fd >= 0)
-                    close(fd);
+                hungUpAfterHold([&](int i) { return announce(market.port, crowdAddress(100, i), record); }));
             std::this_thread::sleep_for(Settle);
         }
 
@@ -143,15 +151,8 @@ void measureAnnouncedHandshakes(SSL_CTX* tls, const Market& market, const std::s
                                                                              SSL_CTX_free);
             SSL_CTX_set_min_proto_version(retrying.get(), TLS1_3_VERSION);
             SSL_CTX_set1_groups_list(retrying.get(), "P-384:X25519");
-            std::vector<int> open;
-            for (int i = 0; i < AnnouncingCount; ++i)
-                open.push_back(announceRetried(retrying.get(), market.port, crowdAddress(100, i)));
-            std::this_thread::sleep_for(Hold);
-            hungUpOn.push_back(
-                static_cast<int>(std::ranges::count_if(open, [](int fd) { return fd < 0 || hungUp(fd); })));
-            for (const int fd : open)
-                if (fd >= 0)
-                    close(fd);
+            hungUpOn.push_back(hungUpAfterHold(
+                [&](int i) { return announceRetried(retrying.get(), market.port, crowdAddress(100, i)); }));
         }
         std::this_thread::sleep_for(Settle);
 
