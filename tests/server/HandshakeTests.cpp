@@ -8,6 +8,7 @@
 #include <openssl/bio.h>
 #include <openssl/objects.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -152,6 +153,41 @@ TEST(Handshake, ASecondHelloAfterARetryCountsForAllThatItMayAnnounce) {
     Client asking(listener.Port(), Client::Kind::Tls);
     asking.Send("GET / HTTP/1.1\r\n\r\n");
     EXPECT_NE(asking.ReadToEnd().find("{}"), std::string::npos);
+}
+
+/// The first flight of a client's handshake, made ahead of time so that many reach the server at once.
+std::string firstFlight() {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> ssl(SSL_new(tls.get()), SSL_free);
+    BIO* out = BIO_new(BIO_s_mem());
+    SSL_set_bio(ssl.get(), BIO_new(BIO_s_mem()), out);
+    SSL_connect(ssl.get());
+    char* flight = nullptr;
+    const long bytes = BIO_get_mem_data(out, &flight);
+    return {flight, static_cast<std::size_t>(bytes)};
+}
+
+bool hasAnswered(const Client& client, std::chrono::milliseconds within) {
+    pollfd poller{client.Descriptor(), POLLIN, 0};
+    return poll(&poller, 1, static_cast<int>(within.count())) == 1;
+}
+
+TEST(Handshake, AnAddressWhoseHellosCrowdTheServerHasItsHandshakesTakenInTurnWithAnothers) {
+    const TestMarket market;
+    constexpr int Crowd = 48;
+    std::vector<std::string> flights;
+    for (int i = 0; i <= Crowd; ++i)
+        flights.push_back(firstFlight());
+    std::vector<std::unique_ptr<Client>> crowd;
+    for (int i = 0; i < Crowd; ++i)
+        crowd.push_back(std::make_unique<Client>(market.Port(), Client::Kind::Silent, Loopback(2)));
+    const Client lone(market.Port(), Client::Kind::Silent, Loopback(3));
+    for (int i = 0; i < Crowd; ++i)
+        sendRaw(*crowd[i], flights[i]);
+    sendRaw(lone, flights.back());
+    ASSERT_TRUE(hasAnswered(lone, Soon));
+    const auto before = std::ranges::count_if(crowd, [](auto& client) { return hasAnswered(*client, 0ms); });
+    EXPECT_LT(before, Crowd / 2) << "the lone address waited for the crowd's handshakes";
 }
 
 /// The key exchange that a client which speaks only `groups`, its favourite first, agrees on with the server; "none"

@@ -66,12 +66,15 @@ constexpr std::size_t CrowdBytes = 8 << 20;
 
 class Connection;
 
-/// Complete requests wait here for the handler, by the address they came from, and are answered in turn: the next of
-/// each address that has one waiting, one at a time, so that between two of one address's requests every other
-/// address that waits has one answered. Between two turns the thread does whatever else has come.
+/// Connections wait here for a costly step (their handshake, or the handler for their complete request) by the address
+/// they came from, and take it in turn: the next of each address that has one waiting, one at a time, so that between
+/// two of one address's steps every other address that waits has one. Between two turns the thread does whatever else
+/// has come.
 class Turns {
 public:
-    explicit Turns(asio::io_context& io) : mIo(io) {}
+    using Step = void (Connection::*)();
+
+    Turns(asio::io_context& io, Step step) : mIo(io), mStep(step) {}
 
     void Wait(const Admission::Address& address, std::shared_ptr<Connection> connection);
 
@@ -79,6 +82,7 @@ private:
     void takeNext();
 
     asio::io_context& mIo;
+    Step mStep;
     std::map<Admission::Address, std::deque<std::shared_ptr<Connection>>> mWaiting;
     /// The addresses that have one waiting, the next to have its turn first.
     std::deque<Admission::Address> mOrder;
@@ -89,6 +93,7 @@ struct Venue {
     asio::ssl::context& tls;
     const HttpsListener::Handler& handler;
     Admission& admission;
+    Turns& handshakes;
     Turns& turns;
     std::chrono::milliseconds requestDeadline;
 };
@@ -128,6 +133,12 @@ public:
     std::size_t RequestArrived() const override { return mArrived; }
 
     std::size_t StateBytes() const override { return tlsBytes(); }
+
+    /// Its turn for its handshake has come, unless it has been closed meanwhile.
+    void Handshake() {
+        if (mSocket.is_open())
+            handshake();
+    }
 
     /// Its turn has come. A request is never acted on past its deadline, however long it waited for its turn.
     void Answer() {
@@ -197,7 +208,8 @@ private:
             return;
         }
         mHelloBytes = head.announced;
-        handshake();
+        // One address's crowd of hellos must not keep another's handshake waiting behind all of its own.
+        mVenue.handshakes.Wait(mAddress, shared_from_this());
     }
 
     /// From here on its TLS state counts among the held bytes.
@@ -372,7 +384,7 @@ void Turns::takeNext() {
         mOrder.push_back(address);
     if (!mOrder.empty())
         asio::post(mIo, [this] { takeNext(); });
-    connection->Answer();
+    ((*connection).*mStep)();
 }
 
 /// IPv4 as IPv4-mapped IPv6; of IPv6 only the network.
@@ -498,10 +510,11 @@ private:
     asio::ssl::context mTls{asio::ssl::context::tls_server};
     /// Before the context, whose end destroys the connections still open.
     Admission mAdmission;
-    Venue mVenue{mTls, mHandler, mAdmission, mTurns, mRequestDeadline};
+    Venue mVenue{mTls, mHandler, mAdmission, mHandshakes, mTurns, mRequestDeadline};
     asio::io_context mIo;
-    /// After the context, so that the connections waiting in it go before the context does.
-    Turns mTurns{mIo};
+    /// After the context, so that the connections waiting in them go before the context does.
+    Turns mHandshakes{mIo, &Connection::Handshake};
+    Turns mTurns{mIo, &Connection::Answer};
     asio::steady_timer mRetry{mIo};
     asio::steady_timer mTrimCheck{mIo};
     Tcp::acceptor mSocket;
