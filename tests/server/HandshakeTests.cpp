@@ -1,11 +1,14 @@
 #include "server/FromAddress.hpp"
+#include "server/http/Admission.hpp"
 #include "server/http/HttpsListener.hpp"
 #include "server/http/Identity.hpp"
 #include "support/TestMarket.hpp"
 
 #include <gtest/gtest.h>
 #include <openssl/bio.h>
+#include <openssl/objects.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -115,6 +118,78 @@ TEST(Handshake, TheTlsStateOfAConnectionCountsAmongTheHeldBytes) {
     EXPECT_NE(asking.ReadToEnd().find("{}"), std::string::npos);
 }
 
+/// A client that offers a key share the server does not speak, so that the server asks for its hello again, and then
+/// sends the first record of a second hello that announces the most that the library takes, and nothing more.
+std::unique_ptr<Client> retriedHelloAnnouncingTheMost(std::uint16_t port) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_set_min_proto_version(tls.get(), TLS1_3_VERSION);
+    SSL_CTX_set1_groups_list(tls.get(), "P-384:X25519");
+    const std::unique_ptr<SSL, decltype(&SSL_free)> ssl(SSL_new(tls.get()), SSL_free);
+    BIO* out = BIO_new(BIO_s_mem());
+    SSL_set_bio(ssl.get(), BIO_new(BIO_s_mem()), out);
+    SSL_connect(ssl.get());
+    char* hello = nullptr;
+    const long bytes = BIO_get_mem_data(out, &hello);
+    auto client = std::make_unique<Client>(port, Client::Kind::Silent);
+    sendRaw(*client, {hello, static_cast<std::size_t>(bytes)});
+    char retry[4096];
+    EXPECT_GT(recv(client->Descriptor(), retry, sizeof retry, 0), 0) << "no request to retry";
+    sendRaw(*client, announcing(131'396).replace(2, 1, "\x03"));
+    return client;
+}
+
+TEST(Handshake, ASecondHelloAfterARetryCountsForAllThatItMayAnnounce) {
+    const TempFolder keys;
+    const Market::HttpsListener listener(
+        {.maxHeldBytes = 1 << 20}, Market::Identity::LoadOrCreate(keys.Path()).file,
+        [](std::string_view, std::string_view) { return std::make_shared<const std::string>("{}"); });
+    // The library sets aside room for each second hello as it announces it: 12 of them hold more than the bound.
+    std::vector<std::unique_ptr<Client>> retried;
+    for (int i = 0; i < 12; ++i)
+        retried.push_back(retriedHelloAnnouncingTheMost(listener.Port()));
+    std::this_thread::sleep_for(Market::Admission::RateWindow + AWhile);
+    const auto hungUp = std::ranges::count_if(retried, [](auto& client) { return client->HungUpWithin(0ms); });
+    EXPECT_GE(hungUp, 6);
+    Client asking(listener.Port(), Client::Kind::Tls);
+    asking.Send("GET / HTTP/1.1\r\n\r\n");
+    EXPECT_NE(asking.ReadToEnd().find("{}"), std::string::npos);
+}
+
+/// The first flight of a client's handshake, made ahead of time so that many reach the server at once.
+std::string firstFlight() {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> ssl(SSL_new(tls.get()), SSL_free);
+    BIO* out = BIO_new(BIO_s_mem());
+    SSL_set_bio(ssl.get(), BIO_new(BIO_s_mem()), out);
+    SSL_connect(ssl.get());
+    char* flight = nullptr;
+    const long bytes = BIO_get_mem_data(out, &flight);
+    return {flight, static_cast<std::size_t>(bytes)};
+}
+
+bool hasAnswered(const Client& client, std::chrono::milliseconds within) {
+    pollfd poller{client.Descriptor(), POLLIN, 0};
+    return poll(&poller, 1, static_cast<int>(within.count())) == 1;
+}
+
+TEST(Handshake, AnAddressWhoseHellosCrowdTheServerHasItsHandshakesTakenInTurnWithAnothers) {
+    const TestMarket market;
+    constexpr int Crowd = 48;
+    std::vector<std::string> flights;
+    for (int i = 0; i <= Crowd; ++i)
+        flights.push_back(firstFlight());
+    std::vector<std::unique_ptr<Client>> crowd;
+    for (int i = 0; i < Crowd; ++i)
+        crowd.push_back(std::make_unique<Client>(market.Port(), Client::Kind::Silent, Loopback(2)));
+    const Client lone(market.Port(), Client::Kind::Silent, Loopback(3));
+    for (int i = 0; i < Crowd; ++i)
+        sendRaw(*crowd[i], flights[i]);
+    sendRaw(lone, flights.back());
+    ASSERT_TRUE(hasAnswered(lone, Soon));
+    const auto before = std::ranges::count_if(crowd, [](auto& client) { return hasAnswered(*client, 0ms); });
+    EXPECT_LT(before, Crowd / 2) << "the lone address waited for the crowd's handshakes";
+}
+
 /// The key exchange that a client which speaks only `groups`, its favourite first, agrees on with the server; "none"
 /// when they agree on none.
 std::string groupAgreed(std::uint16_t port, const char* groups, int version) {
@@ -146,6 +221,36 @@ TEST(Handshake, TheServerAgreesOnlyOnItsOwnKeyExchangesWhateverItsClientPutsFirs
              Case{"X25519:P-256", TLS1_3_VERSION, "x25519"},
          })
         EXPECT_EQ(groupAgreed(market.Port(), tried.groups, tried.version), tried.agreed) << tried.groups;
+}
+
+/// The digest of the server's signature in a handshake with a client that takes only `signatures`, its favourite first;
+/// "none" when they agree on none.
+std::string signatureDigest(std::uint16_t port, const char* signatures, int version) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_set_max_proto_version(tls.get(), version);
+    EXPECT_EQ(SSL_CTX_set1_sigalgs_list(tls.get(), signatures), 1);
+    Client socket(port, Client::Kind::Silent);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> ssl(SSL_new(tls.get()), SSL_free);
+    SSL_set_fd(ssl.get(), socket.Descriptor());
+    int digest = NID_undef;
+    if (SSL_connect(ssl.get()) != 1 || SSL_get_peer_signature_nid(ssl.get(), &digest) != 1)
+        return "none";
+    return OBJ_nid2sn(digest);
+}
+
+TEST(Handshake, TheServerSignsOnlyWithSha256WhateverItsClientPutsFirst) {
+    const TestMarket market;
+    struct Case {
+        const char* signatures;
+        int version;
+        const char* digest;
+    };
+    for (const Case& tried : {
+             Case{"ECDSA+SHA512:ECDSA+SHA384:ECDSA+SHA256", TLS1_2_VERSION, "SHA256"},
+             Case{"ECDSA+SHA512", TLS1_2_VERSION, "none"},
+             Case{"ECDSA+SHA384:ECDSA+SHA256", TLS1_3_VERSION, "SHA256"},
+         })
+        EXPECT_EQ(signatureDigest(market.Port(), tried.signatures, tried.version), tried.digest) << tried.signatures;
 }
 
 } // namespace

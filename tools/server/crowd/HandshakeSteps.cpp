@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace Crowd {
@@ -46,6 +47,43 @@ int announce(std::uint16_t port, in_addr_t from, const std::string& record) {
         return -1;
     }
     return fd;
+}
+
+/// Connects from `from` with a hello whose only key share the server does not speak, so that the server asks for it
+/// again, and sends the first record of a second hello that announces the most the library takes: the connection, or
+/// -1.
+int announceRetried(SSL_CTX* retrying, std::uint16_t port, in_addr_t from) {
+    const std::unique_ptr<SSL, decltype(&SSL_free)> ssl(SSL_new(retrying), SSL_free);
+    BIO* out = BIO_new(BIO_s_mem());
+    SSL_set_bio(ssl.get(), BIO_new(BIO_s_mem()), out);
+    SSL_connect(ssl.get());
+    char* hello = nullptr;
+    const long bytes = BIO_get_mem_data(out, &hello);
+    std::string record = announcing(AnnouncedBytes.back());
+    // Of every record but the first hello's, the version is TLS 1.2's.
+    record[2] = '\x03';
+    const int fd = announce(port, from, std::string(hello, static_cast<std::size_t>(bytes)));
+    std::array<char, 4096> retry{};
+    if (fd >= 0 && (recv(fd, retry.data(), retry.size(), 0) <= 0 ||
+                    send(fd, record.data(), record.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(record.size()))) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+/// Opens `AnnouncingCount` connections by `open`, which gives -1 for one that failed, leaves them for `Hold` and then
+/// closes them: how many the server hung up on, or could not be opened.
+int hungUpAfterHold(const std::function<int(int)>& open) {
+    std::vector<int> opened;
+    for (int i = 0; i < AnnouncingCount; ++i)
+        opened.push_back(open(i));
+    std::this_thread::sleep_for(Hold);
+    const auto hungUpOn = std::ranges::count_if(opened, [](int fd) { return fd < 0 || hungUp(fd); });
+    for (const int fd : opened)
+        if (fd >= 0)
+            close(fd);
+    return static_cast<int>(hungUpOn);
 }
 
 /// Opens announcing connections as fast as it can on threads of its own, each keeping its newest ones, until told to
@@ -101,18 +139,22 @@ void measureAnnouncedHandshakes(SSL_CTX* tls, const Market& market, const std::s
 
         for (const int announced : AnnouncedBytes) {
             watch.Begin(fmt::format("{} announcing {} bytes", AnnouncingCount, announced));
-            std::vector<int> open;
             const std::string record = announcing(announced);
-            for (int i = 0; i < AnnouncingCount; ++i)
-                open.push_back(announce(market.port, crowdAddress(100, i), record));
-            std::this_thread::sleep_for(Hold);
             hungUpOn.push_back(
-                static_cast<int>(std::ranges::count_if(open, [](int fd) { return fd < 0 || hungUp(fd); })));
-            for (const int fd : open)
-                if (fd >= 0)
-                    close(fd);
+                hungUpAfterHold([&](int i) { return announce(market.port, crowdAddress(100, i), record); }));
             std::this_thread::sleep_for(Settle);
         }
+
+        watch.Begin(fmt::format("{} announcing {} bytes again", AnnouncingCount, AnnouncedBytes.back()));
+        {
+            const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> retrying(SSL_CTX_new(TLS_client_method()),
+                                                                             SSL_CTX_free);
+            SSL_CTX_set_min_proto_version(retrying.get(), TLS1_3_VERSION);
+            SSL_CTX_set1_groups_list(retrying.get(), "P-384:X25519");
+            hungUpOn.push_back(hungUpAfterHold(
+                [&](int i) { return announceRetried(retrying.get(), market.port, crowdAddress(100, i)); }));
+        }
+        std::this_thread::sleep_for(Settle);
 
         watch.Begin(fmt::format("{} after a whole handshake", AnnouncingCount));
         {
@@ -144,10 +186,11 @@ void measureAnnouncedHandshakes(SSL_CTX* tls, const Market& market, const std::s
     }
     fmt::print("announced handshakes\n");
     printFloodParts(parts);
-    fmt::print("  hung up on: {} of {} announcing 200, 65,536 and 131,396 bytes, {} after a whole handshake; {} of {} "
-               "outsize lines beside {:.0f} announcing connections a second\n\n",
-               fmt::format("{}, {} and {}", hungUpOn[0], hungUpOn[1], hungUpOn[2]), AnnouncingCount, hungUpOn[3],
-               hungUpOn[4], ChurnOutsizeCount, churned);
+    fmt::print(
+        "  hung up on: {} of {} announcing 200, 65,536 and 131,396 bytes, {} in a second hello, {} after a whole "
+        "handshake; {} of {} outsize lines beside {:.0f} announcing connections a second\n\n",
+        fmt::format("{}, {} and {}", hungUpOn[0], hungUpOn[1], hungUpOn[2]), AnnouncingCount, hungUpOn[3], hungUpOn[4],
+        hungUpOn[5], ChurnOutsizeCount, churned);
 }
 
 } // namespace Crowd

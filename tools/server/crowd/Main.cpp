@@ -42,8 +42,9 @@ refreshes one after another, and the board from 127.0.0.1 while 32 addresses (12
 over; then they all lapse, and it times the next refresh and prints the log's size, and what 10 refreshes and 10
 registrations are answered. On a file system with less than 1 GiB free (TMPDIR), a file first takes all of it but
 20 MiB. Then the handshakes: 512 connections (127.0.100.1 and up) each send the first record of a handshake that
-announces a hello of 200, then 65,536, then 131,396 bytes, and nothing more; then 512 make a whole handshake and say
-nothing; then, beside 25 request lines of 3.9 MiB that never end, four threads open such announcing connections as
+announces a hello of 200, then 65,536, then 131,396 bytes, and nothing more; then 512 offer a key share that the
+server does not speak and, asked for their hello again, announce a second of 131,396 bytes; then 512 make a whole
+handshake and say nothing; then, beside 25 request lines of 3.9 MiB that never end, four threads open such announcing connections as
 fast as they can, each keeping its newest 128.
 Last, backups under trades: homes of about 1 MB grow the market to 28 MiB, a backup is asked for every second for
 6 s (SIGUSR1; of a server from before backups, its file and then its log are copied instead, by turns at full speed

@@ -53,6 +53,12 @@ constexpr auto LastHelloPause = std::chrono::milliseconds(640);
 /// sets room aside for: the library's own record buffers and handshake, and the stream's, as measured on loopback
 /// (docs/performance.md).
 constexpr std::size_t TlsStateBytes = 80 << 10;
+/// The random of a server's hello that asks the client for its hello again, with a key exchange that the server speaks;
+/// and what the library sets room aside for at most, as soon as that second hello announces it.
+constexpr std::array<unsigned char, 32> RetryRandom{0xcf, 0x21, 0xad, 0x74, 0xe5, 0x9a, 0x61, 0x11, 0xbe, 0x1d, 0x8c,
+                                                    0x02, 0x1e, 0x65, 0xb8, 0x91, 0xc2, 0xa2, 0x11, 0x16, 0x7a, 0xbb,
+                                                    0x8c, 0x5e, 0x07, 0x9e, 0x09, 0xe2, 0xc8, 0xa8, 0x33, 0x9c};
+constexpr std::size_t RetriedHelloBytes = 131'396;
 /// How often the listener looks whether a crowd has gone, and the size of a crowd worth handing memory back for.
 constexpr auto TrimCheckPace = std::chrono::seconds(1);
 constexpr std::size_t CrowdMembers = 64;
@@ -60,12 +66,15 @@ constexpr std::size_t CrowdBytes = 8 << 20;
 
 class Connection;
 
-/// Complete requests wait here for the handler, by the address they came from, and are answered in turn: the next of
-/// each address that has one waiting, one at a time, so that between two of one address's requests every other
-/// address that waits has one answered. Between two turns the thread does whatever else has come.
+/// Connections wait here for a costly step (their handshake, or the handler for their complete request) by the address
+/// they came from, and take it in turn: the next of each address that has one waiting, one at a time, so that between
+/// two of one address's steps every other address that waits has one. Between two turns the thread does whatever else
+/// has come.
 class Turns {
 public:
-    explicit Turns(asio::io_context& io) : mIo(io) {}
+    using Step = void (Connection::*)();
+
+    Turns(asio::io_context& io, Step step) : mIo(io), mStep(step) {}
 
     void Wait(const Admission::Address& address, std::shared_ptr<Connection> connection);
 
@@ -73,6 +82,7 @@ private:
     void takeNext();
 
     asio::io_context& mIo;
+    Step mStep;
     std::map<Admission::Address, std::deque<std::shared_ptr<Connection>>> mWaiting;
     /// The addresses that have one waiting, the next to have its turn first.
     std::deque<Admission::Address> mOrder;
@@ -83,6 +93,7 @@ struct Venue {
     asio::ssl::context& tls;
     const HttpsListener::Handler& handler;
     Admission& admission;
+    Turns& handshakes;
     Turns& turns;
     std::chrono::milliseconds requestDeadline;
 };
@@ -122,6 +133,12 @@ public:
     std::size_t RequestArrived() const override { return mArrived; }
 
     std::size_t StateBytes() const override { return tlsBytes(); }
+
+    /// Its turn for its handshake has come, unless it has been closed meanwhile.
+    void Handshake() {
+        if (mSocket.is_open())
+            handshake();
+    }
 
     /// Its turn has come. A request is never acted on past its deadline, however long it waited for its turn.
     void Answer() {
@@ -191,7 +208,8 @@ private:
             return;
         }
         mHelloBytes = head.announced;
-        handshake();
+        // One address's crowd of hellos must not keep another's handshake waiting behind all of its own.
+        mVenue.handshakes.Wait(mAddress, shared_from_this());
     }
 
     /// From here on its TLS state counts among the held bytes.
@@ -199,12 +217,31 @@ private:
         mStream.emplace(std::move(mSocket), mVenue.tls);
         if (!mVenue.admission.Hold(*this, requestBytes()))
             return;
+        SSL_set_msg_callback(mStream->native_handle(), &Connection::noteSent);
+        SSL_set_msg_callback_arg(mStream->native_handle(), this);
         mStream->async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](ErrorCode error) {
             if (error)
                 return;
             self->mHelloBytes = 0;
             if (self->mVenue.admission.Hold(*self, self->requestBytes()))
                 self->receive();
+        });
+    }
+
+    /// A second hello is not looked at before the library takes it: once the server has asked for one, the connection
+    /// counts all that it may announce until the handshake is done.
+    static void noteSent(int writing, int, int type, const void* message, std::size_t bytes, SSL*, void* connection) {
+        const auto* sent = static_cast<const unsigned char*>(message);
+        constexpr std::size_t RandomAt = 6;
+        if (!writing || type != SSL3_RT_HANDSHAKE || bytes < RandomAt + RetryRandom.size() ||
+            sent[0] != SSL3_MT_SERVER_HELLO || !std::equal(RetryRandom.begin(), RetryRandom.end(), sent + RandomAt))
+            return;
+        auto& self = *static_cast<Connection*>(connection);
+        self.mHelloBytes = RetriedHelloBytes;
+        // Not from inside the library's handshake, which a cut would close the socket under.
+        asio::post(self.mDeadline.get_executor(), [self = self.shared_from_this()] {
+            if (self->mHelloBytes != 0)
+                self->mVenue.admission.Hold(*self, self->requestBytes());
         });
     }
 
@@ -347,7 +384,7 @@ void Turns::takeNext() {
         mOrder.push_back(address);
     if (!mOrder.empty())
         asio::post(mIo, [this] { takeNext(); });
-    connection->Answer();
+    ((*connection).*mStep)();
 }
 
 /// IPv4 as IPv4-mapped IPv6; of IPv6 only the network.
@@ -473,10 +510,11 @@ private:
     asio::ssl::context mTls{asio::ssl::context::tls_server};
     /// Before the context, whose end destroys the connections still open.
     Admission mAdmission;
-    Venue mVenue{mTls, mHandler, mAdmission, mTurns, mRequestDeadline};
+    Venue mVenue{mTls, mHandler, mAdmission, mHandshakes, mTurns, mRequestDeadline};
     asio::io_context mIo;
-    /// After the context, so that the connections waiting in it go before the context does.
-    Turns mTurns{mIo};
+    /// After the context, so that the connections waiting in them go before the context does.
+    Turns mHandshakes{mIo, &Connection::Handshake};
+    Turns mTurns{mIo, &Connection::Answer};
     asio::steady_timer mRetry{mIo};
     asio::steady_timer mTrimCheck{mIo};
     Tcp::acceptor mSocket;
