@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -118,20 +119,29 @@ TEST(Handshake, TheTlsStateOfAConnectionCountsAmongTheHeldBytes) {
     EXPECT_NE(asking.ReadToEnd().find("{}"), std::string::npos);
 }
 
-/// A client that offers a key share the server does not speak, so that the server asks for its hello again, and then
-/// sends the first record of a second hello that announces the most that the library takes, and nothing more.
-std::unique_ptr<Client> retriedHelloAnnouncingTheMost(std::uint16_t port) {
+/// The first flight of a client's handshake, made ahead of time so that many reach the server at once; `choose` sets
+/// the client's choices first.
+std::string firstFlight(const std::function<void(SSL_CTX*)>& choose = [](SSL_CTX*) {}) {
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-    SSL_CTX_set_min_proto_version(tls.get(), TLS1_3_VERSION);
-    SSL_CTX_set1_groups_list(tls.get(), "P-384:X25519");
+    choose(tls.get());
     const std::unique_ptr<SSL, decltype(&SSL_free)> ssl(SSL_new(tls.get()), SSL_free);
     BIO* out = BIO_new(BIO_s_mem());
     SSL_set_bio(ssl.get(), BIO_new(BIO_s_mem()), out);
     SSL_connect(ssl.get());
-    char* hello = nullptr;
-    const long bytes = BIO_get_mem_data(out, &hello);
+    char* flight = nullptr;
+    const long bytes = BIO_get_mem_data(out, &flight);
+    return {flight, static_cast<std::size_t>(bytes)};
+}
+
+/// A client that offers a key share the server does not speak, so that the server asks for its hello again, and then
+/// sends the first record of a second hello that announces the most that the library takes, and nothing more.
+std::unique_ptr<Client> retriedHelloAnnouncingTheMost(std::uint16_t port) {
+    const std::string hello = firstFlight([](SSL_CTX* tls) {
+        SSL_CTX_set_min_proto_version(tls, TLS1_3_VERSION);
+        SSL_CTX_set1_groups_list(tls, "P-384:X25519");
+    });
     auto client = std::make_unique<Client>(port, Client::Kind::Silent);
-    sendRaw(*client, {hello, static_cast<std::size_t>(bytes)});
+    sendRaw(*client, hello);
     char retry[4096];
     EXPECT_GT(recv(client->Descriptor(), retry, sizeof retry, 0), 0) << "no request to retry";
     sendRaw(*client, announcing(131'396).replace(2, 1, "\x03"));
@@ -153,18 +163,6 @@ TEST(Handshake, ASecondHelloAfterARetryCountsForAllThatItMayAnnounce) {
     Client asking(listener.Port(), Client::Kind::Tls);
     asking.Send("GET / HTTP/1.1\r\n\r\n");
     EXPECT_NE(asking.ReadToEnd().find("{}"), std::string::npos);
-}
-
-/// The first flight of a client's handshake, made ahead of time so that many reach the server at once.
-std::string firstFlight() {
-    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-    const std::unique_ptr<SSL, decltype(&SSL_free)> ssl(SSL_new(tls.get()), SSL_free);
-    BIO* out = BIO_new(BIO_s_mem());
-    SSL_set_bio(ssl.get(), BIO_new(BIO_s_mem()), out);
-    SSL_connect(ssl.get());
-    char* flight = nullptr;
-    const long bytes = BIO_get_mem_data(out, &flight);
-    return {flight, static_cast<std::size_t>(bytes)};
 }
 
 bool hasAnswered(const Client& client, std::chrono::milliseconds within) {
