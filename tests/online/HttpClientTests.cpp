@@ -29,6 +29,22 @@ protected:
         return responses.at(0);
     }
 
+    /// Hands the request to `address` over, then after `busyAfter` another whose completion keeps the worker busy for
+    /// `busy`, and gives the first one's single reply.
+    HttpResponse FetchBesideABusyWorker(const std::string& address, std::chrono::milliseconds busyAfter,
+                                        std::chrono::milliseconds busy) {
+        const auto anyCertificate = [](const Certificate&) { return true; };
+        std::vector<HttpResponse> responses;
+        pClient.Get(address, anyCertificate, [&](const HttpResponse& response) { responses.push_back(response); });
+        std::this_thread::sleep_for(busyAfter);
+        pServer.QueueReply("{}");
+        pClient.Get(pServer.Endpoint().address, anyCertificate,
+                    [&](const HttpResponse&) { std::this_thread::sleep_for(busy); });
+        pClient.WaitUntilIdle();
+        EXPECT_EQ(responses.size(), 1u);
+        return responses.at(0);
+    }
+
     ScriptedServer pServer;
     HttpClient pClient;
 };
@@ -139,22 +155,13 @@ TEST_F(Https, NoByteLeavesOnceTheTimeOutHasPassedEvenWhenTheHandshakeEndedBefore
     constexpr auto Busy = 1500ms;
     constexpr auto Timeout = 800ms;
     constexpr int Tries = 2;
-    const auto anyCertificate = [](const Certificate&) { return true; };
     ScriptedServer late;
     late.HoldLastHandshakeMessage(Hold);
     pClient.SetTimeout(Timeout);
     for (int attempt = 1; attempt <= Tries; ++attempt) {
-        std::vector<HttpResponse> responses;
-        pClient.Get(late.Endpoint().address, anyCertificate,
-                    [&](const HttpResponse& response) { responses.push_back(response); });
-        std::this_thread::sleep_for(BusyAfter);
-        pServer.QueueReply("{}");
-        pClient.Get(pServer.Endpoint().address, anyCertificate,
-                    [&](const HttpResponse&) { std::this_thread::sleep_for(Busy); });
-        pClient.WaitUntilIdle();
-        ASSERT_EQ(responses.size(), 1u);
-        EXPECT_EQ(responses[0].error, "the request timed out") << attempt;
-        EXPECT_FALSE(responses[0].isSent) << attempt;
+        const HttpResponse response = FetchBesideABusyWorker(late.Endpoint().address, BusyAfter, Busy);
+        EXPECT_EQ(response.error, "the request timed out") << attempt;
+        EXPECT_FALSE(response.isSent) << attempt;
         const auto until = std::chrono::steady_clock::now() + 2s;
         while (late.Received().size() < static_cast<std::size_t>(attempt) && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(1ms);
@@ -171,21 +178,13 @@ TEST_F(Https, NoPieceOfALargeRequestLeavesOnceTheTimeOutHasPassed) {
     constexpr auto Busy = 700ms;
     constexpr auto Stall = 1500ms;
     constexpr std::size_t TargetBytes = 1 << 20;
-    const auto anyCertificate = [](const Certificate&) { return true; };
     ScriptedServer slow;
     slow.StallReading(Stall);
     pClient.SetTimeout(Timeout);
-    std::vector<HttpResponse> responses;
-    pClient.Get(slow.Endpoint().address + std::string(TargetBytes, 'x'), anyCertificate,
-                [&](const HttpResponse& response) { responses.push_back(response); });
-    std::this_thread::sleep_for(BusyAfter);
-    pServer.QueueReply("{}");
-    pClient.Get(pServer.Endpoint().address, anyCertificate,
-                [&](const HttpResponse&) { std::this_thread::sleep_for(Busy); });
-    pClient.WaitUntilIdle();
-    ASSERT_EQ(responses.size(), 1u);
-    EXPECT_EQ(responses[0].error, "the request timed out");
-    EXPECT_TRUE(responses[0].isSent);
+    const HttpResponse response =
+        FetchBesideABusyWorker(slow.Endpoint().address + std::string(TargetBytes, 'x'), BusyAfter, Busy);
+    EXPECT_EQ(response.error, "the request timed out");
+    EXPECT_TRUE(response.isSent);
     const auto until = std::chrono::steady_clock::now() + 3s;
     while (slow.Received().empty() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(1ms);

@@ -1,6 +1,7 @@
 // The crowds: slow senders, idle connections and outsize lines, then connections turned over as fast as they come.
 
 #include "server/crowd/Steps.hpp"
+#include "server/crowd/Turnover.hpp"
 #include "server/crowd/Watch.hpp"
 
 #include <fmt/core.h>
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <memory>
 
 namespace Crowd {
@@ -51,46 +51,6 @@ private:
     }
 
     std::atomic<int> mHungUp = 0;
-    Crew mCrew;
-};
-
-/// Opens connections from 127.0.0.2 as fast as it can, and keeps the newest of them open, which would have the server
-/// close its oldest connections to make room, until told to stop.
-class Turnover {
-public:
-    explicit Turnover(const Market& market) {
-        for (int i = 0; i < TurnoverThreads; ++i)
-            mCrew.Add([this, &market] { run(market); });
-    }
-
-    double PerSecond() const {
-        const std::chrono::duration<double> took = Clock::now() - mStart;
-        return static_cast<double>(mTurned) / took.count();
-    }
-
-private:
-    void run(const Market& market) {
-        std::deque<int> open;
-        while (!mCrew.Stopped()) {
-            const int fd = connectTo(market.port, loopback(0, 2));
-            if (fd < 0)
-                continue;
-            ++mTurned;
-            // Hung up at once when its turn comes, so that no port waits out a time-out.
-            const linger abort{1, 0};
-            setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-            open.push_back(fd);
-            if (open.size() > TurnoverKept) {
-                close(open.front());
-                open.pop_front();
-            }
-        }
-        for (const int fd : open)
-            close(fd);
-    }
-
-    Clock::time_point mStart = Clock::now();
-    std::atomic<long> mTurned = 0;
     Crew mCrew;
 };
 
@@ -142,7 +102,9 @@ void measureCrowd(SSL_CTX* tls, const Market& market, const std::string& board) 
 }
 
 void measureTurnover(SSL_CTX* tls, const Market& market, const std::string& board) {
-    Turnover turnover(market);
+    // Connections from 127.0.0.2, turned over as fast as they come.
+    const Turnover turnover(TurnoverThreads, TurnoverKept,
+                            [&market](int, int) { return connectTo(market.port, loopback(0, 2)); });
     std::this_thread::sleep_for(1s);
     for (const auto step : SlowSteps) {
         int answered = 0;

@@ -1,6 +1,7 @@
 // Connections that announce a hello and send no more of it: what the server sets aside for the rest.
 
 #include "server/crowd/Steps.hpp"
+#include "server/crowd/Turnover.hpp"
 #include "server/crowd/Watch.hpp"
 
 #include <fmt/core.h>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -86,46 +86,6 @@ int hungUpAfterHold(const std::function<int(int)>& open) {
     return static_cast<int>(hungUpOn);
 }
 
-/// Opens announcing connections as fast as it can on threads of its own, each keeping its newest ones, until told to
-/// stop.
-class Churn {
-public:
-    Churn(const Market& market, std::string record) : mRecord(std::move(record)) {
-        for (int i = 0; i < ChurnThreads; ++i)
-            mCrew.Add([this, &market, i] { run(market, i); });
-    }
-
-    double PerSecond() const {
-        const std::chrono::duration<double> took = Clock::now() - mStart;
-        return static_cast<double>(mOpened) / took.count();
-    }
-
-private:
-    void run(const Market& market, int thread) {
-        std::deque<int> open;
-        for (int i = 0; !mCrew.Stopped(); ++i) {
-            const int fd = announce(market.port, crowdAddress(104 + thread, i % (CrowdPerAddress * 200)), mRecord);
-            if (fd < 0)
-                continue;
-            ++mOpened;
-            const linger abort{1, 0};
-            setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-            open.push_back(fd);
-            if (open.size() > ChurnKept) {
-                close(open.front());
-                open.pop_front();
-            }
-        }
-        for (const int fd : open)
-            close(fd);
-    }
-
-    std::string mRecord;
-    Clock::time_point mStart = Clock::now();
-    std::atomic<long> mOpened = 0;
-    Crew mCrew;
-};
-
 } // namespace
 
 void measureAnnouncedHandshakes(SSL_CTX* tls, const Market& market, const std::string& board) {
@@ -173,7 +133,10 @@ void measureAnnouncedHandshakes(SSL_CTX* tls, const Market& market, const std::s
             const std::string line = "GET /api1/R0103?pad=" + std::string(ChurnOutsizeLineBytes, 'x');
             for (int i = 0; i < ChurnOutsizeCount; ++i)
                 outsize.emplace_back(std::make_unique<Link>(tls, market, crowdAddress(102, i)))->Send(line);
-            Churn churn(market, announcing(AnnouncedBytes.back()));
+            const Turnover churn(
+                ChurnThreads, ChurnKept, [&market, record = announcing(AnnouncedBytes.back())](int thread, int i) {
+                    return announce(market.port, crowdAddress(104 + thread, i % (CrowdPerAddress * 200)), record);
+                });
             std::this_thread::sleep_for(ChurnStand);
             churned = churn.PerSecond();
             hungUpOn.push_back(
