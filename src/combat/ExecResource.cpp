@@ -5,7 +5,6 @@
 #include "core/services/Logs.hpp"
 #include "core/state/GameData.hpp"
 #include "core/state/GameItem.hpp"
-#include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "masterdata/Resource.hpp"
 
@@ -20,8 +19,7 @@ bool ExecResource::Use(GameItemPtr item_, Creature* /*creature_*/) {
         return true;
     }
     // With every hero fallen the defeat is about to take the party home, and nobody is left for the item to work on.
-    const auto heroes = DirectorMain::Instance().pParty->GetHeroList();
-    if (std::ranges::none_of(heroes, [](const Hero* hero) { return hero->IsAlive(); }))
+    if (DirectorMain::Instance().pParty->IsAllDead())
         return true;
     return !ApplyResource(*item_, *leader) || removeStack(item_, 1);
 }

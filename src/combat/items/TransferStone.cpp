@@ -3,7 +3,6 @@
 #include "core/DirectorMain.hpp"
 #include "core/Floors.hpp"
 #include "core/state/GameData.hpp"
-#include "creatures/heroes/Hero.hpp"
 #include "creatures/heroes/Party.hpp"
 #include "ui/kit/Feedback.hpp"
 #include "world/map/Travel.hpp"
@@ -14,17 +13,13 @@ namespace {
 constexpr int Unbound = -1;
 constexpr Master::Point UnboundArrival{59, 30};
 
-bool anyoneAlive(const Party& party_) {
-    return std::ranges::any_of(party_.GetHeroList(), [](const Hero* hero) { return hero->IsAlive(); });
-}
-
 } // namespace
 
 void TransferWithStone(int bound_floor_) {
     const DirectorMain& director = DirectorMain::Instance();
     const Party& party = *director.pParty;
     // A change of map leaves the fallen behind and takes nobody once all have fallen: the defeat goes on instead.
-    if (director.IsChangingMap() || !anyoneAlive(party))
+    if (director.IsChangingMap() || party.IsAllDead())
         return;
     const std::int64_t wages = party.CalcTotalEmployGold();
     std::int64_t& gold = GameData::Instance().pGold;

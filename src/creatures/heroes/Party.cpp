@@ -122,6 +122,10 @@ bool Party::IsAlive(std::int64_t id_) const {
     return hero && hero->IsAlive();
 }
 
+bool Party::IsAllDead() const {
+    return std::ranges::none_of(GetHeroList(), [](const Hero* hero) { return hero->IsAlive(); });
+}
+
 Vec2 Party::GetLeaderPosition() const {
     const Hero* leader = GetLeader();
     return leader ? leader->GetFootPos() : Vec2{};

@@ -36,6 +36,8 @@ public:
     Hero* FindName(std::string_view name_) const;
     Hero* GetNearestHero(float x_, float y_) const;
     bool IsAlive(std::int64_t id_) const;
+    /// Whether no hero of the chain is alive.
+    bool IsAllDead() const;
     int GetMemberCount() const { return static_cast<int>(mControllers.size()); }
     int GetHeroNum() const { return GetMemberCount(); }
 
