@@ -6,6 +6,17 @@ namespace Deepcall {
 
 using Place = GameContainer::Place;
 
+namespace {
+
+std::int64_t totalOf(const GameItemList& stacks_) {
+    std::int64_t total = 0;
+    for (const GameItemPtr& item : stacks_)
+        total += item->pStack;
+    return total;
+}
+
+} // namespace
+
 GameContainerPtr GameData::GetContainer(std::int64_t id_) const {
     return FirstWhere(pContainers, [&](const GameContainer& container) { return container.id == id_; });
 }
@@ -92,17 +103,11 @@ GameItemPtr GameData::FindItemInBag(Category category_, ItemModel type_) const {
 }
 
 std::int64_t GameData::TotalItemInBag(Category category_, ItemModel type_) const {
-    std::int64_t total = 0;
-    for (const GameItemPtr& item : findStacksInBag(category_, type_))
-        total += item->pStack;
-    return total;
+    return totalOf(findStacksInBag(category_, type_));
 }
 
 bool GameData::EnoughItemInBag(Category category_, ItemModel type_, std::int64_t num_) const {
-    std::int64_t total = 0;
-    for (const GameItemPtr& item : findTakableStacksInBag(category_, type_))
-        total += item->pStack;
-    return total >= num_;
+    return totalOf(findTakableStacksInBag(category_, type_)) >= num_;
 }
 
 bool GameData::DeleteItemFromBag(Category category_, ItemModel type_, std::int64_t num_) {

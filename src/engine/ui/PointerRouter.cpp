@@ -45,19 +45,16 @@ void sendEnd(GameObject* object, void (Handler::*method)(const PointerEvent&), P
             (handler->*method)(event);
 }
 
-/// Whether a canvas in front of the one that holds `pressed` now catches a touch at that point. It did not when the
-/// finger came down, or the press would have gone to it: a screen has opened over the press since.
-bool covered(const GameObject& pressed, Vec2 point) {
+/// Whether a canvas in front of the one that holds `pressed` now catches a touch where it was pressed or where the
+/// finger is (a held cell may have been left by a few pixels). It did not when the finger came down, or the press
+/// would have gone to it: a screen has opened over the press since.
+bool overlaid(const GameObject& pressed, const PointerEvent& event) {
     const Canvas* own = pressed.GetInParents<Canvas>();
     const std::vector<Canvas*> canvases = Canvas::Sorted();
     const auto above = std::ranges::find(canvases, own);
-    return above != canvases.end() && std::any_of(std::next(above), canvases.end(),
-                                                  [point](const Canvas* canvas) { return canvas->HitTest(point); });
-}
-
-/// Where it was pressed, and where the finger is: a held cell may have been left by a few pixels.
-bool overlaid(const GameObject& pressed, const PointerEvent& event) {
-    return covered(pressed, event.pressPosition) || covered(pressed, event.position);
+    return above != canvases.end() && std::any_of(std::next(above), canvases.end(), [&event](const Canvas* canvas) {
+               return canvas->HitTest(event.pressPosition) || canvas->HitTest(event.position);
+           });
 }
 
 } // namespace
