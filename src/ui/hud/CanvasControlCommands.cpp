@@ -135,9 +135,8 @@ bool CanvasControl::beginCommand() {
 
 void CanvasControl::returnCore() {
     Party& party = Roster::GetParty();
-    const auto heroes = party.GetHeroList();
     // With nobody alive the defeat is about to take the party home.
-    if (std::ranges::none_of(heroes, [](const Hero* hero) { return hero->IsAlive(); }))
+    if (party.IsAllDead())
         return;
     SetViewMode(ViewMode::Normal);
     Sounds::Play(Sound::UIDone);
@@ -145,7 +144,7 @@ void CanvasControl::returnCore() {
     if (!data.pHasReturnStone)
         return;
 
-    for (Hero* hero : heroes) {
+    for (Hero* hero : party.GetHeroList()) {
         if (!hero->IsAlive())
             party.Remove(hero);
         else if (data.pFloor != Floors::Home)
